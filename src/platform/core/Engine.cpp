@@ -1,0 +1,302 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <utility>
+#include <cassert>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine() : activeScene_(std::make_unique<Scene>()), previous_(current) {
+  current = this;
+  persistent_.name = "DontDestroyOnLoad";
+  Time::deltaTime = 0;
+  Time::time = 0;
+  Time::timeAsDouble = 0;
+  Time::frameCount = 0;
+  Input::Latch(false, {});
+}
+
+Engine::~Engine() {
+  // Tear down while this engine is still current so OnDestroy hooks may use the facades.
+  Engine* saved = current;
+  current = this;
+  for (Scene* scene : {activeScene_.get(), &persistent_})
+    while (!scene->roots_.empty()) DestroyImmediate(scene->roots_.back().get());
+  current = saved == this ? previous_ : saved;
+}
+
+Engine& Engine::Current() {
+  assert(current && "No engine: construct an Engine (or a test world) before creating objects.");
+  return *current;
+}
+
+Engine* Engine::TryCurrent() { return current; }
+
+void Engine::Tick(float dt) {
+  if (hasQuit_) return;
+  // 1. Clock, input, work from other threads.
+  time_ += dt;
+  Time::deltaTime = dt;
+  Time::timeAsDouble = time_;
+  Time::time = float(time_);
+  ++Time::frameCount;
+  std::vector<glm::vec2> taps;
+  taps.swap(pendingTaps_);
+  Input::Latch(std::exchange(pendingBack_, false), taps);
+  queue_.Drain();
+
+  // 2. Taps.
+  if (hooks.dispatchTap)
+    for (glm::vec2 tap : Input::Taps()) hooks.dispatchTap(tap);
+
+  // 3. Start, 4. Update: only components registered before the step take part.
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->live_ && !c->started_) {
+      c->started_ = true;
+      c->Start();
+    }
+  }
+  count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->live_) c->Update();
+  }
+
+  // 5. Delayed calls, then routines.
+  invokes_.RunDue(time_, Time::frameCount);
+  routines_.ResumeWaiting(time_, Time::frameCount);
+
+  // 6. Animation, layout, drawing.
+  if (hooks.animate) hooks.animate(dt);
+  if (hooks.layout) hooks.layout();
+  if (hooks.draw) hooks.draw();
+
+  // 7. End of frame.
+  routines_.ResumeEndOfFrame(Time::frameCount);
+
+  // 8. Destruction, scene load, quit.
+  auto doomed = std::move(pendingDestroy_);
+  pendingDestroy_.clear();
+  for (auto& ref : doomed)
+    if (Object* o = ref.Get()) DestroyImmediate(o);
+  if (requestedScene_ >= 0) DoSceneLoad();
+  if (quitRequested_) DoQuit();
+  Compact();
+}
+
+void Engine::RegisterScene(int index, std::string name, std::function<void()> build) {
+  sceneBuilders_[index] = {std::move(name), std::move(build)};
+}
+
+void Engine::LoadScene(int index) {
+  if (!sceneBuilders_.count(index)) {
+    Debug::LogError("LoadScene: no scene is registered with index " + std::to_string(index) + ".");
+    return;
+  }
+  requestedScene_ = index;
+}
+
+void Engine::LoadScene(const std::string& name) {
+  for (auto& [index, entry] : sceneBuilders_)
+    if (entry.first == name) {
+      requestedScene_ = index;
+      return;
+    }
+  Debug::LogError("LoadScene: no scene is registered with the name \"" + name + "\".");
+}
+
+void Engine::LoadSceneNow(int index) {
+  LoadScene(index);
+  if (requestedScene_ >= 0) DoSceneLoad();
+}
+
+void Engine::DoSceneLoad() {
+  int index = std::exchange(requestedScene_, -1);
+  while (!activeScene_->roots_.empty()) DestroyImmediate(activeScene_->roots_.back().get());
+  activeScene_->buildIndex = index;
+  activeScene_->name = sceneBuilders_[index].first;
+  auto build = sceneBuilders_[index].second;
+  BeginBuild();
+  build();
+  EndBuild();
+}
+
+void Engine::DoQuit() {
+  quitRequested_ = false;
+  for (Component* c : std::vector<Component*>(components_))
+    if (c && !c->IsDestroying()) c->OnApplicationQuit();
+  for (auto& hook : quitHooks_) hook();
+  hasQuit_ = true;
+}
+
+void Engine::Destroy(Object* object) {
+  if (!object || object->destroying_) return;
+  object->destroying_ = true;
+  pendingDestroy_.emplace_back(object);
+}
+
+void Engine::DestroyImmediate(Object* object) {
+  if (!object) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    Teardown(go);
+    auto& siblings = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == go; });
+    if (it != siblings.end()) {
+      auto owned = std::move(*it);  // deleted when this scope ends, after unlinking
+      siblings.erase(it);
+    }
+  } else if (auto* component = dynamic_cast<Component*>(object)) {
+    Teardown(component);
+    auto& list = component->gameObject->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == component; });
+    if (it != list.end()) {
+      auto owned = std::move(*it);
+      list.erase(it);
+    }
+  }
+}
+
+void Engine::Teardown(GameObject* object) {
+  object->destroying_ = true;
+  // OnDisable for everything live below, then OnDestroy children first.
+  std::vector<Ref<Component>> below;
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    o->destroying_ = true;
+    for (auto& c : o->components_) below.emplace_back(c.get());
+    for (auto& child : o->children_) walk(child.get());
+  };
+  walk(object);
+  for (auto& ref : below)
+    if (Component* c = ref.Get(); c && c->live_) {
+      c->live_ = false;
+      c->OnDisable();
+    }
+  std::function<void(GameObject*)> destroy = [&](GameObject* o) {
+    for (auto& child : o->children_) destroy(child.get());
+    for (auto& c : o->components_) Teardown(c.get());
+    if (o->registryIndex_ < objects_.size() && objects_[o->registryIndex_] == o) {
+      objects_[o->registryIndex_] = nullptr;
+      registryHoles_ = true;
+    }
+  };
+  destroy(object);
+}
+
+void Engine::Teardown(Component* component) {
+  if (component->registryIndex_ >= components_.size() || components_[component->registryIndex_] != component)
+    return;  // already torn down
+  component->destroying_ = true;
+  if (component->live_) {
+    component->live_ = false;
+    component->OnDisable();
+  }
+  invokes_.Cancel(component);
+  routines_.StopAll(component);
+  if (component->awoken_) component->OnDestroy();
+  components_[component->registryIndex_] = nullptr;
+  registryHoles_ = true;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  GameObject* root = object->GetRoot();
+  if (root->scene_ == &persistent_) return;
+  auto& roots = root->scene_->roots_;
+  auto it = std::find_if(roots.begin(), roots.end(), [&](auto& p) { return p.get() == root; });
+  if (it == roots.end()) return;
+  auto owned = std::move(*it);
+  roots.erase(it);
+  std::function<void(GameObject*)> move = [&](GameObject* o) {
+    o->scene_ = &persistent_;
+    for (auto& child : o->children_) move(child.get());
+  };
+  move(root);
+  persistent_.roots_.push_back(std::move(owned));
+}
+
+GameObject* Engine::Instantiate(const Prefab& prefab, GameObject* parent, glm::vec3 position) {
+  BeginBuild();
+  GameObject* root = prefab(parent);
+  if (root) root->transform.localPosition = position;
+  EndBuild();
+  return root;
+}
+
+void Engine::BeginBuild() { ++building_; }
+
+void Engine::EndBuild() {
+  if (--building_ > 0) return;
+  auto pending = std::move(pendingAwake_);
+  pendingAwake_.clear();
+  for (auto& ref : pending)
+    if (Component* c = ref.Get()) Refresh(c);
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    visit(o);
+    for (auto& child : o.children_) walk(*child);
+  };
+  for (const Scene* scene : {static_cast<const Scene*>(activeScene_.get()), &persistent_})
+    for (auto& root : scene->roots_) walk(*root);
+}
+
+void Engine::Register(GameObject* object) {
+  object->registryIndex_ = objects_.size();
+  objects_.push_back(object);
+}
+
+void Engine::Register(Component* component) {
+  component->registryIndex_ = components_.size();
+  components_.push_back(component);
+}
+
+void Engine::RefreshSubtree(GameObject* root) {
+  std::vector<Ref<Component>> below;
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    for (auto& c : o->components_) below.emplace_back(c.get());
+    for (auto& child : o->children_) walk(child.get());
+  };
+  walk(root);
+  for (auto& ref : below)
+    if (Component* c = ref.Get()) Refresh(c);
+}
+
+void Engine::Refresh(Component* c) {
+  if (c->IsDestroying()) return;
+  bool active = c->gameObject->activeInHierarchy();
+  if (!active) routines_.StopAll(c);
+  if (active && !c->awoken_) {
+    if (building_ > 0) {
+      pendingAwake_.emplace_back(c);
+      return;
+    }
+    c->awoken_ = true;
+    c->Awake();
+    if (c->IsDestroying()) return;
+    active = c->gameObject->activeInHierarchy();
+  }
+  bool want = c->awoken_ && c->enabled_ && active;
+  if (want != c->live_) {
+    c->live_ = want;
+    if (want) c->OnEnable();
+    else c->OnDisable();
+  }
+}
+
+void Engine::Compact() {
+  if (!registryHoles_) return;
+  registryHoles_ = false;
+  std::erase(components_, nullptr);
+  std::erase(objects_, nullptr);
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
+}
