@@ -1,0 +1,24 @@
+#pragma once
+// The preferences store: integers and strings by key. The desktop implementation is a SQLite file
+// in the data directory (SqlitePreferences); tests may use MemoryPreferences. A value is written
+// only when it changes; once a setter returns, a killed process keeps the value.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PreferencesStore {
+public:
+  virtual ~PreferencesStore() = default;
+  virtual int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const = 0;
+  virtual void SetInt(const std::string& key, int32_t value) = 0;
+  virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual bool HasKey(const std::string& key) const = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  virtual void DeleteAll() = 0;
+  // Makes every written value durable.
+  virtual void Save() = 0;
+  // Every key with its value as text, sorted by key (for the script runner's dump).
+  virtual std::vector<std::pair<std::string, std::string>> Entries() const = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// A picture: either a file decoded on first use (so loading many sprites costs only their paths)
+// or pixels set in memory (captures, downloads). Pixels are RGBA, 8 bits a channel, top row first.
+// A texture that fails to decode stays empty and writes one error line.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Texture2D {
+public:
+  Texture2D() = default;
+  Texture2D(int width, int height);           // in memory, transparent black
+  static Texture2D FromFile(std::string path);  // lazy
+
+  const std::string& Path() const { return path_; }
+  // Decodes a file texture now if it was not yet; false when it cannot be decoded.
+  bool EnsureDecoded() const;
+  bool IsValid() const;  // decoded (or in memory) with a size
+  int Width() const;
+  int Height() const;
+  const std::vector<uint8_t>& Pixels() const;  // decodes on demand
+  // In-memory editing; Apply bumps the version so renderers refresh their copy.
+  void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
+  void SetPixels(int width, int height, std::vector<uint8_t> rgba);
+  void Apply() { ++version_; }
+  uint64_t Version() const { return version_; }
+  // Loads encoded bytes (PNG, JPEG, ...) into this texture; false when they do not decode.
+  bool LoadImage(const std::vector<uint8_t>& encoded);
+  // PNG bytes of the texture; empty when it has no pixels.
+  std::vector<uint8_t> EncodeToPNG() const;
+
+private:
+  std::string path_;
+  mutable bool decodeTried_ = false;
+  mutable int width_ = 0;
+  mutable int height_ = 0;
+  mutable std::vector<uint8_t> pixels_;
+  uint64_t version_ = 1;
+};
