@@ -1,4 +1,8 @@
+// The engine's frame order and object lifecycle: what every game component relies on.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -6,6 +10,8 @@
 
 namespace {
 std::vector<std::string> calls;
+
+bool Called(const std::string& entry) { return std::find(calls.begin(), calls.end(), entry) != calls.end(); }
 
 struct Recorder : Component {
   std::string label = "r";
@@ -15,9 +21,11 @@ struct Recorder : Component {
   void Start() override { calls.push_back(label + ".Start"); }
   void Update() override { calls.push_back(label + ".Update"); }
   void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
+  void OnApplicationQuit() override { calls.push_back(label + ".Quit"); }
   void Ping() { calls.push_back(label + ".Ping@" + std::to_string(Time::frameCount)); }
+  void Pong() { calls.push_back(label + ".Pong@" + std::to_string(Time::frameCount)); }
   std::span<const InvokableMethod> InvokableMethods() const override {
-    static const InvokableMethod table[] = {Bind("Ping", &Recorder::Ping)};
+    static const InvokableMethod table[] = {Bind("Ping", &Recorder::Ping), Bind("Pong", &Recorder::Pong)};
     return table;
   }
   Routine Waits() {
@@ -29,14 +37,68 @@ struct Recorder : Component {
     co_await EndOfFrame{};
     calls.push_back(label + ".end of frame @" + std::to_string(Time::frameCount));
   }
+  Routine Ticks() {
+    for (;;) {
+      co_await NextFrame{};
+      calls.push_back(label + ".tick");
+    }
+  }
+  Routine Inner() {
+    co_await WaitForSeconds{0.2f};
+    calls.push_back(label + ".inner done @" + std::to_string(Time::frameCount));
+  }
+  Routine Outer() {
+    co_await Inner();
+    calls.push_back(label + ".outer resumed @" + std::to_string(Time::frameCount));
+  }
+};
+
+// Logs every step of one frame, to check the order of the steps against each other.
+struct FrameProbe : Component {
+  void Start() override {
+    calls.push_back("Start");
+    Invoke("Delayed", 0.0f);
+    StartRoutine(Step());
+  }
+  void Update() override { calls.push_back("Update"); }
+  void Delayed() { calls.push_back("Delayed call"); }
+  std::span<const InvokableMethod> InvokableMethods() const override {
+    static const InvokableMethod table[] = {Bind("Delayed", &FrameProbe::Delayed)};
+    return table;
+  }
+  Routine Step() {
+    co_await NextFrame{};
+    calls.push_back("Routine next frame");
+    co_await EndOfFrame{};
+    calls.push_back("Routine end of frame");
+  }
+  void OnDestroy() override { calls.push_back("OnDestroy"); }
 };
 
 class LifecycleTest : public ::testing::Test {
 protected:
-  void SetUp() override { calls.clear(); }
+  void SetUp() override {
+    calls.clear();
+    Debug::StartCapture();
+  }
+  void TearDown() override { Debug::StopCapture(); }
+  void Step(int frames = 1, float dt = 0.1f) {
+    for (int i = 0; i < frames; ++i) engine.Tick(dt);
+  }
   Engine engine;
 };
 }  // namespace
+
+TEST_F(LifecycleTest, FrameStepsRunInOrder) {
+  auto* probe = GameObject::Create("probe")->AddComponent<FrameProbe>();
+  Step();  // Start, Update; the delayed call and the routine were made this frame
+  EXPECT_EQ(calls, (std::vector<std::string>{"Start", "Update"}));
+  calls.clear();
+  Destroy(probe->gameObject);
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"Update", "Delayed call", "Routine next frame", "Routine end of frame",
+                                             "OnDestroy"}));
+}
 
 TEST_F(LifecycleTest, AwakeWaitsForActivationAndStartPrecedesUpdate) {
   GameObject* o = GameObject::Create("o");
@@ -44,31 +106,221 @@ TEST_F(LifecycleTest, AwakeWaitsForActivationAndStartPrecedesUpdate) {
   o->AddComponent<Recorder>();
   EXPECT_TRUE(calls.empty());
   o->SetActive(true);
-  engine.Tick(0.1f);
+  Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
 }
 
-TEST_F(LifecycleTest, RoutineWaitsThenStopsOnDeactivation) {
-  GameObject* o = GameObject::Create("o");
-  auto* r = o->AddComponent<Recorder>();
+TEST_F(LifecycleTest, ActivationOfAParentReachesEnabledComponentsBelow) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", parent);
+  auto* r = child->AddComponent<Recorder>();
   calls.clear();
-  r->StartRoutine(r->Waits());
-  for (int i = 0; i < 10; ++i) engine.Tick(0.1f);
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "r.after 0.5 s @5"), calls.end());
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "r.next frame @6"), calls.end());
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "r.end of frame @6"), calls.end());
+  parent->SetActive(false);
+  r->SetEnabled(false);  // no OnDisable twice
+  parent->SetActive(true);  // disabled: no OnEnable
+  r->SetEnabled(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"}));
+  EXPECT_TRUE(child->activeInHierarchy());
 }
 
-TEST_F(LifecycleTest, InvokeByNameAndUnknownName) {
-  Debug::StartCapture();
-  GameObject* o = GameObject::Create("o");
-  auto* r = o->AddComponent<Recorder>();
+TEST_F(LifecycleTest, ComponentsAddedDuringUpdateUpdateFromTheNextFrame) {
+  struct Spawner : Component {
+    void Update() override {
+      if (Time::frameCount == 1) GameObject::Create("late")->AddComponent<Recorder>();
+    }
+  };
+  GameObject::Create("spawner")->AddComponent<Spawner>();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(LifecycleTest, RoutineWaitsResumeInLaterFramesOnly) {
+  auto* r = GameObject::Create("o")->AddComponent<Recorder>();
+  calls.clear();
+  r->StartRoutine(r->Waits());
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.routine begins"}));  // runs at once to its first wait
+  Step(10);
+  EXPECT_TRUE(Called("r.after 0.5 s @5"));
+  EXPECT_TRUE(Called("r.next frame @6"));
+  EXPECT_TRUE(Called("r.end of frame @6"));
+}
+
+TEST_F(LifecycleTest, NestedRoutineRunsToCompletionInsideItsCaller) {
+  auto* r = GameObject::Create("o")->AddComponent<Recorder>();
+  r->StartRoutine(r->Outer());
+  Step(4);
+  EXPECT_TRUE(Called("r.inner done @2"));
+  EXPECT_TRUE(Called("r.outer resumed @2"));
+}
+
+TEST_F(LifecycleTest, DeactivationStopsRoutinesButDisablingDoesNot) {
+  auto* r = GameObject::Create("o")->AddComponent<Recorder>();
+  r->StartRoutine(r->Ticks());
+  r->SetEnabled(false);
+  Step(2);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.tick"), 2);
+  r->gameObject->SetActive(false);
+  r->gameObject->SetActive(true);
+  Step(2);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.tick"), 2);
+  EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
+TEST_F(LifecycleTest, StartingARoutineOnAnInactiveObjectOnlyLogs) {
+  auto* r = GameObject::Create("o")->AddComponent<Recorder>();
+  r->gameObject->SetActive(false);
+  EXPECT_FALSE(r->StartRoutine(r->Ticks()));
+  EXPECT_EQ(engine.Routines().Count(), 0u);
+  ASSERT_FALSE(Debug::Captured().empty());
+  EXPECT_EQ(Debug::Captured().back().level, LogLevel::ERROR);
+}
+
+TEST_F(LifecycleTest, DelayedCallsRunByNameEarliestFirstAndNotBeforeTheirTime) {
+  auto* r = GameObject::Create("o")->AddComponent<Recorder>();
+  r->Invoke("Pong", 0.3f);
   r->Invoke("Ping", 0.2f);
   r->Invoke("Nope", 0.1f);
-  for (int i = 0; i < 3; ++i) engine.Tick(0.1f);
-  EXPECT_NE(std::find(calls.begin(), calls.end(), "r.Ping@2"), calls.end());
-  bool logged = false;
-  for (auto& line : Debug::Captured()) logged |= line.level == LogLevel::ERROR && line.text.find("Nope") != std::string::npos;
-  EXPECT_TRUE(logged);
-  Debug::StopCapture();
+  Step(1, 0.05f);  // 0.05 s: nothing is due
+  EXPECT_FALSE(Called("r.Ping@1"));
+  Step(1, 0.5f);  // one long frame runs both, earliest first
+  std::vector<std::string> fired(calls.end() - 2, calls.end());
+  EXPECT_EQ(fired, (std::vector<std::string>{"r.Ping@2", "r.Pong@2"}));
+  EXPECT_TRUE(Debug::Captured().size() == 1 && Debug::Captured()[0].level == LogLevel::ERROR &&
+              Debug::Captured()[0].text.find("Nope") != std::string::npos);
+  EXPECT_FALSE(r->IsInvoking("Ping"));
+}
+
+TEST_F(LifecycleTest, DelayedCallsRunWhileInactiveAndDieWithTheComponent) {
+  auto* a = GameObject::Create("a")->AddComponent<Recorder>();
+  auto* b = GameObject::Create("b")->AddComponent<Recorder>();
+  b->label = "b";
+  a->Invoke("Ping", 0.1f);
+  b->Invoke("Ping", 0.1f);
+  a->gameObject->SetActive(false);
+  DestroyImmediate(b);
+  Step(2);
+  EXPECT_TRUE(Called("r.Ping@1") || Called("r.Ping@2"));
+  EXPECT_FALSE(Called("b.Ping@1") || Called("b.Ping@2"));
+}
+
+TEST_F(LifecycleTest, RefReadsEmptyAfterDestructionAtTheEndOfTheFrame) {
+  GameObject* o = GameObject::Create("o");
+  auto* r = o->AddComponent<Recorder>();
+  Ref<GameObject> objectRef = o;
+  Ref<Recorder> componentRef = r;
+  Destroy(o);
+  EXPECT_TRUE(objectRef);  // still there until the frame ends
+  Step();
+  EXPECT_FALSE(objectRef);
+  EXPECT_FALSE(componentRef);
+  EXPECT_EQ(GameObject::Find("o"), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyCallsOnDestroyChildrenFirst) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->AddComponent<Recorder>()->label = "parent";
+  GameObject::Create("child", parent)->AddComponent<Recorder>()->label = "child";
+  calls.clear();
+  DestroyImmediate(parent);
+  EXPECT_EQ(calls, (std::vector<std::string>{"parent.OnDisable", "child.OnDisable", "child.OnDestroy",
+                                             "parent.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, PersistentObjectsSurviveASceneLoad) {
+  int builds = 0;
+  engine.RegisterScene(0, "first", [&] {
+    ++builds;
+    GameObject::Create("scenery")->AddComponent<Recorder>()->label = "scenery";
+    GameObject* keeper = GameObject::Create("keeper");
+    GameObject* child = GameObject::Create("keeperChild", keeper);
+    child->AddComponent<Recorder>()->label = "keeper";
+    DontDestroyOnLoad(child);  // marks its root
+  });
+  engine.RegisterScene(1, "second", [] { GameObject::Create("next"); });
+  engine.LoadSceneNow(0);
+  Ref<GameObject> keeper = GameObject::Find("keeper");
+  SceneManager::LoadScene("second");
+  EXPECT_EQ(SceneManager::ActiveSceneIndex(), 0);  // loads at the end of the frame
+  Step();
+  EXPECT_EQ(SceneManager::ActiveSceneName(), "second");
+  EXPECT_TRUE(keeper);
+  EXPECT_EQ(GameObject::Find("scenery"), nullptr);
+  EXPECT_NE(GameObject::Find("next"), nullptr);
+  EXPECT_TRUE(Called("scenery.OnDestroy"));
+  EXPECT_FALSE(Called("keeper.OnDestroy"));
+  SceneManager::LoadScene(7);
+  EXPECT_EQ(Debug::Captured().back().level, LogLevel::ERROR);
+}
+
+TEST_F(LifecycleTest, SceneBuildersFillFieldsBeforeAwake) {
+  struct NeedsField : Component {
+    int value = 0;
+    void Awake() override { calls.push_back("Awake sees " + std::to_string(value)); }
+  };
+  engine.RegisterScene(0, "s", [] { GameObject::Create("o")->AddComponent<NeedsField>()->value = 42; });
+  engine.LoadSceneNow(0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Awake sees 42"}));
+}
+
+TEST_F(LifecycleTest, QueriesWalkDepthFirstAndFindsSeeOnlyActiveObjects) {
+  GameObject* root = GameObject::Create("root");
+  GameObject* a = GameObject::Create("a", root);
+  GameObject* a1 = GameObject::Create("a1", a);
+  GameObject* b = GameObject::Create("b", root);
+  a->AddComponent<Recorder>()->label = "a";
+  a1->AddComponent<Recorder>()->label = "a1";
+  b->AddComponent<Recorder>()->label = "b";
+  b->tag = "Player";
+  auto labels = [](const std::vector<Recorder*>& list) {
+    std::vector<std::string> out;
+    for (auto* r : list) out.push_back(r->label);
+    return out;
+  };
+  EXPECT_EQ(labels(root->GetComponentsInChildren<Recorder>()), (std::vector<std::string>{"a", "a1", "b"}));
+  a->SetActive(false);
+  EXPECT_EQ(labels(root->GetComponentsInChildren<Recorder>()), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(labels(root->GetComponentsInChildren<Recorder>(true)), (std::vector<std::string>{"a", "a1", "b"}));
+  EXPECT_EQ(labels(FindObjectsOfType<Recorder>()), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(GameObject::Find("a1"), nullptr);
+  EXPECT_EQ(root->FindChild("a/a1"), a1);
+  EXPECT_EQ(GameObject::FindWithTag("Player"), b);
+  EXPECT_EQ(a1->GetComponentInParent<Recorder>()->label, "a1");
+}
+
+TEST_F(LifecycleTest, PrefabsBuildUnderTheirParentAndAwakeAfterwards) {
+  GameObject* parent = GameObject::Create("parent");
+  Prefab card = [](GameObject* under) {
+    GameObject* o = GameObject::Create("card", under);
+    o->AddComponent<Recorder>()->label = "card";
+    calls.push_back("built");
+    return o;
+  };
+  GameObject* made = Instantiate(card, parent, {10, 20, 0});
+  EXPECT_EQ(made->GetParent(), parent);
+  EXPECT_EQ(made->transform.localPosition.y, 20);
+  EXPECT_EQ(calls, (std::vector<std::string>{"built", "card.Awake", "card.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, QuitCallsOnApplicationQuitThenTheHooks) {
+  GameObject::Create("o")->AddComponent<Recorder>();
+  engine.AddQuitHook([] { calls.push_back("hook"); });
+  engine.RequestQuit();
+  EXPECT_FALSE(engine.HasQuit());
+  Step();
+  EXPECT_TRUE(engine.HasQuit());
+  std::vector<std::string> tail(calls.end() - 2, calls.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"r.Quit", "hook"}));
+}
+
+TEST_F(LifecycleTest, WorkPostedFromAnotherThreadRunsInStepOne) {
+  auto* r = GameObject::Create("o")->AddComponent<Recorder>();
+  std::thread worker([&] { engine.Queue().Post([] { calls.push_back("posted"); }); });
+  worker.join();
+  calls.clear();
+  Step();
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[0], "posted");
+  (void)r;
 }
