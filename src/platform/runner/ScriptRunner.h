@@ -1,0 +1,51 @@
+#pragma once
+// Drives a running game from a script, one command a line ("#" starts a comment):
+//   wait S | frames N | tap NAME | back | net on | net off | shot FILE | dump | quit
+// Time advances in fixed steps, paced to the wall clock unless realTime is off. Run returns the
+// process exit status: 0 at the end of the script (or when the game quits), 2 on a script error
+// (reported with its line number), 1 on anything else.
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class Engine;
+class GameObject;
+
+class ScriptRunner {
+public:
+  // Writes the frame as PNG; returns false with a reason when it cannot.
+  using ShotFunction = std::function<bool(const std::string& file, std::string& error)>;
+
+  ScriptRunner(Engine& engine, float step, bool realTime, std::ostream& out);
+
+  // A section of its own in every dump, under the given name.
+  void AddDumpSection(std::string name, std::function<nlohmann::json()> section);
+  void SetShotFunction(ShotFunction shot) { shot_ = std::move(shot); }
+
+  int RunFile(const std::string& path);
+  int Run(std::istream& script);
+
+  // Advances the game by whole steps covering seconds (at least one step when seconds > 0).
+  void Advance(double seconds);
+  void Frames(int count);
+  // The JSON line that `dump` prints.
+  nlohmann::json Dump() const;
+  // Objects named (or at the path) that a tap at their centre would reach.
+  std::vector<GameObject*> TapTargets(const std::string& nameOrPath) const;
+
+private:
+  bool Execute(const std::string& command, const std::string& argument, std::string& error);
+  void OneFrame();
+
+  Engine& engine_;
+  float step_;
+  bool realTime_;
+  std::ostream& out_;
+  ShotFunction shot_;
+  std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections_;
+  bool quit_ = false;
+};
