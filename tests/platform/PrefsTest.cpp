@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/SqlitePreferences.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// A fresh directory per test, removed afterwards.
+class PrefsFileTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "emblemix-prefs-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    Debug::StartCapture();
+  }
+  void TearDown() override {
+    Debug::StopCapture();
+    fs::remove_all(dir);
+  }
+  std::string File() const { return (fs::path(dir) / "prefs.sqlite").string(); }
+
+  // PRAGMA data_version seen from a second connection moves only when another connection commits.
+  struct Watcher {
+    sqlite3* db = nullptr;
+    explicit Watcher(const std::string& file) { sqlite3_open(file.c_str(), &db); }
+    ~Watcher() { sqlite3_close(db); }
+    long long DataVersion() const {
+      sqlite3_stmt* s = nullptr;
+      sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &s, nullptr);
+      long long v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int64(s, 0) : -1;
+      sqlite3_finalize(s);
+      return v;
+    }
+  };
+
+  static int ErrorLines() {
+    int n = 0;
+    for (const LogLine& line : Debug::Captured()) n += line.level == LogLevel::ERROR;
+    return n;
+  }
+
+  std::string dir;
+};
+}  // namespace
+
+TEST_F(PrefsFileTest, ReopenKeepsValuesAndKinds) {
+  {
+    SqlitePreferences prefs((fs::path(dir) / "nested" / "data").string());  // directories are made
+    EXPECT_TRUE(prefs.IsPersistent());
+    prefs.SetInt("gold", 250);
+    prefs.SetInt("health", -3);
+    prefs.SetString("preguntasEmblemix", "1,a,b\r\n2,c,d\n");
+    prefs.SetString("empty", "");
+    prefs.SetInt("lupa", 1);
+    prefs.DeleteKey("lupa");
+    prefs.SetString("bombs", "text first");
+    prefs.SetInt("bombs", 2);  // the kind follows the last write
+  }
+  SqlitePreferences prefs((fs::path(dir) / "nested" / "data").string());
+  EXPECT_EQ(prefs.GetInt("gold"), 250);
+  EXPECT_EQ(prefs.GetInt("health"), -3);
+  EXPECT_EQ(prefs.GetString("preguntasEmblemix"), "1,a,b\r\n2,c,d\n");
+  EXPECT_TRUE(prefs.HasKey("empty"));
+  EXPECT_EQ(prefs.GetString("empty", "default"), "");
+  EXPECT_FALSE(prefs.HasKey("lupa"));
+  EXPECT_EQ(prefs.GetInt("bombs"), 2);
+  // A value of the other kind reads as the default.
+  EXPECT_EQ(prefs.GetInt("preguntasEmblemix", 7), 7);
+  EXPECT_EQ(prefs.GetString("gold", "none"), "none");
+  EXPECT_EQ(prefs.Entries(), (std::vector<std::pair<std::string, std::string>>{
+                                 {"bombs", "2"}, {"empty", ""}, {"gold", "250"}, {"health", "-3"},
+                                 {"preguntasEmblemix", "1,a,b\r\n2,c,d\n"}}));
+  prefs.DeleteAll();
+  EXPECT_TRUE(prefs.Entries().empty());
+  EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(PrefsFileTest, KeysAndValuesAreDataNotSql) {
+  const std::string key = "x'); DROP TABLE prefs; --";
+  {
+    SqlitePreferences prefs(dir);
+    prefs.SetString(key, "it's \"quoted\"");
+    prefs.SetInt("after", 1);
+  }
+  SqlitePreferences prefs(dir);
+  EXPECT_EQ(prefs.GetString(key), "it's \"quoted\"");
+  EXPECT_EQ(prefs.GetInt("after"), 1);
+}
+
+TEST_F(PrefsFileTest, OnlyChangesAreWritten) {
+  SqlitePreferences prefs(dir);
+  prefs.SetInt("gold", 10);
+  prefs.SetString("name", "A");
+  Watcher watcher(File());
+  long long before = watcher.DataVersion();
+
+  prefs.SetInt("gold", 10);
+  prefs.SetString("name", "A");
+  prefs.DeleteKey("missing");
+  EXPECT_EQ(watcher.DataVersion(), before) << "an unchanged value must not be written";
+
+  prefs.SetInt("gold", 11);
+  long long afterInt = watcher.DataVersion();
+  EXPECT_NE(afterInt, before);
+  prefs.SetString("gold", "11");  // same text, other kind: a change
+  EXPECT_NE(watcher.DataVersion(), afterInt);
+}
+
+TEST_F(PrefsFileTest, ValueSurvivesKillRightAfterSetter) {
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    SqlitePreferences prefs(dir);
+    prefs.SetInt("preguntaPartida", 42);
+    prefs.SetString("Lenguage", "en");
+    raise(SIGKILL);  // no Save, no destructor, no exit handlers
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  SqlitePreferences prefs(dir);
+  EXPECT_EQ(prefs.GetInt("preguntaPartida"), 42);
+  EXPECT_EQ(prefs.GetString("Lenguage"), "en");
+}
+
+TEST_F(PrefsFileTest, SaveCheckpointsIntoTheDatabaseFile) {
+  SqlitePreferences prefs(dir);
+  prefs.SetInt("gold", 5);
+  prefs.Save();
+  // After the checkpoint the main file alone holds the row: copy just that file and read it.
+  std::string copy = (fs::path(dir) / "copy").string();
+  fs::create_directories(copy);
+  fs::copy_file(File(), fs::path(copy) / "prefs.sqlite");
+  SqlitePreferences reader(copy);
+  EXPECT_EQ(reader.GetInt("gold"), 5);
+  EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(PrefsFileTest, UnusableFileFallsBackToMemory) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string&)> prepare;  // returns the data directory
+  };
+  const Case cases[] = {
+      {"corrupt file",
+       [](const std::string& root) {
+         std::ofstream(fs::path(root) / "prefs.sqlite", std::ios::binary) << std::string(8192, 'Z');
+         return root;
+       }},
+      {"data directory under a plain file",
+       [](const std::string& root) {
+         std::ofstream(fs::path(root) / "plain") << "x";
+         return (fs::path(root) / "plain" / "data").string();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Debug::ClearCapture();
+    std::string data = c.prepare(dir);
+    SqlitePreferences prefs(data);
+    EXPECT_FALSE(prefs.IsPersistent());
+    EXPECT_EQ(ErrorLines(), 1);
+    prefs.SetInt("gold", 3);
+    prefs.SetString("Lenguage", "es");
+    prefs.Save();
+    EXPECT_EQ(prefs.GetInt("gold"), 3);
+    EXPECT_EQ(prefs.GetString("Lenguage"), "es");
+  }
+  // The corrupt file is left as it was for someone to look at.
+  EXPECT_EQ(fs::file_size(File()), 8192u);
+}
+
+TEST(PlayerPrefsTest, UsesTheInstalledStoreOrDrops) {
+  Debug::StartCapture();
+  {
+    Engine engine;
+    PlayerPrefs::SetInt("gold", 9);
+    EXPECT_TRUE(Debug::Contains("PlayerPrefs: no preferences store, SetInt(\"gold\") dropped", LogLevel::ERROR));
+    EXPECT_EQ(PlayerPrefs::GetInt("gold", 4), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("name", "d"), "d");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gold"));
+
+    auto store = std::make_shared<MemoryPreferences>();
+    engine.services.Set<PreferencesStore>(store);
+    PlayerPrefs::SetInt("gold", 9);
+    PlayerPrefs::SetString("name", "Ana");
+    PlayerPrefs::Save();
+    EXPECT_EQ(store->GetInt("gold"), 9);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ana");
+    EXPECT_EQ(store->SaveCount(), 1);
+    PlayerPrefs::DeleteKey("gold");
+    EXPECT_FALSE(PlayerPrefs::HasKey("gold"));
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("name"));
+  }
+  // No engine at all: still no crash.
+  if (!Engine::TryCurrent()) {
+    EXPECT_EQ(PlayerPrefs::GetInt("gold", 1), 1);
+    Debug::ClearCapture();
+    PlayerPrefs::SetString("name", "x");
+    EXPECT_EQ(Debug::Captured().size(), 1u);
+  }
+  Debug::StopCapture();
+}
