@@ -1,0 +1,162 @@
+#include "platform/resources/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+
+#include <sndfile.h>
+
+#include "platform/core/Debug.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct LoaderState {
+  std::mutex mutex;
+  std::string assets = ".";
+  std::map<std::string, std::weak_ptr<Sprite>> sprites;  // by resolved file
+};
+
+LoaderState& State() {
+  static LoaderState state;
+  return state;
+}
+
+std::string AssetsCopy() {
+  std::lock_guard lock(State().mutex);
+  return State().assets;
+}
+
+// The path as it can be printed in a log line (a NUL would cut the line short).
+std::string Printable(std::string_view path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '\0') out += "\\0";
+    else out += c;
+  }
+  return out;
+}
+
+bool Inside(const fs::path& candidate, const fs::path& root) {
+  auto [r, c] = std::mismatch(root.begin(), root.end(), candidate.begin(), candidate.end());
+  return r == root.end() || (std::next(r) == root.end() && r->empty());  // a trailing "/" on root
+}
+
+// Resolves every symbolic link and dot segment of the file (as far as it exists) and checks it
+// still lies under the assets directory.
+bool StaysInside(const fs::path& file, const std::string& assets) {
+  std::error_code ec;
+  fs::path root = fs::weakly_canonical(fs::absolute(assets, ec), ec);
+  if (ec) return false;
+  fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
+  if (ec) return false;
+  return Inside(target, root);
+}
+
+bool WellFormed(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  if (path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (path.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::string Stem(const std::string& file) { return fs::path(file).stem().string(); }
+}  // namespace
+
+void Resources::SetAssetsDirectory(std::string directory) {
+  std::lock_guard lock(State().mutex);
+  State().assets = directory.empty() ? "." : std::move(directory);
+  State().sprites.clear();
+}
+
+const std::string& Resources::AssetsDirectory() { return State().assets; }
+
+bool Resources::IsSafePath(std::string_view path) {
+  if (!WellFormed(path)) return false;
+  std::string assets = AssetsCopy();
+  return StaysInside(fs::path(assets) / "Resources" / fs::path(std::string(path)), assets);
+}
+
+std::string Resources::Resolve(std::string_view path, std::initializer_list<const char*> extensions) {
+  if (!IsSafePath(path)) {
+    Debug::LogError("Resources: refused path \"" + Printable(path) + "\"");
+    return {};
+  }
+  std::string assets = AssetsCopy();
+  std::string base = (fs::path(assets) / "Resources" / fs::path(std::string(path))).string();
+  for (const char* extension : extensions) {
+    std::string file = base + extension;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) continue;
+    // The folders were checked above; the file itself may still be a link that leads out.
+    if (!StaysInside(file, assets)) {
+      Debug::LogError("Resources: refused path \"" + Printable(path) + "\"");
+      return {};
+    }
+    return file;
+  }
+  return {};
+}
+
+SpritePtr Resources::LoadSprite(std::string_view path) {
+  std::string file = Resolve(path, {".png", ".jpg"});
+  if (file.empty()) return nullptr;
+  std::error_code ec;
+  std::string key = fs::weakly_canonical(file, ec).string();  // one entry however the path is spelt
+  if (ec) key = file;
+  std::lock_guard lock(State().mutex);
+  std::weak_ptr<Sprite>& slot = State().sprites[key];
+  if (SpritePtr cached = slot.lock()) return cached;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = Stem(file);
+  sprite->texture = std::make_shared<Texture2D>(Texture2D::FromFile(file));
+  slot = sprite;
+  return sprite;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  std::string file = Resolve(path, {".txt"});
+  if (file.empty()) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Debug::LogError("Resources: cannot read \"" + file + "\"");
+    return std::nullopt;
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
+}
+
+AudioClipPtr Resources::LoadAudioClip(std::string_view path) {
+  std::string file = Resolve(path, {".wav", ".ogg"});
+  if (file.empty()) return nullptr;
+  SF_INFO info{};
+  SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+  if (!sound) {
+    Debug::LogError("Resources: cannot read sound \"" + file + "\": " + sf_strerror(nullptr));
+    return nullptr;
+  }
+  sf_close(sound);
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = Stem(file);
+  clip->path = file;
+  clip->channels = info.channels;
+  clip->frequency = info.samplerate;
+  clip->length = info.samplerate > 0 ? float(double(info.frames) / info.samplerate) : 0.0f;
+  return clip;
+}
+
+void Resources::ClearCache() {
+  std::lock_guard lock(State().mutex);
+  State().sprites.clear();
+}
