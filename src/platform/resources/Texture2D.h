@@ -1,7 +1,8 @@
 #pragma once
 // A picture: either a file decoded on first use (so loading many sprites costs only their paths)
 // or pixels set in memory (captures, downloads). Pixels are RGBA, 8 bits a channel, top row first.
-// A texture that fails to decode stays empty and writes one error line.
+// Files decode through SDL2_image into RGBA32. A texture that fails to decode stays empty and
+// writes one error line, once. Main thread only (decoding fills the const object lazily).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,11 +21,13 @@ public:
   int Height() const;
   const std::vector<uint8_t>& Pixels() const;  // decodes on demand
   // In-memory editing; Apply bumps the version so renderers refresh their copy.
-  void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
+  void SetPixel(int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);  // outside: ignored
+  // Replaces size and pixels; rgba must hold width * height * 4 bytes, else an error line and no change.
   void SetPixels(int width, int height, std::vector<uint8_t> rgba);
   void Apply() { ++version_; }
   uint64_t Version() const { return version_; }
-  // Loads encoded bytes (PNG, JPEG, ...) into this texture; false when they do not decode.
+  // Loads encoded bytes (PNG, JPEG, ...) into this texture and bumps the version; false (texture
+  // unchanged, nothing logged: the caller knows what it was loading) when they do not decode.
   bool LoadImage(const std::vector<uint8_t>& encoded);
   // PNG bytes of the texture; empty when it has no pixels.
   std::vector<uint8_t> EncodeToPNG() const;
