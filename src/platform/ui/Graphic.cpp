@@ -1,0 +1,6 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+RectTransform* Graphic::rectTransform() const { return gameObject->GetComponent<RectTransform>(); }

@@ -1,0 +1,294 @@
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include <glm/mat3x3.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Toggle.h"
+
+void InstallUi(Engine& engine) {
+  // Layout runs before every tap: handlers of an earlier tap, or a scene loaded at the end of the
+  // last frame, may have moved what the next tap lands on.
+  engine.hooks.dispatchTap = [](glm::vec2 point) { UiSystem::DispatchTap(point); };
+  engine.hooks.animate = [](float deltaTime) {
+    Animator::AdvanceAll(deltaTime);
+    AudioSource::AdvanceAll(deltaTime);
+  };
+  engine.hooks.layout = [] { UiSystem::ComputeLayout(); };
+}
+
+namespace {
+constexpr float kTiny = 1e-6f;
+
+glm::mat3 Translate(glm::vec2 t) {
+  glm::mat3 m(1.0f);
+  m[2] = glm::vec3(t, 1.0f);
+  return m;
+}
+
+glm::mat3 Rotate(float degrees) {
+  float a = glm::radians(degrees);
+  glm::mat3 m(1.0f);
+  m[0][0] = std::cos(a);
+  m[0][1] = std::sin(a);
+  m[1][0] = -std::sin(a);
+  m[1][1] = std::cos(a);
+  return m;
+}
+
+glm::mat3 Scale(glm::vec2 s) {
+  glm::mat3 m(1.0f);
+  m[0][0] = s.x;
+  m[1][1] = s.y;
+  return m;
+}
+
+glm::vec2 Apply(const glm::mat3& m, glm::vec2 p) {
+  glm::vec3 r = m * glm::vec3(p, 1.0f);
+  return {r.x, r.y};
+}
+
+bool HasCanvasAbove(const GameObject& object) {
+  for (const GameObject* o = object.GetParent(); o; o = o->GetParent())
+    if (o->GetComponent<Canvas>()) return true;
+  return false;
+}
+
+bool Visible(const RectTransform& rt) {
+  glm::vec2 s = rt.EffectiveScale();
+  return std::abs(s.x) > kTiny && std::abs(s.y) > kTiny && rt.EffectiveOpacity() > kTiny;
+}
+
+// What widgets do to graphics they own: tints of buttons and toggles, check marks hidden while off.
+struct WidgetLooks {
+  std::unordered_map<const Graphic*, Color> tint;
+  std::unordered_set<const Graphic*> hidden;
+
+  WidgetLooks() {
+    Engine& engine = Engine::Current();
+    for (Selectable* s : engine.FindObjectsOfType<Selectable>())
+      if (s->IsActiveAndEnabled())
+        if (Graphic* g = s->TargetGraphic()) tint[g] = s->CurrentTint();
+    for (Toggle* t : engine.FindObjectsOfType<Toggle>())
+      if (!t->isOn)
+        if (Graphic* g = t->graphic.Get()) hidden.insert(g);
+  }
+  Color TintOf(const Graphic* g) const {
+    auto it = tint.find(g);
+    return it == tint.end() ? Color(1.0f) : it->second;
+  }
+};
+
+// Every enabled graphic on an active object with a laid-out rectangle, in draw order.
+void ForEachGraphic(const std::function<void(Graphic&, RectTransform&, Canvas&)>& visit) {
+  std::function<void(GameObject&, Canvas&)> walk = [&](GameObject& o, Canvas& canvas) {
+    for (const auto& c : o.Components()) {
+      auto* g = dynamic_cast<Graphic*>(c.get());
+      if (!g || g->IsDestroying() || !g->IsActiveAndEnabled()) continue;
+      RectTransform* rt = g->rectTransform();
+      if (rt && rt->IsLaidOut()) visit(*g, *rt, canvas);
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+      GameObject* child = o.GetChild(i);
+      if (child->activeSelf()) walk(*child, canvas);
+    }
+  };
+  for (Canvas* canvas : UiSystem::CanvasesInDrawOrder()) walk(*canvas->gameObject, *canvas);
+}
+}  // namespace
+
+struct UiSystem::Frame {
+  UiRect rect;                  // the node's rectangle in its layout space
+  glm::mat3 toCanvas{1.0f};     // layout space of the node's children -> canvas
+  glm::vec2 scale{1.0f};
+  float squash = 1.0f;
+  float rotation = 0.0f;
+  float opacity = 1.0f;
+  bool blocks = true;
+};
+
+struct UiSystem::Pass {
+  Canvas* canvas = nullptr;
+  float screenScale = 1.0f;
+  std::unordered_map<const RectTransform*, ScrollRect*> scrolled;  // content -> its scroll view
+};
+
+std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
+  std::vector<Canvas*> canvases;
+  for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
+    if (c->IsActiveAndEnabled() && !HasCanvasAbove(*c->gameObject)) canvases.push_back(c);
+  // FindObjectsOfType is in creation order, which breaks ties.
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return canvases;
+}
+
+void UiSystem::ComputeLayout() {
+  for (Canvas* canvas : CanvasesInDrawOrder()) {
+    Pass pass;
+    pass.canvas = canvas;
+    pass.screenScale = Canvas::ScaleFactor();
+    Frame screen;
+    screen.rect = {{0.0f, 0.0f}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}};
+    LayoutNode(*canvas->gameObject, screen, pass, true);
+  }
+}
+
+void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool isRoot) {
+  RectTransform* rt = o.GetComponent<RectTransform>();
+  UiRect local = parent.rect;
+  glm::vec2 pivot = local.Center();
+  if (rt && !isRoot) {
+    glm::vec2 psize = parent.rect.Size();
+    glm::vec2 aMin = parent.rect.min + rt->anchorMin * psize;
+    glm::vec2 aMax = parent.rect.min + rt->anchorMax * psize;
+    glm::vec2 size = aMax - aMin + rt->sizeDelta;
+    pivot = aMin + (aMax - aMin) * rt->pivot + rt->anchoredPosition;
+    local.min = pivot - size * rt->pivot;
+    local.max = local.min + size;
+    if (auto it = pass.scrolled.find(rt); it != pass.scrolled.end()) {
+      // The parent is the viewport: its rectangle is in the same layout space as this one.
+      glm::vec2 shift = it->second->ScrollOffset(local.min, size, parent.rect.min, psize);
+      local.min += shift;
+      local.max += shift;
+      pivot += shift;
+      rt->anchoredPosition += shift;
+      it->second->SyncScrollbars(size, psize);
+    }
+  }
+
+  Frame f;
+  f.rect = local;
+  f.opacity = parent.opacity;
+  f.blocks = parent.blocks;
+  f.toCanvas = parent.toCanvas;
+  f.scale = parent.scale;
+  f.squash = parent.squash;
+  f.rotation = parent.rotation;
+  Animator* animator = o.GetComponent<Animator>();
+  if (!isRoot) {
+    // The canvas root is the screen itself; only the objects below it move, turn and scale.
+    const Transform& t = o.transform;
+    glm::vec2 offset{t.localPosition.x, t.localPosition.y};
+    if (animator) offset += glm::vec2(animator->PositionOffset());
+    float squash = std::cos(glm::radians(t.localEulerAngles.y));
+    glm::vec2 s{t.localScale.x * squash, t.localScale.y};
+    float turn = t.localEulerAngles.z;
+    f.toCanvas = parent.toCanvas * Translate(pivot + offset) * Rotate(turn) * Scale(s) * Translate(-pivot);
+    f.scale *= s;
+    f.squash *= squash;
+    f.rotation += turn;
+  }
+  if (auto* group = o.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+    f.opacity *= std::clamp(group->alpha, 0.0f, 1.0f);
+    f.blocks = f.blocks && group->blocksRaycasts;
+  }
+  if (animator) f.opacity *= std::clamp(animator->Opacity(), 0.0f, 1.0f);
+
+  if (rt) {
+    glm::vec2 canvasSize = glm::abs(local.Size() * f.scale);
+    glm::vec2 centre = Apply(f.toCanvas, local.Center());
+    rt->local_ = local;
+    rt->canvasRect_ = UiRect::FromCenter(centre, canvasSize);
+    rt->screenRect_ = UiRect::FromCenter(Canvas::CanvasToScreen(centre), canvasSize * pass.screenScale);
+    rt->rotation_ = f.rotation;
+    rt->scale_ = f.scale;
+    rt->squash_ = f.squash;
+    rt->opacity_ = f.opacity;
+    rt->blocks_ = f.blocks;
+    rt->canvas_ = pass.canvas;
+    rt->laidOut_ = true;
+  } else {
+    for (Graphic* g : o.GetComponents<Graphic>())
+      if (!std::exchange(g->warnedNoRect_, true))
+        Debug::LogWarning(o.Path() + " has a graphic but no RectTransform; it is neither drawn nor tapped.");
+  }
+
+  // Widgets that place their children do it before the children are laid out.
+  if (auto* bar = o.GetComponent<Scrollbar>(); bar && bar->IsActiveAndEnabled()) bar->UpdateHandle();
+  if (auto* group = o.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->Arrange(local.Size());
+  if (auto* view = o.GetComponent<ScrollRect>(); view && view->IsActiveAndEnabled())
+    if (RectTransform* content = view->content.Get()) pass.scrolled[content] = view;
+
+  for (size_t i = 0; i < o.ChildCount(); ++i) LayoutNode(*o.GetChild(i), f, pass, false);
+}
+
+GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
+  glm::vec2 point = Canvas::ScreenToCanvas(screenPoint);
+  WidgetLooks looks;
+  GameObject* top = nullptr;
+  ForEachGraphic([&](Graphic& g, RectTransform& rt, Canvas&) {
+    if (g.raycastTarget && rt.BlocksRaycasts() && Visible(rt) && !looks.hidden.count(&g) &&
+        rt.ContainsCanvasPoint(point))
+      top = g.gameObject;
+  });
+  return top;
+}
+
+Selectable* UiSystem::DispatchTap(glm::vec2 screenPoint) {
+  ComputeLayout();
+  GameObject* hit = HitTest(screenPoint);
+  for (GameObject* o = hit; o; o = o->GetParent())
+    for (Selectable* widget : o->GetComponents<Selectable>()) {
+      if (!widget->IsActiveAndEnabled()) continue;
+      if (!widget->interactable) return nullptr;  // swallowed: nothing below gets it
+      widget->Tap();
+      return widget;
+    }
+  return nullptr;
+}
+
+glm::vec2 UiSystem::ScreenCenter(GameObject* object) {
+  for (GameObject* o = object; o; o = o->GetParent())
+    if (auto* rt = o->GetComponent<RectTransform>(); rt && rt->IsLaidOut()) return rt->ScreenRect().Center();
+  return {-1.0f, -1.0f};
+}
+
+bool UiSystem::CanReceiveTap(GameObject* object) {
+  if (!object || !object->activeInHierarchy()) return false;
+  for (GameObject* o = HitTest(ScreenCenter(object)); o; o = o->GetParent())
+    if (o == object) return true;
+  return false;
+}
+
+std::vector<UiDrawItem> UiSystem::DrawList() {
+  WidgetLooks looks;
+  std::vector<UiDrawItem> items;
+  ForEachGraphic([&](Graphic& g, RectTransform& rt, Canvas& canvas) {
+    if (!Visible(rt) || looks.hidden.count(&g)) return;
+    UiDrawItem item;
+    item.graphic = &g;
+    item.object = g.gameObject;
+    item.canvas = &canvas;
+    item.screenRect = rt.ScreenRect();
+    item.rotation = rt.Rotation();
+    item.squash = rt.Squash();
+    item.flipX = rt.EffectiveScale().x < 0.0f;
+    item.flipY = rt.EffectiveScale().y < 0.0f;
+    item.opacity = rt.EffectiveOpacity();
+    item.color = g.color * looks.TintOf(&g);
+    item.color.a *= item.opacity;
+    // Fully transparent graphics cost blending and show nothing.
+    if (item.color.a <= kTiny) return;
+    items.push_back(item);
+  });
+  return items;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The UI's part of the frame: layout of every canvas (RectTransform results, layout groups, scroll
+// views, scroll bar handles), tap dispatch to buttons, and the draw list a renderer turns into
+// quads. Draw order is canvases by sortingOrder then creation order, and inside a canvas
+// hierarchy order (a parent before its children, an earlier sibling below a later one); the last
+// drawn is on top. A graphic whose effective scale or effective opacity is zero is neither drawn
+// nor tapped. Everything here works on the current engine; it keeps no state of its own.
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/ui/UiDrawItem.h"
+
+class Engine;
+class GameObject;
+class Canvas;
+class Selectable;
+
+// Plugs the UI into the engine's frame: taps (step 2), animators and audio clocks, layout (step 6).
+void InstallUi(Engine& engine);
+
+class UiSystem {
+public:
+  // Lays out every active canvas now (the frame does it in step 6 and before dispatching taps).
+  static void ComputeLayout();
+  // The topmost graphic under the screen point that catches taps, or null. Uses the last layout.
+  static GameObject* HitTest(glm::vec2 screenPoint);
+  // Delivers a tap: lays out, hit-tests, and operates the nearest enabled Button or Toggle on the
+  // hit graphic or its ancestors if it is interactable (a non-interactable one swallows the tap).
+  // Returns the widget operated, or null.
+  static Selectable* DispatchTap(glm::vec2 screenPoint);
+  // Screen centre of the object's rectangle (or of its nearest ancestor with one); (-1, -1) when
+  // it has never been laid out.
+  static glm::vec2 ScreenCenter(GameObject* object);
+  // True when a tap at the object's centre would hit the object or one of its descendants.
+  static bool CanReceiveTap(GameObject* object);
+  // The visible graphics in draw order (bottom first). Uses the last layout.
+  static std::vector<UiDrawItem> DrawList();
+  // Active, enabled root canvases in draw order.
+  static std::vector<Canvas*> CanvasesInDrawOrder();
+
+private:
+  struct Frame;
+  struct Pass;
+  static void LayoutNode(GameObject& object, const Frame& parent, Pass& pass, bool isRoot);
+};
