@@ -1,0 +1,188 @@
+#include "platform/runner/ScriptRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "platform/app/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+ScriptRunner::ScriptRunner(Engine& engine, float step, bool realTime, std::ostream& out)
+    : engine_(engine), step_(step > 0 ? step : 1.0f / 60), realTime_(realTime), out_(out) {}
+
+void ScriptRunner::AddDumpSection(std::string name, std::function<nlohmann::json()> section) {
+  sections_.emplace_back(std::move(name), std::move(section));
+}
+
+int ScriptRunner::RunFile(const std::string& path) {
+  std::ifstream file(path);
+  if (!file) {
+    out_ << "error: cannot open the script " << path << "\n";
+    return 1;
+  }
+  return Run(file);
+}
+
+namespace {
+std::string Trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+}  // namespace
+
+int ScriptRunner::Run(std::istream& script) {
+  std::string line;
+  int number = 0;
+  while (!quit_ && !engine_.HasQuit() && std::getline(script, line)) {
+    ++number;
+    if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    line = Trim(line);
+    if (line.empty()) continue;
+    size_t space = line.find_first_of(" \t");
+    std::string command = line.substr(0, space);
+    std::string argument = space == std::string::npos ? "" : Trim(line.substr(space));
+    std::string error;
+    if (!Execute(command, argument, error)) {
+      out_ << "script error: line " << number << ": " << error << std::endl;
+      return 2;
+    }
+  }
+  out_.flush();
+  return 0;
+}
+
+bool ScriptRunner::Execute(const std::string& command, const std::string& argument, std::string& error) {
+  auto number = [&](double& value) {
+    char* end = nullptr;
+    value = std::strtod(argument.c_str(), &end);
+    if (argument.empty() || *end != '\0' || !std::isfinite(value) || value < 0) {
+      error = command + " needs a non-negative number, not \"" + argument + "\"";
+      return false;
+    }
+    return true;
+  };
+  auto noArgument = [&] {
+    if (argument.empty()) return true;
+    error = command + " takes no argument";
+    return false;
+  };
+  if (command == "wait") {
+    double seconds;
+    if (!number(seconds)) return false;
+    Advance(seconds);
+  } else if (command == "frames") {
+    double count;
+    if (!number(count) || count != std::floor(count)) {
+      if (error.empty()) error = "frames needs a whole number of frames";
+      return false;
+    }
+    Frames(int(count));
+  } else if (command == "tap") {
+    if (argument.empty()) {
+      error = "tap needs the name of an object";
+      return false;
+    }
+    UiSystem::ComputeLayout();
+    auto targets = TapTargets(argument);
+    if (targets.size() != 1) {
+      error = targets.empty() ? "no object named \"" + argument + "\" can be tapped"
+                              : std::to_string(targets.size()) + " objects named \"" + argument +
+                                    "\" can be tapped; give a path (a/b/c)";
+      return false;
+    }
+    engine_.QueueTap(UiSystem::ScreenCenter(targets[0]));
+    OneFrame();
+  } else if (command == "back") {
+    if (!noArgument()) return false;
+    engine_.QueueBack();
+    OneFrame();
+  } else if (command == "net") {
+    if (argument != "on" && argument != "off") {
+      error = "net takes on or off";
+      return false;
+    }
+    Application::OverrideReachability(argument == "on" ? NetworkReachability::REACHABLE_VIA_LOCAL_AREA_NETWORK
+                                                       : NetworkReachability::NOT_REACHABLE);
+  } else if (command == "shot") {
+    if (argument.empty()) {
+      error = "shot needs a file name";
+      return false;
+    }
+    if (!shot_) {
+      error = "shot needs the drawing front end, which this run does not have";
+      return false;
+    }
+    if (!shot_(argument, error)) return false;
+  } else if (command == "dump") {
+    if (!noArgument()) return false;
+    out_ << Dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+  } else if (command == "quit") {
+    if (!noArgument()) return false;
+    quit_ = true;
+  } else {
+    error = "unknown command \"" + command + "\"";
+    return false;
+  }
+  return true;
+}
+
+void ScriptRunner::OneFrame() {
+  auto begin = std::chrono::steady_clock::now();
+  engine_.Tick(step_);
+  if (realTime_) std::this_thread::sleep_until(begin + std::chrono::duration<double>(step_));
+}
+
+void ScriptRunner::Advance(double seconds) {
+  // Whole steps; the small tolerance keeps "wait 1" at exactly 60 steps of 1/60 s.
+  int steps = int(std::ceil(seconds / step_ - 1e-6));
+  if (seconds > 0 && steps < 1) steps = 1;
+  Frames(steps);
+}
+
+void ScriptRunner::Frames(int count) {
+  for (int i = 0; i < count && !engine_.HasQuit(); ++i) OneFrame();
+}
+
+std::vector<GameObject*> ScriptRunner::TapTargets(const std::string& nameOrPath) const {
+  std::vector<GameObject*> out;
+  bool isPath = nameOrPath.find('/') != std::string::npos;
+  std::string first = nameOrPath.substr(0, nameOrPath.find('/'));
+  std::string rest = isPath ? nameOrPath.substr(nameOrPath.find('/') + 1) : "";
+  engine_.ForEachObject([&](GameObject& o) {
+    GameObject* candidate = nullptr;
+    if (!isPath && o.name == nameOrPath) candidate = &o;
+    if (isPath && !o.GetParent() && o.name == first) candidate = o.FindChild(rest);
+    if (candidate && candidate->activeInHierarchy() && UiSystem::CanReceiveTap(candidate)) out.push_back(candidate);
+  });
+  return out;
+}
+
+nlohmann::json ScriptRunner::Dump() const {
+  nlohmann::json dump;
+  dump["scene"] = {{"index", engine_.ActiveScene().buildIndex}, {"name", engine_.ActiveScene().name}};
+  dump["time"] = Time::timeAsDouble;
+  dump["frame"] = Time::frameCount;
+  nlohmann::json objects = nlohmann::json::array();
+  engine_.ForEachObject([&](GameObject& o) {
+    if (!o.activeInHierarchy() || o.IsDestroying()) return;
+    nlohmann::json entry = {{"path", o.Path()}};
+    if (auto* label = o.GetComponent<Text>()) entry["text"] = label->text;
+    objects.push_back(std::move(entry));
+  });
+  dump["objects"] = std::move(objects);
+  nlohmann::json prefs = nlohmann::json::object();
+  if (auto* store = engine_.services.Get<PreferencesStore>())
+    for (auto& [key, value] : store->Entries()) prefs[key] = value;
+  dump["prefs"] = std::move(prefs);
+  for (auto& [name, section] : sections_) dump[name] = section();
+  return dump;
+}
