@@ -1,0 +1,59 @@
+#include "platform/runner/GameHost.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/app/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+// Settings a maker or player may keep in <data dir>/settings.json; the command line wins.
+nlohmann::json ReadSettings(const std::string& dataDir) {
+  std::ifstream file(std::filesystem::path(dataDir) / "settings.json");
+  if (!file) return nlohmann::json::object();
+  auto settings = nlohmann::json::parse(file, nullptr, false);
+  if (!settings.is_object()) {
+    Debug::LogError("settings.json is not a JSON object; it is ignored.");
+    return nlohmann::json::object();
+  }
+  return settings;
+}
+}  // namespace
+
+GameHost::GameHost(const HostOptions& options) {
+  Debug::SetStderr(options.logToStderr);
+  if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
+  const std::string& dataDir = Application::persistentDataPath();
+  std::filesystem::create_directories(dataDir);
+  Debug::SetLogFile((std::filesystem::path(dataDir) / "emblemix.log").string());
+  if (!options.assetsDir.empty()) Resources::SetAssetsDirectory(options.assetsDir);
+  Application::SetStreamingAssetsPath((std::filesystem::path(Resources::AssetsDirectory()) / "StreamingAssets").string());
+  if (options.lang == "es") Application::OverrideSystemLanguage(SystemLanguage::SPANISH);
+  if (options.lang == "en") Application::OverrideSystemLanguage(SystemLanguage::ENGLISH);
+  if (options.offline) Application::OverrideReachability(NetworkReachability::NOT_REACHABLE);
+  if (options.seed) Random::InitState(*options.seed);
+
+  nlohmann::json settings = ReadSettings(dataDir);
+  remoteConfig_ = options.remoteConfig;
+  if (remoteConfig_.empty() && settings.contains("remote-config") && settings["remote-config"].is_string())
+    remoteConfig_ = settings["remote-config"].get<std::string>();
+
+  engine_ = std::make_unique<Engine>();
+  auto prefs = std::make_shared<SqlitePreferences>(dataDir);
+  engine_->services.Set<PreferencesStore>(prefs);
+  InstallUi(*engine_);
+  engine_->AddQuitHook([prefs] { prefs->Save(); });
+}
+
+GameHost::~GameHost() {
+  if (auto* prefs = engine_->services.Get<PreferencesStore>()) prefs->Save();
+  engine_.reset();
+  Debug::SetLogFile("");
+}
