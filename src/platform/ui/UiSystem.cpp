@@ -243,17 +243,17 @@ GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
   return top;
 }
 
-Selectable* UiSystem::DispatchTap(glm::vec2 screenPoint) {
+bool UiSystem::DispatchTap(glm::vec2 screenPoint) {
   ComputeLayout();
   GameObject* hit = HitTest(screenPoint);
   for (GameObject* o = hit; o; o = o->GetParent())
     for (Selectable* widget : o->GetComponents<Selectable>()) {
       if (!widget->IsActiveAndEnabled()) continue;
-      if (!widget->interactable) return nullptr;  // swallowed: nothing below gets it
+      if (!widget->interactable) return false;  // swallowed: nothing below gets it
       widget->Tap();
-      return widget;
+      return true;
     }
-  return nullptr;
+  return false;
 }
 
 glm::vec2 UiSystem::ScreenCenter(GameObject* object) {

@@ -14,7 +14,6 @@
 class Engine;
 class GameObject;
 class Canvas;
-class Selectable;
 
 // Plugs the UI into the engine's frame: taps (step 2), animators and audio clocks, layout (step 6).
 void InstallUi(Engine& engine);
@@ -27,8 +26,8 @@ public:
   static GameObject* HitTest(glm::vec2 screenPoint);
   // Delivers a tap: lays out, hit-tests, and operates the nearest enabled Button or Toggle on the
   // hit graphic or its ancestors if it is interactable (a non-interactable one swallows the tap).
-  // Returns the widget operated, or null.
-  static Selectable* DispatchTap(glm::vec2 screenPoint);
+  // Returns whether a widget was operated (its handlers may have destroyed it).
+  static bool DispatchTap(glm::vec2 screenPoint);
   // Screen centre of the object's rectangle (or of its nearest ancestor with one); (-1, -1) when
   // it has never been laid out.
   static glm::vec2 ScreenCenter(GameObject* object);

@@ -1,0 +1,406 @@
+// Layout, canvas fitting, hit testing and draw order of the UI, driven through the engine's frame.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace {
+class UiTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    InstallUi(engine);
+    canvas = MakeCanvas("canvas", 0);
+  }
+  void TearDown() override {
+    Screen::width = 1080;
+    Screen::height = 1920;
+  }
+
+  GameObject* MakeCanvas(const char* name, int order) {
+    GameObject* o = GameObject::Create(name);
+    o->AddComponent<RectTransform>();
+    o->AddComponent<Canvas>()->sortingOrder = order;
+    return o;
+  }
+  // A rectangle anchored at the parent's centre.
+  static RectTransform* Rect(GameObject* o, glm::vec2 position, glm::vec2 size) {
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    return rt;
+  }
+  static GameObject* MakeImage(const char* name, GameObject* parent, glm::vec2 position = {0, 0},
+                               glm::vec2 size = {200, 200}) {
+    GameObject* o = GameObject::Create(name, parent);
+    Rect(o, position, size);
+    o->AddComponent<Image>();
+    return o;
+  }
+  Button* MakeButton(const char* name, GameObject* parent, glm::vec2 position = {0, 0}, glm::vec2 size = {200, 200}) {
+    GameObject* o = MakeImage(name, parent, position, size);
+    auto* button = o->AddComponent<Button>();
+    button->onClick.AddListener([this, name] { clicks.push_back(name); });
+    return button;
+  }
+  // Taps the screen point through the frame.
+  void Tap(glm::vec2 point) {
+    engine.QueueTap(point);
+    engine.Tick(1.0f / 60.0f);
+  }
+  void TapCentre(GameObject* o) {
+    UiSystem::ComputeLayout();
+    Tap(UiSystem::ScreenCenter(o));
+  }
+
+  Engine engine;
+  GameObject* canvas = nullptr;
+  std::vector<std::string> clicks;
+};
+
+void ExpectRect(const UiRect& r, glm::vec2 min, glm::vec2 max) {
+  EXPECT_NEAR(r.min.x, min.x, 1e-3f);
+  EXPECT_NEAR(r.min.y, min.y, 1e-3f);
+  EXPECT_NEAR(r.max.x, max.x, 1e-3f);
+  EXPECT_NEAR(r.max.y, max.y, 1e-3f);
+}
+
+// --- Grid layout -------------------------------------------------------------------------------
+
+struct GridCase {
+  const char* name;
+  GridLayoutGroup::Corner corner;
+  GridLayoutGroup::Axis axis;
+  TextAnchor alignment;
+  GridLayoutGroup::Constraint constraint;
+  int constraintCount;
+  RectOffset padding;
+  int children;
+  int inactiveChild;  // -1: all active
+  // Upper left corner of each active child, from the grid's upper left corner (x right, y down).
+  std::vector<glm::vec2> expected;
+};
+
+class GridLayoutTest : public UiTest, public ::testing::WithParamInterface<GridCase> {};
+
+// A 400 x 300 grid in the middle of the canvas, cells 100 x 80, spacing 10 x 10.
+TEST_P(GridLayoutTest, PlacesActiveChildrenInSiblingOrder) {
+  const GridCase& c = GetParam();
+  GameObject* gridObject = GameObject::Create("grid", canvas);
+  Rect(gridObject, {0, 0}, {400, 300});
+  auto* grid = gridObject->AddComponent<GridLayoutGroup>();
+  grid->cellSize = {100, 80};
+  grid->spacing = {10, 10};
+  grid->startCorner = c.corner;
+  grid->startAxis = c.axis;
+  grid->childAlignment = c.alignment;
+  grid->constraint = c.constraint;
+  grid->constraintCount = c.constraintCount;
+  grid->padding = c.padding;
+  std::vector<RectTransform*> active;
+  for (int i = 0; i < c.children; ++i) {
+    GameObject* child = MakeImage(("cell" + std::to_string(i)).c_str(), gridObject, {-500, 700}, {30, 30});
+    if (i == c.inactiveChild) child->SetActive(false);
+    else active.push_back(child->GetComponent<RectTransform>());
+  }
+
+  UiSystem::ComputeLayout();
+
+  const glm::vec2 gridTopLeft{340, 1110};
+  ASSERT_EQ(active.size(), c.expected.size());
+  for (size_t i = 0; i < active.size(); ++i) {
+    SCOPED_TRACE("child " + std::to_string(i));
+    const UiRect& r = active[i]->CanvasRect();
+    EXPECT_NEAR(r.min.x - gridTopLeft.x, c.expected[i].x, 1e-3f);
+    EXPECT_NEAR(gridTopLeft.y - r.max.y, c.expected[i].y, 1e-3f);
+    EXPECT_NEAR(r.Size().x, 100.0f, 1e-3f);
+    EXPECT_NEAR(r.Size().y, 80.0f, 1e-3f);
+  }
+}
+
+using Corner = GridLayoutGroup::Corner;
+using Axis = GridLayoutGroup::Axis;
+using Constraint = GridLayoutGroup::Constraint;
+
+INSTANTIATE_TEST_SUITE_P(
+    Configurations, GridLayoutTest,
+    ::testing::Values(
+        // 3 columns fit in 400 (3 x 110 - 10); the inactive child takes no cell.
+        GridCase{"UpperLeftRows", Corner::UPPER_LEFT, Axis::HORIZONTAL, TextAnchor::UPPER_LEFT, Constraint::FLEXIBLE, 0,
+                 {}, 6, 1, {{0, 0}, {110, 0}, {220, 0}, {0, 90}, {110, 90}}},
+        GridCase{"UpperRightRows", Corner::UPPER_RIGHT, Axis::HORIZONTAL, TextAnchor::UPPER_LEFT, Constraint::FLEXIBLE,
+                 0, {}, 5, -1, {{220, 0}, {110, 0}, {0, 0}, {220, 90}, {110, 90}}},
+        // Columns first: 3 rows fit in 300 (3 x 90 - 10), filled from the bottom.
+        GridCase{"LowerLeftColumns", Corner::LOWER_LEFT, Axis::VERTICAL, TextAnchor::UPPER_LEFT, Constraint::FLEXIBLE,
+                 0, {}, 5, -1, {{0, 180}, {0, 90}, {0, 0}, {110, 180}, {110, 90}}},
+        // Block 210 x 170 centred in the padded area: x = 20 + (400 - 230) / 2, y = 10 + (300 - 210) / 2.
+        GridCase{"TwoColumnsCentredWithPadding", Corner::UPPER_LEFT, Axis::HORIZONTAL, TextAnchor::MIDDLE_CENTER,
+                 Constraint::FIXED_COLUMN_COUNT, 2, {20, 0, 10, 30}, 3, -1, {{105, 55}, {215, 55}, {105, 145}}},
+        // One row of 320 x 80 pushed to the lower right corner.
+        GridCase{"OneRowLowerRight", Corner::UPPER_LEFT, Axis::HORIZONTAL, TextAnchor::LOWER_RIGHT,
+                 Constraint::FIXED_ROW_COUNT, 1, {}, 3, -1, {{80, 220}, {190, 220}, {300, 220}}},
+        // Lower right corner, columns first, 2 fixed columns: cells 0 and 1 go up the right column.
+        GridCase{"LowerRightColumnsFixedColumns", Corner::LOWER_RIGHT, Axis::VERTICAL, TextAnchor::UPPER_LEFT,
+                 Constraint::FIXED_COLUMN_COUNT, 2, {}, 4, -1, {{110, 90}, {110, 0}, {0, 90}, {0, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, VerticalLayoutStacksChildrenWithTheirOwnSizes) {
+  GameObject* column = GameObject::Create("column", canvas);
+  Rect(column, {0, 0}, {400, 600});
+  auto* group = column->AddComponent<VerticalLayoutGroup>();
+  group->spacing = 10;
+  group->padding = {0, 0, 20, 0};
+  group->childAlignment = TextAnchor::UPPER_CENTER;
+  auto* a = MakeImage("a", column, {0, 0}, {100, 50})->GetComponent<RectTransform>();
+  auto* b = MakeImage("b", column, {0, 0}, {300, 80})->GetComponent<RectTransform>();
+  UiSystem::ComputeLayout();
+  // The column spans x 340..740, y 660..1260; children go down from 1260 - 20.
+  ExpectRect(a->CanvasRect(), {490, 1190}, {590, 1240});
+  ExpectRect(b->CanvasRect(), {390, 1100}, {690, 1180});
+}
+
+TEST_F(UiTest, ScrollRectShowsTheEndsOfItsContent) {
+  GameObject* view = GameObject::Create("scroll", canvas);
+  Rect(view, {0, 0}, {400, 400});
+  GameObject* viewport = GameObject::Create("viewport", view);
+  viewport->AddComponent<RectTransform>()->Stretch();
+  auto* content = Rect(GameObject::Create("content", viewport), {0, 0}, {400, 1000});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content;
+  // The viewport spans y 760..1160.
+  UiSystem::ComputeLayout();
+  EXPECT_NEAR(content->CanvasRect().max.y, 1160.0f, 1e-3f);
+  scroll->SetNormalizedPosition({0.0f, 0.0f});
+  UiSystem::ComputeLayout();
+  EXPECT_NEAR(content->CanvasRect().min.y, 760.0f, 1e-3f);
+  UiSystem::ComputeLayout();  // applying it again moves nothing
+  EXPECT_NEAR(content->CanvasRect().min.y, 760.0f, 1e-3f);
+}
+
+// --- Canvas and transforms ---------------------------------------------------------------------
+
+struct ScreenCase {
+  const char* name;
+  int width, height;
+  float scale;
+  glm::vec2 offset;
+};
+
+class CanvasFitTest : public UiTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(CanvasFitTest, ScalesTheReferenceToFitAndCentresIt) {
+  const ScreenCase& c = GetParam();
+  Screen::width = c.width;
+  Screen::height = c.height;
+  GameObject* background = GameObject::Create("background", canvas);
+  background->AddComponent<RectTransform>()->Stretch();
+  GameObject* corner = GameObject::Create("corner", canvas);
+  auto* rt = corner->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0, 1};
+  rt->sizeDelta = {100, 100};
+
+  UiSystem::ComputeLayout();
+
+  EXPECT_NEAR(Canvas::ScaleFactor(), c.scale, 1e-4f);
+  ExpectRect(background->GetComponent<RectTransform>()->ScreenRect(), c.offset,
+             c.offset + glm::vec2(1080, 1920) * c.scale);
+  ExpectRect(rt->ScreenRect(), c.offset, c.offset + glm::vec2(100, 100) * c.scale);
+  glm::vec2 back = Canvas::ScreenToCanvas(Canvas::CanvasToScreen({250, 1700}));
+  EXPECT_NEAR(back.x, 250.0f, 1e-2f);
+  EXPECT_NEAR(back.y, 1700.0f, 1e-2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasFitTest,
+                         ::testing::Values(ScreenCase{"Reference", 1080, 1920, 1.0f, {0, 0}},
+                                           ScreenCase{"HalfSize", 540, 960, 0.5f, {0, 0}},
+                                           ScreenCase{"WidePillarbox", 2160, 1920, 1.0f, {540, 0}},
+                                           ScreenCase{"SquarePillarbox", 1000, 1000, 1000.0f / 1920, {218.75f, 0}},
+                                           ScreenCase{"TallLetterbox", 1080, 2400, 1.0f, {0, 240}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, TransformScalesAboutThePivotSquashesAndMoves) {
+  GameObject* o = MakeImage("bar", canvas, {100, 0}, {200, 100});
+  auto* rt = o->GetComponent<RectTransform>();
+  rt->pivot = {0, 0.5f};  // pivot at canvas (640, 960)
+  o->transform.localScale = {2, 2, 1};
+  o->transform.localEulerAngles = {0, 60, 0};  // cos 60 = squash 0.5
+  o->transform.localPosition = {0, 50, 0};
+  UiSystem::ComputeLayout();
+  ExpectRect(rt->CanvasRect(), {640, 910}, {840, 1110});
+  EXPECT_NEAR(rt->EffectiveScale().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(rt->Squash(), 0.5f, 1e-4f);
+  // Screen y runs down from the top: canvas y 1110 is screen y 810.
+  ExpectRect(rt->ScreenRect(), {640, 810}, {840, 1010});
+}
+
+TEST_F(UiTest, ParentRotationCarriesChildrenAndTapsFollow) {
+  GameObject* arm = GameObject::Create("arm", canvas);
+  Rect(arm, {0, 0}, {0, 0});
+  arm->transform.localEulerAngles = {0, 0, 90};
+  Button* tip = MakeButton("tip", arm, {300, 0}, {100, 40});
+  UiSystem::ComputeLayout();
+  auto* rt = tip->GetComponent<RectTransform>();
+  // Turned a quarter counter-clockwise about the arm: 300 to the right becomes 300 up.
+  EXPECT_NEAR(rt->CanvasRect().Center().x, 540.0f, 1e-3f);
+  EXPECT_NEAR(rt->CanvasRect().Center().y, 1260.0f, 1e-3f);
+  EXPECT_NEAR(rt->Rotation(), 90.0f, 1e-4f);
+  glm::vec2 centre = UiSystem::ScreenCenter(tip->gameObject);
+  Tap(centre + glm::vec2(40, 0));  // inside the unturned box, outside the turned one
+  EXPECT_TRUE(clicks.empty());
+  Tap(centre + glm::vec2(0, -40));
+  EXPECT_EQ(clicks, std::vector<std::string>{"tip"});
+}
+
+// --- Hit testing -------------------------------------------------------------------------------
+
+TEST_F(UiTest, TopmostGraphicTakesTheTap) {
+  MakeButton("back", canvas);
+  MakeButton("front", canvas);
+  TapCentre(canvas);
+  EXPECT_EQ(clicks, std::vector<std::string>{"front"});
+}
+
+TEST_F(UiTest, ImageAboveAButtonBlocksItUnlessItLetsTapsThrough) {
+  Button* button = MakeButton("button", canvas);
+  GameObject* cover = MakeImage("cover", canvas, {0, 0}, {400, 400});
+  cover->GetComponent<Image>()->color.a = 0.0f;  // invisible but still in the way
+  TapCentre(button->gameObject);
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_FALSE(UiSystem::CanReceiveTap(button->gameObject));
+  cover->GetComponent<Image>()->raycastTarget = false;
+  TapCentre(button->gameObject);
+  EXPECT_EQ(clicks, std::vector<std::string>{"button"});
+}
+
+TEST_F(UiTest, InactiveObjectIsNotHit) {
+  MakeButton("back", canvas);
+  Button* front = MakeButton("front", canvas);
+  front->gameObject->SetActive(false);
+  TapCentre(canvas);
+  EXPECT_EQ(clicks, std::vector<std::string>{"back"});
+  EXPECT_FALSE(UiSystem::CanReceiveTap(front->gameObject));
+}
+
+TEST_F(UiTest, WindowClosedByExitStaysActiveButCatchesNoTaps) {
+  MakeButton("menu", canvas);
+  GameObject* window = MakeImage("window", canvas, {0, 0}, {600, 600});
+  MakeButton("close", window);
+  auto* animator = window->AddComponent<Animator>();
+  animator->AddStandardStates();
+  UiSystem::ComputeLayout();
+  EXPECT_TRUE(UiSystem::CanReceiveTap(window));
+
+  animator->Play("Exit");
+  engine.Tick(0.3f);
+
+  EXPECT_TRUE(window->activeInHierarchy());
+  EXPECT_EQ(window->GetComponent<RectTransform>()->EffectiveScale(), glm::vec2(0.0f));
+  EXPECT_FALSE(UiSystem::CanReceiveTap(window));
+  TapCentre(canvas);
+  EXPECT_EQ(clicks, std::vector<std::string>{"menu"});
+  for (const UiDrawItem& item : UiSystem::DrawList()) EXPECT_EQ(item.object->name, "menu");
+}
+
+TEST_F(UiTest, NonInteractableButtonSwallowsTheTap) {
+  MakeButton("back", canvas);
+  Button* front = MakeButton("front", canvas);
+  front->interactable = false;
+  TapCentre(canvas);
+  EXPECT_TRUE(clicks.empty());
+  front->interactable = true;
+  TapCentre(canvas);
+  EXPECT_EQ(clicks, std::vector<std::string>{"front"});
+}
+
+TEST_F(UiTest, TapOnAChildGraphicReachesTheAncestorButton) {
+  Button* button = MakeButton("play", canvas, {0, 0}, {400, 200});
+  GameObject* icon = MakeImage("icon", MakeImage("frame", button->gameObject, {0, 0}, {300, 150}), {-100, 0}, {80, 80});
+  GameObject* label = GameObject::Create("label", button->gameObject);
+  Rect(label, {0, 0}, {400, 200});
+  label->AddComponent<Text>()->text = "PLAY";  // labels let taps through
+  UiSystem::ComputeLayout();
+
+  EXPECT_EQ(UiSystem::HitTest(UiSystem::ScreenCenter(icon)), icon);
+  TapCentre(icon);
+  EXPECT_EQ(clicks, std::vector<std::string>{"play"});
+  EXPECT_TRUE(UiSystem::CanReceiveTap(button->gameObject));
+  EXPECT_TRUE(UiSystem::CanReceiveTap(icon));
+}
+
+TEST_F(UiTest, HigherCanvasCatchesTapsAboveLowerOnes) {
+  GameObject* overlay = MakeCanvas("overlay", 5);  // created after, drawn above
+  MakeButton("popup", overlay);
+  GameObject* under = MakeCanvas("under", -1);
+  MakeButton("hidden", under);
+  MakeButton("game", canvas);
+  TapCentre(canvas);
+  EXPECT_EQ(clicks, std::vector<std::string>{"popup"});
+}
+
+TEST_F(UiTest, ToggleFlipsAndHidesItsCheckMarkWhileOff) {
+  GameObject* o = MakeImage("sound", canvas);
+  auto* toggle = o->AddComponent<Toggle>();
+  GameObject* check = MakeImage("check", o, {0, 0}, {50, 50});
+  toggle->graphic = check->GetComponent<Graphic>();
+  std::vector<bool> changes;
+  toggle->onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
+  TapCentre(o);
+  EXPECT_FALSE(toggle->isOn);
+  EXPECT_EQ(changes, std::vector<bool>{false});
+  for (const UiDrawItem& item : UiSystem::DrawList()) EXPECT_NE(item.object, check);
+  TapCentre(o);
+  EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+}
+
+// --- Draw list ---------------------------------------------------------------------------------
+
+TEST_F(UiTest, DrawListFollowsCanvasOrderThenHierarchy) {
+  canvas->GetComponent<Canvas>()->sortingOrder = 1;
+  GameObject* a1 = MakeImage("a1", canvas);
+  MakeImage("a2", a1);
+  MakeImage("a3", canvas);
+  MakeImage("b1", MakeCanvas("b", 0));
+  MakeImage("c1", MakeCanvas("c", 1));
+  UiSystem::ComputeLayout();
+  std::vector<std::string> order;
+  for (const UiDrawItem& item : UiSystem::DrawList()) order.push_back(item.object->name);
+  EXPECT_EQ(order, (std::vector<std::string>{"b1", "a1", "a2", "a3", "c1"}));
+}
+
+TEST_F(UiTest, DrawListCarriesOpacityTintAndMirroring) {
+  GameObject* panel = MakeImage("panel", canvas, {0, 0}, {600, 600});
+  panel->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  GameObject* card = MakeImage("card", panel);
+  card->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  card->transform.localEulerAngles = {0, 180, 0};  // turned over
+  card->GetComponent<Image>()->color = {1, 0, 0, 0.8f};
+  card->AddComponent<Button>()->interactable = false;
+  UiSystem::ComputeLayout();
+  std::vector<UiDrawItem> items = UiSystem::DrawList();
+  ASSERT_EQ(items.size(), 2u);
+  const UiDrawItem& item = items[1];
+  EXPECT_EQ(item.object, card);
+  EXPECT_FLOAT_EQ(item.opacity, 0.25f);
+  EXPECT_TRUE(item.flipX);
+  EXPECT_FALSE(item.flipY);
+  ColorBlock tints;
+  EXPECT_FLOAT_EQ(item.color.r, tints.disabledColor.r);
+  EXPECT_FLOAT_EQ(item.color.g, 0.0f);
+  EXPECT_FLOAT_EQ(item.color.a, 0.8f * tints.disabledColor.a * 0.25f);
+  ExpectRect(item.screenRect, {440, 860}, {640, 1060});
+}
+}  // namespace
