@@ -42,6 +42,7 @@ std::string Trim(const std::string& s) {
 int ScriptRunner::Run(std::istream& script) {
   std::string line;
   int number = 0;
+  quit_ = false;
   while (!quit_ && !engine_.HasQuit() && std::getline(script, line)) {
     ++number;
     if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
