@@ -1,0 +1,127 @@
+#include "ContentGenerator.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "EmblemPainter.h"
+#include "QuestionTable.h"
+#include "SoundSynth.h"
+#include "UiPainter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const LEVEL_FOLDERS[] = {"IMAGENES EMBLEMIX", "CORRECTAS EMBLEMIX", "RESPUESTAS EMBLEMIX", "PATROCINIOS"};
+const char* const CONTENT_FILES[] = {"preguntas.txt", "order.txt", "crosspromo.json"};
+
+bool ReadFile(const fs::path& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+bool WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return bool(out);
+}
+
+// Runs the jobs on `threads` workers; true when every job succeeded.
+bool RunAll(const std::vector<std::function<bool()>>& jobs, int threads) {
+  std::atomic<size_t> next{0};
+  std::atomic<bool> ok{true};
+  auto worker = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++)
+      if (!jobs[i]()) ok = false;
+  };
+  std::vector<std::thread> pool;
+  for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
+  worker();
+  for (auto& t : pool) t.join();
+  return ok;
+}
+
+template <class Paint>
+std::function<bool()> PictureJob(fs::path path, int width, int height, Paint paint) {
+  return [path = std::move(path), width, height, paint] {
+    Raster raster(width, height);
+    paint(raster);
+    return raster.SavePng(path.string());
+  };
+}
+}  // namespace
+
+ContentGenerator::ContentGenerator(GeneratorOptions options) : options_(std::move(options)) {}
+
+bool ContentGenerator::Run() {
+  fs::path content(options_.contentDir), out(options_.outDir), resources = out / "Resources";
+  std::string table;
+  if (!ReadFile(content / "preguntas.txt", table)) {
+    std::fprintf(stderr, "contentgen: cannot read %s\n", (content / "preguntas.txt").string().c_str());
+    return false;
+  }
+  std::vector<std::string> warnings;
+  std::vector<LevelRow> rows = QuestionTable::Parse(table, &warnings);
+  for (const std::string& w : warnings) std::fprintf(stderr, "contentgen: preguntas.txt %s\n", w.c_str());
+
+  std::error_code error;
+  bool everything = options_.onlyLevels.empty();
+  for (const char* folder : LEVEL_FOLDERS) {
+    // A full run rewrites the level folders, so pictures of removed rows do not linger.
+    if (everything) fs::remove_all(resources / folder, error);
+    fs::create_directories(resources / folder, error);
+  }
+  fs::create_directories(resources / "UI", error);
+  fs::create_directories(resources / "Sounds", error);
+  fs::create_directories(out / "content", error);
+  if (error) {
+    std::fprintf(stderr, "contentgen: cannot create folders under %s: %s\n", out.string().c_str(), error.message().c_str());
+    return false;
+  }
+
+  std::vector<std::function<bool()>> jobs;
+  std::set<std::string> sponsors;
+  for (const LevelRow& row : rows) {
+    int level = row.position + 1;
+    if (!everything && std::find(options_.onlyLevels.begin(), options_.onlyLevels.end(), level) == options_.onlyLevels.end()) continue;
+    auto answers = EmblemDesign::Answers(row);
+    std::string name = row.Field(3);
+    jobs.push_back(PictureJob(resources / (row.EmblemPath() + ".png"), 512, 512, [d = answers[0]](Raster& r) { EmblemPainter::PaintRiddle(r, d); }));
+    jobs.push_back(PictureJob(resources / (row.SolvedPath() + ".png"), 512, 512, [d = answers[0], name](Raster& r) { EmblemPainter::PaintSolved(r, d, name); }));
+    for (int k = 0; k < 4; ++k)
+      jobs.push_back(PictureJob(resources / (row.AnswerPath(k) + ".png"), 256, 256, [d = answers[size_t(k)]](Raster& r) { EmblemPainter::PaintAnswer(r, d); }));
+    if (!row.Field(8).empty() && sponsors.insert(row.Field(8)).second)
+      jobs.push_back(PictureJob(resources / (row.SponsorPath() + ".png"), 128, 128, [sponsor = row.Field(8)](Raster& r) { EmblemPainter::PaintSponsor(r, sponsor); }));
+  }
+  for (const UiItem& item : UiPainter::Items())
+    jobs.push_back(PictureJob(resources / "UI" / item.file, item.width, item.height, [file = item.file](Raster& r) { UiPainter::Paint(file, r); }));
+  for (const SoundSpec& sound : SoundSynth::Sounds())
+    jobs.push_back([path = resources / "Sounds" / sound.file, file = std::string(sound.file)] {
+      return SoundSynth::WriteWav(path.string(), SoundSynth::Render(file));
+    });
+
+  // The longest jobs (the music) are queued last; start them first so no core idles at the end.
+  std::reverse(jobs.begin(), jobs.end());
+  int threads = options_.threads > 0 ? options_.threads : int(std::max(1u, std::thread::hardware_concurrency()));
+  bool ok = RunAll(jobs, std::min(threads, 16));
+
+  ok = WriteFile(resources / "UI" / "palette.txt", UiPainter::PaletteText()) && ok;
+  for (const char* file : CONTENT_FILES) {
+    fs::copy_file(content / file, out / "content" / file, fs::copy_options::overwrite_existing, error);
+    if (error) {
+      std::fprintf(stderr, "contentgen: cannot copy %s: %s\n", file, error.message().c_str());
+      ok = false;
+    }
+  }
+  return ok;
+}
