@@ -1,0 +1,256 @@
+#include "config/RemoteConfigMain.h"
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+#include "platform/app/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace {
+RemoteConfigService* Service() { return Engine::Current().services.Get<RemoteConfigService>(); }
+
+// "2024-05-01 12:30:00 UTC" for a Unix time in milliseconds.
+std::string TimeText(int64_t unixMs) {
+  std::time_t seconds = std::time_t(unixMs / 1000);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
+  return text;
+}
+
+// Decimal digits with an optional sign, inside the 32-bit range.
+bool ParseInt32(const std::string& text, int32_t& out) {
+  size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (i == text.size() || text.size() - i > 10) return false;
+  int64_t value = 0;
+  for (size_t k = i; k < text.size(); ++k) {
+    if (text[k] < '0' || text[k] > '9') return false;
+    value = value * 10 + (text[k] - '0');
+  }
+  if (text[0] == '-') value = -value;
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return false;
+  out = int32_t(value);
+  return true;
+}
+
+// Truncation toward zero; a value outside the 32-bit range (or not a number) would be undefined
+// behaviour in a plain cast, so it is clamped (NaN gives 0).
+int32_t TruncateToInt32(double value) {
+  if (std::isnan(value)) return 0;
+  if (value <= double(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (value >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  return int32_t(std::trunc(value));
+}
+}  // namespace
+
+RemoteConfigMain::RemoteConfigMain() { urlActualizacion = StorePageUrl(); }
+
+std::string RemoteConfigMain::StorePageUrl() const { return storeHost + "/store/apps/details?id=" + packageId; }
+
+void RemoteConfigMain::Awake() {
+  if (!instance) instance = this;
+  else Destroy(gameObject);
+  DontDestroyOnLoad(gameObject);
+}
+
+void RemoteConfigMain::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void RemoteConfigMain::Start() {
+  // A duplicate made during a scene load starts before its object is swept; it must not fetch.
+  if (instance != this) return;
+  ServicesBootstrap* bootstrap = Engine::Current().services.Get<ServicesBootstrap>();
+  if (!bootstrap) {
+    // Nothing to check on this platform: read what the configuration service offers (or keep
+    // the defaults without one), so start-up never waits for a check that cannot come.
+    StartRoutine(StartConfig());
+    return;
+  }
+  Ref<RemoteConfigMain> self = this;
+  bootstrap->CheckAndFixDependenciesAsync().ContinueWithOnMainThread([self](const Task<DependencyStatus>& task) {
+    if (self) self->OnDependencyCheck(task);
+  });
+}
+
+void RemoteConfigMain::OnDependencyCheck(const Task<DependencyStatus>& task) {
+  // A check that faulted or was cancelled carries no status; it counts as failed.
+  DependencyStatus status = task.IsCompletedSuccessfully() ? task.Result() : DependencyStatus::UNAVAILABLE_OTHER;
+  if (status != DependencyStatus::AVAILABLE) {
+    Debug::LogError("Could not resolve all remote configuration dependencies: " + ToString(status));
+    SetFallbackValues();
+    version.clear();
+    dependencyFailed = true;
+  } else {
+    StartRoutine(StartConfig());
+  }
+
+  if (task.IsCanceled()) Debug::Log("Fetch canceled.");
+  else if (task.IsFaulted()) Debug::Log("Fetch encountered an error.");
+  else if (task.IsCompletedSuccessfully()) Debug::Log("Fetch completed successfully!");
+
+  LogLastFetch();
+}
+
+void RemoteConfigMain::LogLastFetch() const {
+  RemoteConfigService* service = Service();
+  if (!service) return;
+  ConfigInfo info = service->Info();
+  switch (info.lastFetchStatus) {
+    case LastFetchStatus::PENDING:
+      Debug::Log("Latest Fetch call still pending.");
+      break;
+    case LastFetchStatus::FAILURE:
+      if (info.lastFetchFailureReason == FetchFailureReason::THROTTLED)
+        Debug::Log("Fetch throttled until " + TimeText(info.throttledEndTimeMs));
+      else if (info.lastFetchFailureReason == FetchFailureReason::ERROR)
+        Debug::Log("Fetch failed for unknown reason");
+      break;
+    case LastFetchStatus::SUCCESS:
+      Debug::Log("Remote data loaded and ready (last fetch time " + TimeText(info.fetchTimeMs) + ").");
+      break;
+  }
+}
+
+void RemoteConfigMain::SetFallbackValues() {
+  moreGames.clear();
+  interstitialRemaining = 4;
+  interstitialLevel_10 = 7;
+  interstitialLevel_15 = 6;
+  interstitialLevel_20 = 5;
+  publicidadTest = 0;
+  soloFuncionaConConexion = 1;
+  rewardGold = 75;
+  test.clear();
+  winReward = 25;
+  bombs = 2;
+  lupa = 2;
+  frecuenciaRegalo = 10;
+  TextDisclaimerSpain.clear();
+  TextDisclaimerEng.clear();
+  urlActualizacion = StorePageUrl();
+  botonLose.clear();
+  urlLose.clear();
+  preguntasEmblemix.clear();
+  minimoValorar = 3;
+  bannerTipo = 1;
+}
+
+ConfigDefaults RemoteConfigMain::BuildDefaults() const {
+  return {
+      {"cross_promotion", moreGames},
+      {"interstitial_remaining", interstitialRemaining},
+      {"interstitialLevel_10", interstitialLevel_10},
+      {"interstitialLevel_15", interstitialLevel_15},
+      {"interstitialLevel_20", interstitialLevel_20},
+      {"order", *order},
+      {"publicidad_test", publicidadTest},
+      {"soloFuncionaConConexion", soloFuncionaConConexion},
+      {"reward_gold", rewardGold},
+      {"test", test},
+      {"version", versionRemote},
+      {"win_reward", winReward},
+      {"bombs", bombs},
+      {"lupa", lupa},
+      {"frecuenciaRegalo", frecuenciaRegalo},
+      {"TextDisclaimerSpain", TextDisclaimerSpain},
+      {"TextDisclaimerEng", TextDisclaimerEng},
+      {"urlActualizacion", urlActualizacion},
+      {"botonLose", botonLose},
+      // The link button opens the update page unless the server names another address.
+      {"urlLose", urlActualizacion},
+      {"preguntasEmblemix", preguntasEmblemix},
+      {"minimoValorar", minimoValorar},
+      {"bannerTipo", bannerTipo},
+  };
+}
+
+Routine RemoteConfigMain::StartConfig() {
+  // Each step takes at least one frame; the service is asked for again after every wait, as
+  // it may have been replaced or removed meanwhile.
+  if (RemoteConfigService* service = Service()) {
+    VoidTask defaults = service->SetDefaultsAsync(BuildDefaults());
+    do co_await NextFrame{};
+    while (!defaults.IsFinished());
+  }
+  if (RemoteConfigService* service = Service()) {
+    VoidTask fetch = service->FetchAsync(0);
+    do co_await NextFrame{};
+    while (!fetch.IsFinished());
+  }
+  if (RemoteConfigService* service = Service()) {
+    Task<bool> activate = service->ActivateAsync();
+    do co_await NextFrame{};
+    while (!activate.IsFinished());
+  }
+  SetUpKeys();
+  updateValues = true;
+}
+
+void RemoteConfigMain::ReadText(const std::string& key, std::string& field) const {
+  if (RemoteConfigService* service = Service()) field = service->GetValue(key).StringValue();
+}
+
+void RemoteConfigMain::ReadInteger(const std::string& key, int32_t& field) const {
+  RemoteConfigService* service = Service();
+  if (!service) return;
+  std::string text = service->GetValue(key).StringValue();
+  // The field still holds the default registered for the key, so a bad value leaves it.
+  if (!ParseInt32(text, field))
+    Debug::LogError("Remote config key \"" + key + "\" is not a 32-bit integer (\"" + text + "\"); the default stays");
+}
+
+void RemoteConfigMain::ReadNumber(const std::string& key, int32_t& field) const {
+  if (RemoteConfigService* service = Service()) field = TruncateToInt32(service->GetValue(key).DoubleValue());
+}
+
+void RemoteConfigMain::SetUpKeys() {
+  ReadText("cross_promotion", moreGames);
+  ReadInteger("interstitial_remaining", interstitialRemaining);
+  ReadInteger("interstitialLevel_10", interstitialLevel_10);
+  ReadInteger("interstitialLevel_15", interstitialLevel_15);
+  ReadInteger("interstitialLevel_20", interstitialLevel_20);
+  ReadText("order", holderOrder);
+  ReadNumber("publicidad_test", publicidadTest);
+  ReadNumber("soloFuncionaConConexion", soloFuncionaConConexion);
+  ReadInteger("reward_gold", rewardGold);
+  ReadText("test", test);
+  ReadText("version", versionRemote);
+  version = Application::version();
+  ReadInteger("win_reward", winReward);
+  ReadInteger("bombs", bombs);
+  ReadInteger("lupa", lupa);
+  ReadInteger("frecuenciaRegalo", frecuenciaRegalo);
+  ReadText("botonLose", botonLose);
+  ReadText("urlLose", urlLose);
+  ReadText("urlActualizacion", urlActualizacion);
+  ReadText("preguntasEmblemix", preguntasEmblemix);
+  ReadText("TextDisclaimerSpain", TextDisclaimerSpain);
+  ReadText("TextDisclaimerEng", TextDisclaimerEng);
+  ReadNumber("minimoValorar", minimoValorar);
+  ReadNumber("bannerTipo", bannerTipo);
+
+  if (!PlayerPrefs::HasKey("preguntasEmblemix")) PlayerPrefs::SetString("preguntasEmblemix", preguntasEmblemix);
+  if (!PlayerPrefs::HasKey("nuevoOrden")) PlayerPrefs::SetString("nuevoOrden", holderOrder);
+
+  // Every single space cuts, so two spaces in a row give an empty entry; the list keeps what
+  // it held before.
+  size_t start = 0;
+  while (true) {
+    size_t space = holderOrder.find(' ', start);
+    order->push_back(holderOrder.substr(start, space == std::string::npos ? std::string::npos : space - start));
+    if (space == std::string::npos) break;
+    start = space + 1;
+  }
+}
+
+void RemoteConfigMain::DisplayData() {
+  std::string title;
+  ReadText("main_title_name", title);
+  Debug::Log("main_title_name: " + title);
+}

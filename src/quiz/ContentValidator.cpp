@@ -1,0 +1,98 @@
+#include "quiz/ContentValidator.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/resources/Resources.h"
+#include "quiz/QuestionTable.h"
+
+namespace {
+constexpr size_t FIELDS_NEEDED = 10;  // what the game manager's builder needs
+constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
+
+bool PictureExists(const std::string& path) { return !Resources::Resolve(path, {".png", ".jpg"}).empty(); }
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);  // binary: carriage returns stay, as in the game
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return std::move(bytes).str();
+}
+}  // namespace
+
+std::vector<std::string> ContentValidator::Check(const std::string& tableText,
+                                                 const std::optional<std::string>& orderText) {
+  std::vector<std::string> problems;
+  std::map<std::string, size_t> firstRowOfId;
+  std::vector<std::string_view> rows = QuestionTable::SplitRows(tableText);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    std::string where = "row " + std::to_string(i + 1) + ": ";
+    std::vector<std::string_view> fields = QuestionTable::SplitFields(rows[i]);
+    std::string problem = QuestionTable::RowProblem(fields, FIELDS_NEEDED);
+    if (!problem.empty()) {
+      problems.push_back(where + "skipped by the game: " + problem);
+      continue;
+    }
+    std::string id = QuestionTable::IdFromNumber(*QuestionTable::ParseInt(fields[0]));
+    auto [first, fresh] = firstRowOfId.emplace(id, i + 1);
+    if (!fresh) problems.push_back(where + "duplicate ID " + id + " (first at row " + std::to_string(first->second) + ")");
+
+    std::string nivel = QuestionTable::NivelFromIndex(i);
+    std::vector<std::string> pictures = {"IMAGENES EMBLEMIX/FOTO_00" + id, "CORRECTAS EMBLEMIX/CORRECTO_00" + id};
+    for (const char* suffix : ANSWER_SUFFIXES) pictures.push_back("RESPUESTAS EMBLEMIX/NIVEL " + nivel + suffix);
+    for (const std::string& picture : pictures)
+      if (!PictureExists(picture)) problems.push_back(where + "missing picture \"" + picture + "\"");
+
+    // An empty sponsor name means the level has no sponsor.
+    std::string sponsor(fields[8]);
+    if (sponsor.empty()) continue;
+    std::string icon = "PATROCINIOS/" + sponsor;
+    if (!Resources::IsSafePath(icon)) problems.push_back(where + "sponsor icon \"" + sponsor + "\" leaves the assets folder");
+    else if (!PictureExists(icon)) problems.push_back(where + "missing sponsor icon \"" + icon + "\"");
+  }
+
+  if (orderText) {
+    // Cut the way the remote configuration cuts it: at every single space.
+    size_t start = 0, entry = 1;
+    while (true) {
+      size_t space = orderText->find(' ', start);
+      std::string id = orderText->substr(start, space == std::string::npos ? std::string::npos : space - start);
+      if (!firstRowOfId.count(id))
+        problems.push_back("order entry " + std::to_string(entry) + ": \"" + id + "\" matches no level");
+      if (space == std::string::npos) break;
+      start = space + 1;
+      ++entry;
+    }
+  }
+  return problems;
+}
+
+int RunValidate(const std::string& table, const std::optional<std::string>& order, const std::string& assetsDir,
+                std::ostream& out) {
+  std::optional<std::string> tableText = ReadFile(table);
+  if (!tableText) {
+    out << "cannot read the question table \"" << table << "\"\n";
+    return 1;
+  }
+  std::optional<std::string> orderText;
+  if (order) {
+    orderText = ReadFile(*order);
+    if (!orderText) {
+      out << "cannot read the order \"" << *order << "\"\n";
+      return 1;
+    }
+  }
+  std::string previous = Resources::AssetsDirectory();
+  Resources::SetAssetsDirectory(assetsDir);
+  std::vector<std::string> problems = ContentValidator::Check(*tableText, orderText);
+  Resources::SetAssetsDirectory(previous);
+
+  for (const std::string& line : problems) out << line << '\n';
+  size_t rows = QuestionTable::SplitRows(*tableText).size();
+  out << table << ": " << rows << (rows == 1 ? " row, " : " rows, ") << problems.size()
+      << (problems.size() == 1 ? " problem" : " problems") << '\n';
+  return problems.empty() ? 0 : 1;
+}

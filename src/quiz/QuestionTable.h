@@ -1,0 +1,35 @@
+#pragma once
+// The text format of the question table, shared by the game's two builders and the content
+// checker: rows are cut at every tab and every newline (empty pieces are rows too, a carriage
+// return stays in the row), fields at every comma, with no quoting. It also derives a level's
+// `ID` and `nivel`, and puts a list into a given order of IDs. It loads no pictures.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quiz/Question.h"
+
+class QuestionTable {
+public:
+  // Every piece between tabs and newlines, in order; "" gives one empty row, "a\n" two rows.
+  static std::vector<std::string_view> SplitRows(std::string_view text);
+  // Every piece between commas, in order; never empty (an empty row is one empty field).
+  static std::vector<std::string_view> SplitFields(std::string_view row);
+  // A decimal 32-bit integer with an optional sign and nothing else, or nothing.
+  static std::optional<int32_t> ParseInt(std::string_view text);
+  // The ID for first field N: N - 1 written after "00" (N <= 10), "0" (11..100) or nothing.
+  static std::string IdFromNumber(int32_t n);
+  // The `nivel` of row index i: i + 1 with at least three digits.
+  static std::string NivelFromIndex(size_t index);
+  // Why a row's fields cannot make a level (empty row, fewer than minFields fields, a first
+  // field that is not an integer), or "" when they can.
+  static std::string RowProblem(const std::vector<std::string_view>& fields, size_t minFields);
+  // The records listed by `order`: for each entry, every record with that exact ID, in list
+  // order. Unlisted records are dropped, unknown entries add nothing, repeats add again.
+  // Indexes the IDs once, so the cost grows with the list plus the order, not their product.
+  static std::vector<Question> Reordered(const std::vector<Question>& questions,
+                                         const std::vector<std::string>& order);
+};
