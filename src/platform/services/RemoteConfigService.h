@@ -13,6 +13,9 @@
 // A default value. A list default reads back as its items joined by single spaces.
 using ConfigDefault = std::variant<std::string, int32_t, double, bool, std::vector<std::string>>;
 using ConfigDefaults = std::vector<std::pair<std::string, ConfigDefault>>;
+// The text a default reads back as: a string as it is, an integer in decimal, a double in its
+// shortest round-trip form, a bool as "true"/"false", a list joined by single spaces.
+std::string ConfigDefaultText(const ConfigDefault& value);
 
 enum class ValueSource { STATIC, DEFAULT, REMOTE };
 

@@ -1,0 +1,186 @@
+#include "platform/net/HttpClient.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <mutex>
+
+#include <curl/curl.h>
+
+#include "platform/sched/MainThreadQueue.h"
+
+namespace {
+constexpr long MAX_REDIRECTS = 5;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Trim(const std::string& text) {
+  size_t begin = text.find_first_not_of(" \t\r\n");
+  if (begin == std::string::npos) return {};
+  size_t end = text.find_last_not_of(" \t\r\n");
+  return text.substr(begin, end - begin + 1);
+}
+
+struct Transfer {
+  HttpResponse response;
+  size_t maxBody = 0;
+  bool tooLarge = false;
+  const std::atomic<bool>* cancel = nullptr;
+  bool cancelled = false;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  size_t bytes = size * count;
+  if (transfer->response.body.size() + bytes > transfer->maxBody) {
+    transfer->tooLarge = true;
+    return 0;  // makes curl abort with a write error
+  }
+  transfer->response.body.append(data, bytes);
+  return bytes;
+}
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  size_t bytes = size * count;
+  std::string line(data, bytes);
+  // A new status line starts the headers of the next response in a redirect chain.
+  if (line.rfind("HTTP/", 0) == 0) {
+    transfer->response.headers.clear();
+    return bytes;
+  }
+  size_t colon = line.find(':');
+  if (colon == std::string::npos || colon == 0) return bytes;
+  std::string name = Lower(Trim(line.substr(0, colon)));
+  std::string value = Trim(line.substr(colon + 1));
+  auto [it, inserted] = transfer->response.headers.try_emplace(name, value);
+  if (!inserted) it->second += ", " + value;
+  return bytes;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* transfer = static_cast<Transfer*>(user);
+  if (transfer->cancel && transfer->cancel->load()) {
+    transfer->cancelled = true;
+    return 1;  // aborts the transfer
+  }
+  return 0;
+}
+
+std::string Seconds(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", seconds);
+  return text;
+}
+
+long Milliseconds(double seconds) { return std::max(1L, std::lround(seconds * 1000.0)); }
+}  // namespace
+
+std::string HttpResponse::Header(const std::string& name) const {
+  auto it = headers.find(Lower(name));
+  return it == headers.end() ? std::string() : it->second;
+}
+
+bool HttpClient::GlobalInit() {
+  static std::once_flag once;
+  static bool ok = false;
+  std::call_once(once, [] { ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+  return ok;
+}
+
+HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options) {
+  Transfer transfer;
+  transfer.maxBody = options.maxBodyBytes;
+  transfer.cancel = options.cancel;
+  if (!GlobalInit()) {
+    transfer.response.error = "the HTTP library could not be initialised";
+    return transfer.response;
+  }
+  if (url.empty()) {
+    transfer.response.error = "empty address";
+    return transfer.response;
+  }
+  if (url.find('\0') != std::string::npos) {
+    transfer.response.error = "malformed address";
+    return transfer.response;
+  }
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    transfer.response.error = "cannot start a transfer";
+    return transfer.response;
+  }
+  char errorText[CURL_ERROR_SIZE] = {};
+  const char* protocols = options.allowFile ? "http,https,file" : "http,https";
+  double connectLimit = std::min(options.connectTimeoutSeconds, options.timeoutSeconds);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+  // A server must never be able to send us to a local file, whatever the first address was.
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectLimit));
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // any encoding curl can decode
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, "emblemix/" EMBLEMIX_VERSION);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+  if (options.cancel) {
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  }
+
+  CURLcode code = curl_easy_perform(curl);
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_cleanup(curl);
+
+  HttpResponse& response = transfer.response;
+  if (code == CURLE_OK) {
+    response.status = status == 0 ? 200 : status;  // file:// has no status of its own
+    return response;
+  }
+  response.status = status;
+  response.body.clear();
+  if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+    response.error = "body too large";
+  else if (transfer.cancelled)
+    response.error = "cancelled";
+  else if (code == CURLE_OPERATION_TIMEDOUT)
+    response.error = "timed out after " + Seconds(options.timeoutSeconds) + " s";
+  else if (code == CURLE_TOO_MANY_REDIRECTS)
+    response.error = "too many redirects";
+  else
+    response.error = *errorText ? errorText : curl_easy_strerror(code);
+  return response;
+}
+
+HttpClient::~HttpClient() { Shutdown(); }
+
+void HttpClient::GetAsync(const std::string& url, const HttpOptions& options, MainThreadQueue& queue,
+                          std::function<void(HttpResponse)> callback) {
+  HttpOptions run = options;
+  run.cancel = &workers_.StopFlag();  // Shutdown must not wait out a slow server
+  std::weak_ptr<char> alive = alive_;
+  workers_.Run([url, run, &queue, alive, callback = std::move(callback)]() mutable {
+    HttpResponse response = Get(url, run);
+    queue.Post([alive, callback = std::move(callback), response = std::move(response)]() mutable {
+      if (alive.lock()) callback(std::move(response));
+    });
+  });
+}
+
+void HttpClient::Shutdown() {
+  alive_.reset();
+  workers_.Shutdown();
+}

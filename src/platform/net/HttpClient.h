@@ -1,0 +1,63 @@
+#pragma once
+// HTTP(S) GET on top of libcurl, for the remote configuration and image downloads. Get is
+// synchronous and meant for worker threads; GetAsync runs Get on a worker thread of this client
+// and hands the response to the game loop through a MainThreadQueue. Every transfer is bounded:
+// a total time limit, a connect time limit and a maximum body size; TLS is always verified;
+// redirects (at most 5) may only lead to http or https; file:// is read only when the options
+// allow it. Transport failures are reported in HttpResponse::error, never thrown.
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/net/WorkerGroup.h"
+
+class MainThreadQueue;
+
+struct HttpOptions {
+  double timeoutSeconds = 10.0;        // whole transfer, connect included
+  double connectTimeoutSeconds = 5.0;  // capped by timeoutSeconds
+  size_t maxBodyBytes = 8u << 20;      // a longer body aborts the transfer with "body too large"
+  bool allowFile = false;              // file:// addresses; only for addresses the maker configured
+  // When it turns true the transfer stops with "cancelled". GetAsync uses the client's own flag.
+  const std::atomic<bool>* cancel = nullptr;
+};
+
+struct HttpResponse {
+  long status = 0;  // HTTP status; 200 for a file read; 0 when no answer came
+  std::string body;
+  std::map<std::string, std::string> headers;  // of the final response; names lower-case, repeats joined by ", "
+  std::string error;                           // empty when the transfer itself worked
+
+  // The transfer worked and the status is 2xx.
+  bool Ok() const { return error.empty() && status >= 200 && status < 300; }
+  // The header's value, or "" when the response has none (name in any case).
+  std::string Header(const std::string& name) const;
+};
+
+class HttpClient {
+public:
+  HttpClient() = default;
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+  ~HttpClient();  // Shutdown
+
+  // libcurl's process-wide set-up, done once; true when it succeeded. Get calls it.
+  static bool GlobalInit();
+  // Fetches url, blocking the calling thread for at most about options.timeoutSeconds.
+  static HttpResponse Get(const std::string& url, const HttpOptions& options = {});
+
+  // Fetches url on a worker thread; callback runs on the game loop (queue.Drain()) with the
+  // response. After Shutdown nothing starts and no callback runs, even one already posted.
+  void GetAsync(const std::string& url, const HttpOptions& options, MainThreadQueue& queue,
+                std::function<void(HttpResponse)> callback);
+  // Stops transfers under way and joins the worker threads. Safe to call more than once.
+  void Shutdown();
+  size_t InFlight() const { return workers_.Running(); }
+
+private:
+  std::shared_ptr<char> alive_ = std::make_shared<char>();
+  WorkerGroup workers_;
+};

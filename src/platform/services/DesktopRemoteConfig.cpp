@@ -1,0 +1,340 @@
+#include "platform/services/DesktopRemoteConfig.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <curl/curl.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "platform/app/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/net/HttpClient.h"
+#include "platform/sched/MainThreadQueue.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct DesktopRemoteConfig::FetchResult {
+  bool ok = false;
+  FetchFailureReason reason = FetchFailureReason::ERROR;
+  std::string message;
+  std::string retryAfter;  // of a 429 answer
+  std::map<std::string, std::string> values;
+  std::vector<std::string> skippedKeys;
+};
+
+namespace {
+// Reads the top level of the body as events so that numbers keep the exact text the server
+// wrote (a DOM would turn 1.50 into 1.5) and nested values can be skipped by key.
+class ValuesReader : public json::json_sax_t {
+public:
+  std::map<std::string, std::string> values;
+  std::vector<std::string> skipped;
+  std::string error;
+
+  bool null() override { return Scalar(std::nullopt); }
+  bool boolean(bool value) override { return Scalar(std::string(value ? "true" : "false")); }
+  bool number_integer(number_integer_t value) override { return Scalar(std::to_string(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return Scalar(std::to_string(value)); }
+  bool number_float(number_float_t, const string_t& text) override { return Scalar(text); }
+  bool string(string_t& value) override { return Scalar(value); }
+  bool binary(binary_t&) override { return Scalar(std::nullopt); }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) {
+      ++depth_;
+      return true;
+    }
+    return Nested();
+  }
+  bool start_array(std::size_t) override { return depth_ == 0 ? NotAnObject() : Nested(); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool key(string_t& name) override {
+    if (depth_ == 1) key_ = name;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    error = std::string("body is not JSON: ") + e.what();
+    return false;
+  }
+
+private:
+  bool Scalar(std::optional<std::string> text) {
+    if (depth_ == 0) return NotAnObject();
+    if (depth_ > 1) return true;
+    if (text) values[key_] = std::move(*text);
+    else Skip();
+    return true;
+  }
+  bool Nested() {
+    if (depth_ == 1) Skip();
+    ++depth_;
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+  void Skip() {
+    values.erase(key_);
+    skipped.push_back(key_);
+  }
+  bool NotAnObject() {
+    error = "body is not a JSON object";
+    return false;
+  }
+
+  int depth_ = 0;
+  std::string key_;
+};
+
+// The body as key -> text; false with error set when it is not a JSON object.
+bool ReadBody(const std::string& body, std::string& error, std::map<std::string, std::string>& values,
+              std::vector<std::string>& skipped) {
+  ValuesReader reader;
+  bool parsed = json::sax_parse(body, &reader);
+  if (!parsed || !reader.error.empty()) {
+    error = reader.error.empty() ? "body is not a JSON object" : reader.error;
+    return false;
+  }
+  values = std::move(reader.values);
+  skipped = std::move(reader.skipped);
+  return true;
+}
+
+// Retry-After is either delta-seconds or an HTTP date; anything else gets the default pause.
+int64_t ThrottleEndMs(const std::string& retryAfter, int64_t nowMs) {
+  std::string text = retryAfter;
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.erase(text.begin());
+  if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    int64_t seconds = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error == std::errc() && seconds <= INT64_MAX / 1000 - nowMs / 1000 - 1) return nowMs + seconds * 1000;
+    return nowMs + DesktopRemoteConfig::DEFAULT_THROTTLE_MS;
+  }
+  if (!text.empty()) {
+    time_t when = curl_getdate(text.c_str(), nullptr);
+    if (when != -1) return static_cast<int64_t>(when) * 1000;
+  }
+  return nowMs + DesktopRemoteConfig::DEFAULT_THROTTLE_MS;
+}
+
+bool IsFileAddress(const std::string& address) {
+  if (address.size() < 7) return false;
+  std::string scheme = address.substr(0, 7);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme == "file://";
+}
+}  // namespace
+
+DesktopRemoteConfig::DesktopRemoteConfig(RemoteConfigSettings settings) : settings_(std::move(settings)) {
+  if (!settings_.isOnline) settings_.isOnline = [] { return Application::IsOnline(); };
+  if (!settings_.nowMs)
+    settings_.nowMs = [] {
+      using namespace std::chrono;
+      return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    };
+  LoadCache();
+}
+
+DesktopRemoteConfig::~DesktopRemoteConfig() {
+  alive_.reset();
+  workers_.Shutdown();
+}
+
+int64_t DesktopRemoteConfig::Now() const { return settings_.nowMs(); }
+
+template <class T>
+void DesktopRemoteConfig::FinishLater(Task<T> task, T result) {
+  std::weak_ptr<char> alive = alive_;
+  settings_.queue.Post([alive, task, result = std::move(result)]() mutable {
+    if (alive.lock()) task.Complete(std::move(result));
+  });
+}
+
+VoidTask DesktopRemoteConfig::SetDefaultsAsync(const ConfigDefaults& defaults) {
+  defaults_.clear();
+  for (const auto& [key, value] : defaults) defaults_[key] = ConfigDefaultText(value);
+  VoidTask task;
+  FinishLater(task, Unit{});
+  return task;
+}
+
+VoidTask DesktopRemoteConfig::FetchAsync(double cacheExpirationSeconds) {
+  VoidTask task;
+  if (inFlight_) {
+    waiting_.push_back(task);
+    return task;
+  }
+  int64_t now = Now();
+  if (cacheExpirationSeconds > 0 && info_.fetchTimeMs > 0 &&
+      static_cast<double>(now - info_.fetchTimeMs) < cacheExpirationSeconds * 1000.0) {
+    FinishLater(task, Unit{});
+    return task;
+  }
+  waiting_.push_back(task);
+  if (now < info_.throttledEndTimeMs) {
+    Fail(FetchFailureReason::THROTTLED, "throttled until " + std::to_string(info_.throttledEndTimeMs));
+    return task;
+  }
+  if (settings_.address.empty()) {
+    Fail(FetchFailureReason::ERROR, "offline: no remote configuration address");
+    return task;
+  }
+  if (!IsFileAddress(settings_.address) && !settings_.isOnline()) {
+    Fail(FetchFailureReason::ERROR, "offline: no network connection");
+    return task;
+  }
+  StartRequest();
+  return task;
+}
+
+void DesktopRemoteConfig::StartRequest() {
+  inFlight_ = true;
+  ++requests_;
+  HttpOptions options;
+  options.timeoutSeconds = settings_.timeLimitSeconds;
+  options.connectTimeoutSeconds = settings_.timeLimitSeconds;
+  options.maxBodyBytes = MAX_BODY_BYTES;
+  options.allowFile = true;  // the address is the maker's own setting, never outside input
+  options.cancel = &workers_.StopFlag();
+  std::string address = settings_.address;
+  MainThreadQueue& queue = settings_.queue;
+  std::weak_ptr<char> alive = alive_;
+  workers_.Run([this, address, options, &queue, alive] {
+    HttpResponse response = HttpClient::Get(address, options);
+    FetchResult result;
+    if (!response.error.empty()) {
+      result.message = response.error;
+    } else if (response.status == 429) {
+      result.reason = FetchFailureReason::THROTTLED;
+      result.message = "HTTP 429";
+      result.retryAfter = response.Header("retry-after");
+    } else if (!response.Ok()) {
+      result.message = "HTTP " + std::to_string(response.status);
+    } else if (ReadBody(response.body, result.message, result.values, result.skippedKeys)) {
+      result.ok = true;
+      result.reason = FetchFailureReason::NONE;
+    }
+    // `this` is touched only on the game loop, and only while alive_ says it still exists.
+    queue.Post([this, alive, result = std::move(result)]() mutable {
+      if (alive.lock()) OnFetched(std::move(result));
+    });
+  });
+}
+
+void DesktopRemoteConfig::OnFetched(FetchResult result) {
+  inFlight_ = false;
+  for (const std::string& key : result.skippedKeys)
+    Debug::LogError("Remote config: skipped \"" + key + "\": not a string or a number");
+  if (!result.ok) {
+    if (result.reason == FetchFailureReason::THROTTLED) {
+      info_.throttledEndTimeMs = ThrottleEndMs(result.retryAfter, Now());
+      Fail(FetchFailureReason::THROTTLED, result.message + ": throttled until " + std::to_string(info_.throttledEndTimeMs));
+    } else {
+      Fail(FetchFailureReason::ERROR, result.message);
+    }
+    return;
+  }
+  fetched_ = std::move(result.values);
+  fetchedTimeMs_ = Now();
+  info_.lastFetchStatus = LastFetchStatus::SUCCESS;
+  info_.lastFetchFailureReason = FetchFailureReason::NONE;
+  info_.failureMessage.clear();
+  info_.fetchTimeMs = fetchedTimeMs_;
+  FinishFetch(true);
+}
+
+void DesktopRemoteConfig::Fail(FetchFailureReason reason, std::string message) {
+  info_.lastFetchStatus = LastFetchStatus::FAILURE;
+  info_.lastFetchFailureReason = reason;
+  info_.failureMessage = std::move(message);
+  FinishFetch(false);
+}
+
+void DesktopRemoteConfig::FinishFetch(bool success) {
+  std::vector<VoidTask> tasks;
+  tasks.swap(waiting_);
+  std::string error = info_.failureMessage;
+  std::weak_ptr<char> alive = alive_;
+  settings_.queue.Post([alive, tasks = std::move(tasks), success, error]() mutable {
+    if (!alive.lock()) return;
+    for (VoidTask& task : tasks) {
+      if (success) task.Complete();
+      else task.Fault(error);
+    }
+  });
+}
+
+Task<bool> DesktopRemoteConfig::ActivateAsync() {
+  Task<bool> task;
+  bool changed = false;
+  if (fetched_) {
+    changed = *fetched_ != active_;
+    active_ = std::move(*fetched_);
+    activeTimeMs_ = fetchedTimeMs_;
+    fetched_.reset();
+    if (changed) WriteCache();
+  }
+  FinishLater(task, changed);
+  return task;
+}
+
+ConfigValue DesktopRemoteConfig::GetValue(const std::string& key) const {
+  if (auto it = active_.find(key); it != active_.end()) return {it->second, ValueSource::REMOTE};
+  if (auto it = defaults_.find(key); it != defaults_.end()) return {it->second, ValueSource::DEFAULT};
+  return {};
+}
+
+void DesktopRemoteConfig::LoadCache() {
+  if (settings_.dataDirectory.empty()) return;
+  fs::path file = fs::path(settings_.dataDirectory) / CACHE_FILE;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return;
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  try {
+    json cache = json::parse(text.str());
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : cache.at("values").items()) values[key] = value.get<std::string>();
+    active_ = std::move(values);
+    activeTimeMs_ = cache.value("fetchTimeMs", int64_t{0});
+    info_.fetchTimeMs = activeTimeMs_;
+  } catch (const json::exception& e) {
+    Debug::LogError("Remote config: ignoring the cached values in " + file.string() + ": " + e.what());
+  }
+}
+
+void DesktopRemoteConfig::WriteCache() const {
+  if (settings_.dataDirectory.empty()) return;
+  fs::path dir = settings_.dataDirectory;
+  fs::path file = dir / CACHE_FILE;
+  fs::path temp = dir / (std::string(CACHE_FILE) + ".tmp");
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  json cache = {{"fetchTimeMs", activeTimeMs_}, {"values", active_}};
+  std::string text = cache.dump(2, ' ', false, json::error_handler_t::replace);
+  // Temp file, flushed to disk, then renamed over the old one: a crash leaves either the old
+  // cache or the new one, never half of one.
+  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
+            fsync(fileno(out)) == 0;
+  if (out) ok = std::fclose(out) == 0 && ok;
+  if (ok) {
+    fs::rename(temp, file, ec);
+    ok = !ec;
+  }
+  if (!ok) {
+    fs::remove(temp, ec);
+    Debug::LogError("Remote config: cannot write the cache " + file.string());
+  }
+}

@@ -1,0 +1,67 @@
+#include "platform/services/RemoteConfigService.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include <locale.h>
+
+namespace {
+// strtod follows the process locale (a decimal comma in Spanish); values always use a point.
+locale_t CLocale() {
+  static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
+// Only plain decimal notation counts: strtod alone would also take "nan", "inf" and hex.
+bool LooksDecimal(const std::string& text) {
+  bool digit = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digit = true;
+    else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return false;
+  }
+  return digit;
+}
+}  // namespace
+
+double ConfigValue::DoubleValue() const {
+  if (!LooksDecimal(stringValue)) return 0.0;
+  const char* begin = stringValue.c_str();
+  char* end = nullptr;
+  double value = strtod_l(begin, &end, CLocale());
+  if (end != begin + stringValue.size() || !std::isfinite(value)) return 0.0;
+  return value;
+}
+
+std::string ConfigDefaultText(const ConfigDefault& value) {
+  struct Visitor {
+    std::string operator()(const std::string& text) const { return text; }
+    std::string operator()(int32_t number) const { return std::to_string(number); }
+    std::string operator()(double number) const {
+      char text[64];
+      auto result = std::to_chars(text, text + sizeof text, number);
+      return std::string(text, result.ptr);
+    }
+    std::string operator()(bool flag) const { return flag ? "true" : "false"; }
+    std::string operator()(const std::vector<std::string>& items) const {
+      std::string joined;
+      for (size_t i = 0; i < items.size(); ++i) {
+        if (i) joined += ' ';
+        joined += items[i];
+      }
+      return joined;
+    }
+  };
+  return std::visit(Visitor{}, value);
+}
+
+std::string ToString(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::AVAILABLE: return "Available";
+    case DependencyStatus::UNAVAILABLE_DISABLED: return "UnavailableDisabled";
+    case DependencyStatus::UNAVAILABLE_INVALID: return "UnavailableInvalid";
+    case DependencyStatus::UNAVAILABLE_MISSING: return "UnavailableMissing";
+    case DependencyStatus::UNAVAILABLE_OTHER: return "UnavailableOther";
+  }
+  return "Unknown";
+}
