@@ -86,9 +86,8 @@ inline std::vector<Vec2> StarVertices(int points, float outer, float inner) {
 
 // A heart about one unit tall, its tip at (0, 0.5) and its lobes above.
 inline float Heart(Vec2 p) {
-  // Works in a frame with y up and the tip at the origin.
-  Vec2 q{std::abs(p.x) * 1.0f, 0.5f - p.y};
-  q = q * 1.0f;
+  // Worked in a frame with y up and the tip at the origin: lobes are circles, the point a square.
+  Vec2 q{std::abs(p.x), 0.5f - p.y};
   auto dot2 = [](Vec2 a) { return Dot(a, a); };
   if (q.y + q.x > 1.0f) return std::sqrt(dot2(q - Vec2{0.25f, 0.75f})) - std::sqrt(2.0f) / 4.0f;
   float m = std::max(q.x + q.y, 0.0f) * 0.5f;

@@ -40,7 +40,8 @@ void Shine(Raster& r, const Distance& d, Vec2 at, float radius) {
   r.FillFlat([&](Vec2 p) { return Intersect(d(p), Circle(p - at, radius)); }, {1, 1, 1, 0.45f});
 }
 
-// A 9-slice background: face with a darker lip under it, corners of `radiusPx` pixels.
+// A 9-slice background: face with a darker lip under it, corners of `radiusPx` pixels. The 4 px
+// margin, the 8 px lip and the radius together must stay within the slice border.
 void Background(Raster& r, Colour face, float radiusPx, bool lip) {
   float px = r.PixelSize(), radius = radiusPx * px;
   float aspect = float(r.Width()) / float(r.Height());
@@ -245,10 +246,10 @@ void LogoStudio(Raster& r) {
 using PaintFn = std::function<void(Raster&)>;
 const std::map<std::string, PaintFn>& Painters() {
   static const std::map<std::string, PaintFn> painters = {
-      {"button_primary.png", [](Raster& r) { Background(r, Pal("primary"), 28, true); }},
-      {"button_secondary.png", [](Raster& r) { Background(r, Pal("secondary"), 28, true); }},
-      {"button_danger.png", [](Raster& r) { Background(r, Pal("danger"), 28, true); }},
-      {"button_disabled.png", [](Raster& r) { Background(r, Pal("panel_edge").Darker(0.1f), 28, true); }},
+      {"button_primary.png", [](Raster& r) { Background(r, Pal("primary"), 24, true); }},
+      {"button_secondary.png", [](Raster& r) { Background(r, Pal("secondary"), 24, true); }},
+      {"button_danger.png", [](Raster& r) { Background(r, Pal("danger"), 24, true); }},
+      {"button_disabled.png", [](Raster& r) { Background(r, Pal("panel_edge").Darker(0.1f), 24, true); }},
       {"panel.png", [](Raster& r) { Background(r, Pal("panel"), 40, false); }},
       {"panel_dark.png", [](Raster& r) { Background(r, Pal("night"), 40, false); }},
       {"shadow.png", Shadow},
