@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "quiz/ContentValidator.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -173,6 +175,13 @@ TEST(ContentPackTest, OrderListsEveryLevelOnceAndCrossPromotionParses) {
     for (const char* key : {"game", "urlIcon", "urlPlayStore"}) EXPECT_TRUE(item[key].is_string()) << key;
     EXPECT_EQ(item["urlIcon"].get<std::string>().rfind("https://www.example.com/", 0), 0u);
   }
+}
+
+TEST(ContentPackTest, GameContentCheckerFindsNothingToReport) {
+  // The game's own reading of the table and order must agree with the pictures drawn for it.
+  std::ostringstream report;
+  int status = RunValidate((ASSETS / "content" / "preguntas.txt").string(), (ASSETS / "content" / "order.txt").string(), ASSETS.string(), report);
+  EXPECT_EQ(status, 0) << report.str();
 }
 
 TEST(ContentPackTest, EveryPictureTheTableNamesDecodesAtItsSizeWithTransparentCorners) {
