@@ -1,0 +1,402 @@
+// The question bank: how the table text becomes levels (row and field cutting, IDs, answer
+// pictures by row position, the row limit, rows that cannot make a level, sponsor names that try
+// to leave the assets folder), which table text is used, and the remote reorder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "config/RemoteConfigMain.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/resources/Resources.h"
+#include "quiz/GameManager.h"
+#include "quiz/GeneradorPreguntas.h"
+#include "quiz/QuestionPrefab.h"
+#include "quiz/QuestionTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// A row of the game's table with first field n and fields named after n.
+std::string Row(int n) {
+  std::string s = std::to_string(n);
+  return s + ",Pe" + s + ",Pi" + s + ",A" + s + ",B" + s + ",C" + s + ",D" + s + ",X" + s + ",S" + s + ",L" + s;
+}
+
+std::string Rows(int from, int to, const std::string& separator = "\n") {
+  std::string text;
+  for (int n = from; n <= to; ++n) text += (n > from ? separator : "") + Row(n);
+  return text;
+}
+
+// The sprite's file relative to the assets' "Resources/" folder, or "" for no sprite.
+std::string FileOf(const SpritePtr& sprite, const fs::path& resources) {
+  return sprite ? fs::relative(sprite->texture->Path(), resources).string() : "";
+}
+
+std::vector<std::string> Ids(const std::vector<Question>& list) {
+  std::vector<std::string> ids;
+  for (const Question& q : list) ids.push_back(q.ID);
+  return ids;
+}
+
+class QuestionBankTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Debug::SetStderr(false);
+    Debug::StartCapture();
+    std::string pattern = (fs::temp_directory_path() / "emblemix-bank-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    resources = root / "assets" / "Resources";
+    fs::create_directories(resources);
+    previousAssets = Resources::AssetsDirectory();
+    Resources::SetAssetsDirectory((root / "assets").string());
+    engine.services.Set<PreferencesStore>(prefs);
+  }
+  void TearDown() override {
+    Resources::SetAssetsDirectory(previousAssets);
+    fs::remove_all(root);
+    Debug::StopCapture();
+    Debug::SetStderr(true);
+  }
+
+  // Picture files are only resolved, never decoded, so empty files do.
+  void Picture(const std::string& path) {
+    fs::path file = resources / (path + ".png");
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).put('\0');
+  }
+
+  // The remote configuration component as the start-up scene leaves it; disabled so that it
+  // does not read its keys again here.
+  RemoteConfigMain* Remote(const std::string& table, const std::string& holderOrder = "") {
+    auto* remote = GameObject::Create("RemoteConfig")->AddComponent<RemoteConfigMain>();
+    remote->SetEnabled(false);
+    remote->preguntasEmblemix = table;
+    remote->holderOrder = holderOrder;
+    if (!holderOrder.empty()) {
+      size_t start = 0;
+      for (size_t space; (space = holderOrder.find(' ', start)) != std::string::npos; start = space + 1)
+        remote->order->push_back(holderOrder.substr(start, space - start));
+      remote->order->push_back(holderOrder.substr(start));
+    }
+    return remote;
+  }
+
+  // A game manager and its question holder, created the way the game scene makes them (the
+  // list is built on creation); Start runs on the next Tick.
+  GameManager* Manager(bool maxPreguntas = false, int numerosDePreguntas = 0, int preguntaActual = 0) {
+    engine.BeginBuild();
+    GameObject* holder = GameObject::Create("Preguntas");
+    prefab = holder->AddComponent<QuestionPrefab>();
+    auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->preguntasPrefab = holder;
+    manager->maxPreguntas = maxPreguntas;
+    manager->numerosDePreguntas = numerosDePreguntas;
+    manager->preguntaActual = preguntaActual;
+    engine.EndBuild();
+    return manager;
+  }
+
+  GameManager* Built(const std::string& table) {
+    Remote(table);
+    return Manager();
+  }
+
+  static int ErrorLines() {
+    int n = 0;
+    for (const LogLine& line : Debug::Captured()) n += line.level == LogLevel::ERROR;
+    return n;
+  }
+
+  Engine engine;
+  std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
+  QuestionPrefab* prefab = nullptr;
+  fs::path root, resources;
+  std::string previousAssets;
+};
+
+TEST_F(QuestionBankTest, OneRowFillsEveryFieldOfItsLevel) {
+  for (std::string path : {"IMAGENES EMBLEMIX/FOTO_00000", "CORRECTAS EMBLEMIX/CORRECTO_00000", "PATROCINIOS/S",
+                           "RESPUESTAS EMBLEMIX/NIVEL 001_00000", "RESPUESTAS EMBLEMIX/NIVEL 001_00001",
+                           "RESPUESTAS EMBLEMIX/NIVEL 001_00002", "RESPUESTAS EMBLEMIX/NIVEL 001_00003"})
+    Picture(path);
+  GameManager* manager = Built("1,Pe,Pi,A,B,C,D,X,S,L");
+
+  ASSERT_EQ(manager->questionsList->size(), 1u);
+  const Question& q = manager->questionsList->front();
+  EXPECT_EQ(q.ID, "000");
+  EXPECT_EQ(q.nivel, "001");
+  EXPECT_EQ(q.pregunta, (std::array<std::string, 2>{"Pe", "Pi"}));
+  EXPECT_EQ(q.soluciones, (std::array<std::string, 4>{"A", "B", "C", "D"}));
+  EXPECT_EQ(q.correcta, "A");
+  EXPECT_EQ(q.textoExplica, (std::array<std::string, 2>{"X", "X"}));
+  EXPECT_EQ(q.urlPatrocinio, "L");
+  EXPECT_EQ(FileOf(q.image, resources), "IMAGENES EMBLEMIX/FOTO_00000.png");
+  EXPECT_EQ(FileOf(q.imageCorrecta, resources), "CORRECTAS EMBLEMIX/CORRECTO_00000.png");
+  EXPECT_EQ(FileOf(q.iconoPatrocinio, resources), "PATROCINIOS/S.png");
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(FileOf(q.iconos[k], resources), "RESPUESTAS EMBLEMIX/NIVEL 001_0000" + std::to_string(k) + ".png");
+  EXPECT_EQ(q.iconoCorrecto, nullptr);
+  EXPECT_EQ(manager->totalPreguntas, 1);
+  EXPECT_EQ(manager->numerosDePreguntas, 1);
+  EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(QuestionBankTest, LogosFollowTheIdAndAnswerPicturesTheRowPosition) {
+  Picture("IMAGENES EMBLEMIX/FOTO_00024");
+  Picture("RESPUESTAS EMBLEMIX/NIVEL 002_00003");
+  GameManager* manager = Built(Row(7) + "\n" + Row(25));
+
+  ASSERT_EQ(manager->questionsList->size(), 2u);
+  const Question& second = (*manager->questionsList)[1];
+  EXPECT_EQ(second.ID, "024");
+  EXPECT_EQ(second.nivel, "002");
+  EXPECT_EQ(FileOf(second.image, resources), "IMAGENES EMBLEMIX/FOTO_00024.png");
+  EXPECT_EQ(FileOf(second.iconos[3], resources), "RESPUESTAS EMBLEMIX/NIVEL 002_00003.png");
+  // Missing pictures leave their fields empty; the level is still built.
+  EXPECT_EQ(second.imageCorrecta, nullptr);
+  EXPECT_EQ((*manager->questionsList)[0].image, nullptr);
+}
+
+TEST_F(QuestionBankTest, TabsAndNewlinesCutRowsAlikeAndCarriageReturnsStay) {
+  struct Case {
+    std::string separator;
+    std::string firstUrl;
+  };
+  for (const Case& c : {Case{"\n", "L1"}, Case{"\t", "L1"}, Case{"\r\n", "L1\r"}}) {
+    SCOPED_TRACE(testing::PrintToString(c.separator));
+    engine.DestroyImmediate(GameObject::Find("GameManager"));
+    engine.DestroyImmediate(GameObject::Find("RemoteConfig"));
+    GameManager* manager = Built(Rows(1, 3, c.separator));
+    ASSERT_EQ(manager->questionsList->size(), 3u);
+    EXPECT_EQ(Ids(*manager->questionsList), (std::vector<std::string>{"000", "001", "002"}));
+    EXPECT_EQ((*manager->questionsList)[0].urlPatrocinio, c.firstUrl);
+    EXPECT_EQ((*manager->questionsList)[2].urlPatrocinio, "L3");  // the last row has no line end
+    EXPECT_EQ((*manager->questionsList)[1].textoExplica[0], "X2");
+  }
+}
+
+TEST_F(QuestionBankTest, IdsAndLevelNumbersAreWrittenWithThreeDigits) {
+  struct IdCase {
+    int32_t n;
+    const char* id;
+  };
+  for (IdCase c : {IdCase{1, "000"}, {10, "009"}, {11, "010"}, {25, "024"}, {100, "099"}, {101, "100"},
+                   {150, "149"}, {1001, "1000"}})
+    EXPECT_EQ(QuestionTable::IdFromNumber(c.n), c.id) << c.n;
+  EXPECT_EQ(QuestionTable::NivelFromIndex(0), "001");
+  EXPECT_EQ(QuestionTable::NivelFromIndex(98), "099");
+  EXPECT_EQ(QuestionTable::NivelFromIndex(999), "1000");
+
+  // The table itself: first fields with a sign count as decimal integers.
+  GameManager* manager = Built(Row(101) + "\n" + "+11,a,b,c,d,e,f,g,h,i");
+  EXPECT_EQ(Ids(*manager->questionsList), (std::vector<std::string>{"100", "010"}));
+}
+
+TEST_F(QuestionBankTest, RowLimit) {
+  struct Case {
+    bool maxPreguntas;
+    int limit;
+    int rows;
+    size_t built;
+    bool maxAfter;
+  };
+  for (Case c : {Case{true, 50, 30, 30, false}, Case{true, 2, 3, 2, true}, Case{false, 2, 3, 3, false},
+                 Case{true, 30, 30, 30, true}, Case{true, 0, 3, 0, true}}) {
+    SCOPED_TRACE(std::to_string(c.limit) + " of " + std::to_string(c.rows));
+    engine.DestroyImmediate(GameObject::Find("GameManager"));
+    engine.DestroyImmediate(GameObject::Find("RemoteConfig"));
+    Remote(Rows(1, c.rows));
+    GameManager* manager = Manager(c.maxPreguntas, c.limit);
+    EXPECT_EQ(manager->questionsList->size(), c.built);
+    EXPECT_EQ(manager->maxPreguntas, c.maxAfter);
+    EXPECT_EQ(manager->totalPreguntas, int(c.built));
+    EXPECT_EQ(manager->numerosDePreguntas, int(c.built));
+  }
+}
+
+TEST_F(QuestionBankTest, RowsThatCannotMakeALevelAreSkippedAndNamed) {
+  std::string table = Row(1) + "\n" + "2,only,five,fields,here" + "\n" + "tres,a,b,c,d,e,f,g,h,i" + "\n" +
+                      "\n" + "99999999999,a,b,c,d,e,f,g,h,i" + "\n" + Row(6) + "\n";
+  GameManager* manager = Built(table);
+
+  EXPECT_EQ(Ids(*manager->questionsList), (std::vector<std::string>{"000", "005"}));
+  // A skipped row keeps its place: the level after it still gets the answer pictures of row 6.
+  EXPECT_EQ(manager->questionsList->back().nivel, "006");
+  EXPECT_EQ(manager->totalPreguntas, 2);
+  EXPECT_TRUE(Debug::Contains("Question table row 2 skipped: it has 5 fields, 10 needed", LogLevel::ERROR));
+  EXPECT_TRUE(Debug::Contains("Question table row 3 skipped: its first field \"tres\" is not an integer", LogLevel::ERROR));
+  EXPECT_TRUE(Debug::Contains("Question table row 4 skipped: the row is empty", LogLevel::ERROR));
+  EXPECT_TRUE(Debug::Contains("Question table row 5 skipped: its first field \"99999999999\" is not an integer",
+                              LogLevel::ERROR));
+  EXPECT_TRUE(Debug::Contains("Question table row 7 skipped: the row is empty", LogLevel::ERROR));
+  EXPECT_EQ(ErrorLines(), 5);
+}
+
+TEST_F(QuestionBankTest, NoTableAtAllBuildsNothing) {
+  GameManager* manager = Manager();  // no stored table, no remote configuration
+  EXPECT_TRUE(manager->questionsList->empty());
+  EXPECT_EQ(manager->preguntasEmblemix, "");
+  EXPECT_FALSE(prefs->HasKey("preguntasEmblemix"));
+  EXPECT_TRUE(Debug::Contains("Question table row 1 skipped: the row is empty", LogLevel::ERROR));
+}
+
+TEST_F(QuestionBankTest, SponsorNamesCannotReachOutsideTheAssets) {
+  // A picture right beside the assets folder, which "../../x" would name.
+  std::ofstream(root / "secret.png", std::ios::binary).put('\0');
+  Picture("PATROCINIOS/ok");
+  std::string table = "1,a,b,c,d,e,f,g,../../secret,l\n2,a,b,c,d,e,f,g,/etc/passwd,l\n3,a,b,c,d,e,f,g,ok,l";
+  GameManager* manager = Built(table);
+
+  ASSERT_EQ(manager->questionsList->size(), 3u);
+  EXPECT_EQ((*manager->questionsList)[0].iconoPatrocinio, nullptr);
+  EXPECT_EQ((*manager->questionsList)[1].iconoPatrocinio, nullptr);
+  EXPECT_EQ(FileOf((*manager->questionsList)[2].iconoPatrocinio, resources), "PATROCINIOS/ok.png");
+}
+
+TEST_F(QuestionBankTest, ChoosingTheStoredOrTheRemoteTable) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> stored;
+    std::optional<std::string> remote;  // nullopt: no remote configuration component
+    std::string used;
+    std::optional<std::string> storedAfter;
+  };
+  const std::string s = Row(1), r = Row(2);
+  for (const Case& c : {Case{"remote replaces stored", s, r, r, r}, Case{"empty remote keeps stored", s, "", s, s},
+                        Case{"no remote keeps stored", s, std::nullopt, s, s},
+                        Case{"remote when none stored", std::nullopt, r, r, r},
+                        Case{"empty remote when none stored", std::nullopt, "", "", ""},
+                        Case{"nothing anywhere", std::nullopt, std::nullopt, "", std::nullopt}}) {
+    SCOPED_TRACE(c.name);
+    engine.DestroyImmediate(GameObject::Find("GameManager"));
+    engine.DestroyImmediate(GameObject::Find("RemoteConfig"));
+    prefs->DeleteAll();
+    if (c.stored) prefs->SetString("preguntasEmblemix", *c.stored);
+    if (c.remote) Remote(*c.remote);
+    GameManager* manager = Manager();
+    EXPECT_EQ(manager->preguntasEmblemix, c.used);
+    EXPECT_EQ(prefs->HasKey("preguntasEmblemix"), c.storedAfter.has_value());
+    if (c.storedAfter) {
+      EXPECT_EQ(prefs->GetString("preguntasEmblemix"), *c.storedAfter);
+    }
+  }
+}
+
+TEST_F(QuestionBankTest, ManagerAndHolderShareOneListAndTheIdsAreRecorded) {
+  GameManager* manager = Built(Rows(1, 3));
+  EXPECT_EQ(prefab->questions, manager->questionsList);
+  engine.Tick(1 / 60.f);
+  EXPECT_EQ(prefab->questions, manager->questionsList);
+  EXPECT_EQ(*manager->order, (std::vector<std::string>{"000", "001", "002"}));
+  EXPECT_FALSE(Debug::Contains("reorder"));
+}
+
+TEST_F(QuestionBankTest, ReorderCondition) {
+  struct Case {
+    const char* name;
+    std::string remoteOrder;
+    int preguntaActual;
+    bool holderHoldsRemoteList;
+    bool reorders;
+  };
+  for (const Case& c : {Case{"six entries on a fresh start", "005 004 003 002 001 000", 0, false, true},
+                        Case{"five entries", "004 003 002 001 000", 0, false, false},
+                        Case{"progress already made", "005 004 003 002 001 000", 3, false, false},
+                        Case{"the holder's own list", "005 004 003 002 001 000", 0, true, false}}) {
+    SCOPED_TRACE(c.name);
+    engine.DestroyImmediate(GameObject::Find("GameManager"));
+    engine.DestroyImmediate(GameObject::Find("RemoteConfig"));
+    Debug::ClearCapture();
+    RemoteConfigMain* remote = Remote(Rows(1, 6), c.remoteOrder);
+    GameManager* manager = Manager(false, 0, c.preguntaActual);
+    if (c.holderHoldsRemoteList) prefab->order = remote->order;
+    engine.Tick(1 / 60.f);
+    EXPECT_EQ(Debug::Contains("reorder"), c.reorders);
+    EXPECT_EQ(manager->questionsList->front().ID, c.reorders ? "005" : "000");
+  }
+}
+
+TEST_F(QuestionBankTest, ReorderFollowsTheRemoteListAndDropsTheRest) {
+  prefs->SetString("nuevoOrden", "stored order");
+  RemoteConfigMain* remote = Remote(Rows(1, 8), "005 002 005 999 abc 0");
+  GameManager* manager = Manager();
+  engine.Tick(1 / 60.f);
+
+  EXPECT_EQ(Ids(*manager->questionsList), (std::vector<std::string>{"005", "002", "005"}));
+  EXPECT_EQ(prefab->questions, manager->questionsList);
+  // A level listed twice is there twice, with its own answer pictures.
+  EXPECT_EQ((*manager->questionsList)[2].nivel, "006");
+  EXPECT_EQ(manager->totalPreguntas, 8);
+  EXPECT_EQ(*manager->order, (std::vector<std::string>{"000", "001", "002", "003", "004", "005", "006", "007", "005",
+                                                       "002", "005"}));
+  EXPECT_EQ(prefab->order, manager->order);
+  EXPECT_EQ(manager->nuevoOrden, remote->holderOrder);
+  EXPECT_EQ(prefs->GetString("nuevoOrden"), remote->holderOrder);
+}
+
+TEST_F(QuestionBankTest, ReorderedMatchesTheListWalkedOncePerEntry) {
+  std::vector<Question> list(40);
+  for (size_t i = 0; i < list.size(); ++i) {
+    list[i].ID = QuestionTable::IdFromNumber(int32_t(i % 13) + 1);  // repeated IDs
+    list[i].nivel = QuestionTable::NivelFromIndex(i);
+  }
+  std::vector<std::string> order = {"004", "000", "004", "nope", "012", "", "007", "000"};
+  std::vector<std::string> expected;
+  for (const std::string& id : order)
+    for (const Question& q : list)
+      if (q.ID == id) expected.push_back(q.nivel);
+  std::vector<std::string> got;
+  for (const Question& q : QuestionTable::Reordered(list, order)) got.push_back(q.nivel);
+  EXPECT_EQ(got, expected);
+}
+
+TEST_F(QuestionBankTest, GeneradorPreguntasBuildsFromItsTextAsset) {
+  fs::create_directories(resources / "TXTs");
+  std::ofstream(resources / "TXTs" / "tabla.txt", std::ios::binary)
+      << "1,Pe,Pi,A,B,C,D\n12,q,r,s,t,u,v,extra,fields\nshort,row\n";
+  Picture("IMAGENES/FOTO_00011");
+  Picture("RESPUESTAS NIVELES/NIVEL 002_00001");
+  GameObject* holder = GameObject::Create("Preguntas");
+  auto* target = holder->AddComponent<QuestionPrefab>();
+  auto* builder = GameObject::Create("Generador")->AddComponent<GeneradorPreguntas>();
+  builder->preguntas = holder;
+  builder->nombreArchivoTxt = "tabla";
+  builder->maxPreguntas = true;
+  builder->numerosDePreguntas = 9;  // more than the table holds
+  engine.Tick(1 / 60.f);
+
+  ASSERT_EQ(target->questions, builder->questionsList);
+  ASSERT_EQ(target->questions->size(), 2u);
+  const Question& q = (*target->questions)[1];
+  EXPECT_EQ(q.ID, "011");
+  EXPECT_EQ(q.nivel, "002");
+  EXPECT_EQ(q.soluciones, (std::array<std::string, 4>{"s", "t", "u", "v"}));
+  EXPECT_EQ(q.correcta, "s");
+  EXPECT_EQ(FileOf(q.image, resources), "IMAGENES/FOTO_00011.png");
+  EXPECT_EQ(FileOf(q.iconos[1], resources), "RESPUESTAS NIVELES/NIVEL 002_00001.png");
+  EXPECT_EQ(q.imageCorrecta, nullptr);
+  EXPECT_EQ(q.textoExplica, (std::array<std::string, 2>{}));
+  EXPECT_EQ(q.urlPatrocinio, "");
+  EXPECT_TRUE(Debug::Contains("GeneradorPreguntas: numerosDePreguntas 9 exceeds the 4 rows of \"TXTs/tabla\"",
+                              LogLevel::ERROR));
+  EXPECT_TRUE(Debug::Contains("GeneradorPreguntas: row 3 of \"TXTs/tabla\" skipped: it has 2 fields, 7 needed",
+                              LogLevel::ERROR));
+}
+
+TEST_F(QuestionBankTest, ASecondManagerBuildsItsListThenDestroysItsObject) {
+  GameManager* first = Built(Rows(1, 2));
+  GameManager* second = Manager();
+  EXPECT_EQ(GameManager::instance, first);
+  EXPECT_EQ(second->questionsList->size(), 2u);
+  Ref<GameObject> secondObject = second->gameObject;
+  engine.Tick(1 / 60.f);
+  EXPECT_FALSE(secondObject);
+  EXPECT_EQ(GameManager::instance, first);
+}
+}  // namespace
