@@ -1,12 +1,14 @@
 // The emblemix executable: the window, the headless runner and the maker's tools.
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "platform/core/Debug.h"
 #include "platform/runner/GameHost.h"
 #include "platform/runner/ScriptRunner.h"
+#include "quiz/ContentValidator.h"
 #include "scenes/SampleScene.h"
 
 namespace {
@@ -77,7 +79,17 @@ int main(int argc, char** argv) {
   app.add_option("--step", options.step, "Fixed frame step in seconds")->check(CLI::PositiveNumber);
   app.add_option("--scene", options.scene, "Scene to start in (name or index)");
   app.add_option("--remote-config", options.host.remoteConfig, "Address of the remote configuration JSON");
+
+  // emblemix validate TABLE [--order ORDER] [--assets DIR]: the makers' check of a question table.
+  CLI::App* validate = app.add_subcommand("validate", "Check a question table the way the game reads it");
+  std::string table;
+  std::optional<std::string> order;
+  std::string validateAssets = EMBLEMIX_DEFAULT_ASSETS;
+  validate->add_option("table", table, "The question table")->required()->check(CLI::ExistingFile);
+  validate->add_option("--order", order, "The question order")->check(CLI::ExistingFile);
+  validate->add_option("--assets", validateAssets, "The assets directory to check pictures in");
   CLI11_PARSE(app, argc, argv);
+  if (validate->parsed()) return RunValidate(table, order, validateAssets, std::cout);
 
   if (options.headless || !options.script.empty()) return RunHeadless(options);
   if (!HasDisplay()) {

@@ -11,6 +11,9 @@
 #include "platform/core/Random.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/resources/Resources.h"
+#include "platform/services/DesktopRemoteConfig.h"
+#include "platform/services/DesktopServicesBootstrap.h"
+#include "platform/services/JsonLinesAnalytics.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -48,12 +51,23 @@ GameHost::GameHost(const HostOptions& options) {
   engine_ = std::make_unique<Engine>();
   auto prefs = std::make_shared<SqlitePreferences>(dataDir);
   engine_->services.Set<PreferencesStore>(prefs);
+  RemoteConfigSettings remote{engine_->Queue(), remoteConfig_, dataDir};
+  if (settings.contains("remote-config-timeout") && settings["remote-config-timeout"].is_number())
+    remote.timeLimitSeconds = settings["remote-config-timeout"].get<double>();
+  engine_->services.Set<RemoteConfigService>(std::make_shared<DesktopRemoteConfig>(remote));
+  engine_->services.Set<ServicesBootstrap>(std::make_shared<DesktopServicesBootstrap>(engine_->Queue(), dataDir));
+  auto analytics = std::make_shared<JsonLinesAnalytics>(dataDir);
+  engine_->services.Set<AnalyticsService>(analytics);
   InstallUi(*engine_);
-  engine_->AddQuitHook([prefs] { prefs->Save(); });
+  engine_->AddQuitHook([prefs, analytics] {
+    prefs->Save();
+    analytics->Flush();
+  });
 }
 
 GameHost::~GameHost() {
   if (auto* prefs = engine_->services.Get<PreferencesStore>()) prefs->Save();
+  if (auto* analytics = engine_->services.Get<AnalyticsService>()) analytics->Flush();
   engine_.reset();
   Debug::SetLogFile("");
 }
