@@ -21,6 +21,7 @@ struct HttpOptions {
   double connectTimeoutSeconds = 5.0;  // capped by timeoutSeconds
   size_t maxBodyBytes = 8u << 20;      // a longer body aborts the transfer with "body too large"
   bool allowFile = false;              // file:// addresses; only for addresses the maker configured
+  std::string caFile;                  // PEM certificates to trust instead of the system's; empty: the system's
   // When it turns true the transfer stops with "cancelled". GetAsync uses the client's own flag.
   const std::atomic<bool>* cancel = nullptr;
 };

@@ -26,8 +26,8 @@ struct RemoteConfigSettings {
   std::string dataDirectory;   // where the activated values are cached; empty: no cache
   double timeLimitSeconds = 10.0;  // a fetch that takes longer fails
   // Asked before each network fetch (not for file:// addresses); offline fails at once.
-  std::function<bool()> isOnline;  // empty: Application::IsOnline
-  std::function<int64_t()> nowMs;  // Unix time in ms; empty: the system clock (tests move it)
+  std::function<bool()> isOnline = {};  // empty: Application::IsOnline
+  std::function<int64_t()> nowMs = {};  // Unix time in ms; empty: the system clock (tests move it)
 };
 
 class DesktopRemoteConfig : public RemoteConfigService {
