@@ -1,19 +1,122 @@
 #include "quiz/GameManager.h"
 
 #include "config/RemoteConfigMain.h"
+#include "platform/anim/Animator.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "quiz/QuestionPrefab.h"
 #include "quiz/QuestionTable.h"
+#include "windows/AnimationManager.h"
+#include "windows/AnimationSender.h"
+
+// The answer board and the win screen join as their components land.
+#if __has_include("quiz/CorrectasEincorrectas.h")
+#include "quiz/CorrectasEincorrectas.h"
+#endif
+#if __has_include("quiz/TextController.h")
+#include "quiz/TextController.h"
+#endif
+#if __has_include("quiz/WinManager.h")
+#include "quiz/WinManager.h"
+#endif
 
 namespace {
 constexpr size_t FIELDS_NEEDED = 10;
 constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
 }  // namespace
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameManager::Item, crossItems)
+
+namespace {
+constexpr float WINDOW_DELAY = 0.4f;
+constexpr int REFILL_LIVES_THRESHOLD = 2;  // ResetValues leaves a larger count alone
+constexpr int RESET_LIVES = 3;
+}  // namespace
+
+bool GameManager::IsOpen(const Ref<GameObject>& window) { return AnimationSender::IsOpen(window.Get()); }
+
+void GameManager::Close(const Ref<GameObject>& window) {
+  if (auto* sender = window ? window->GetComponent<AnimationSender>() : nullptr) sender->PlayAnimation("Exit");
+}
+
+void GameManager::OpenAfter(const Ref<GameObject>& window, float seconds) {
+  AnimationManager* manager = AnimationManager::instance;
+  if (!manager) return;
+  manager->SetUpTime(seconds);
+  manager->OpenWindow(window.Get());
+}
+
+const char* GameManager::PantallaName(Pantalla p) {
+  static const char* const names[] = {"MAIN",     "SALIR",          "MORE_GAMES", "SHOP",
+                                      "SETTINGS", "PARTIDA",        "WIN",        "SETTING_IN_GAME",
+                                      "LOSE",     "SHOP_IN_GAME",   "WIN_FINAL",  "DISCLAIMER",
+                                      "DISCLAIMER_FIRST_TIME", "RESETEAR_VALORES", "UPDATE", "WHEEL_SPINER"};
+  auto index = size_t(p);
+  return index < std::size(names) ? names[index] : "UNKNOWN";
+}
+
 void GameManager::Awake() {
+  if (sinConexion) sinConexion->SetActive(false);
+  if (botonEmblemixOriginal) botonEmblemixOriginal->SetActive(false);
+  if (!animationManager)
+    if (GameObject* tagged = GameObject::FindWithTag("AnimationManager"))
+      animationManager = tagged->GetComponent<AnimationManager>();
+
+  struct Recommended {
+    const SpritePtr& icon;
+    const std::string& caption;
+    Ref<Image>& image;
+    Ref<Text>& label;
+  };
+  for (const Recommended& r : {Recommended{iconoJuego1, textoJuego1, imagenJuego1, objetoTextoJuego1},
+                               Recommended{iconoJuego2, textoJuego2, imagenJuego2, objetoTextoJuego2},
+                               Recommended{iconoJuego3, textoJuego3, imagenJuego3, objetoTextoJuego3}}) {
+    if (r.image) r.image->sprite = r.icon;
+    if (r.label) r.label->text = r.caption;
+  }
+  // The links of the recommended games and the share texts go to the link and share components,
+  // which this game does not carry yet; the win screen's link still becomes the game's one.
+  if (!objetosShareApp.empty()) urlGame = urlGameShareWinEmblemix;
+
+  EsteticaBotones();
+  if (padreShareSocialInGame) padreShareSocialInGame->SetActive(true);
+  if (padreObjetoImagenPregunta) padreObjetoImagenPregunta->SetActive(true);
+
+#if __has_include("quiz/CorrectasEincorrectas.h")
+  if (buttonsRespuestasPadre)
+    if (auto* board = buttonsRespuestasPadre->GetComponent<CorrectasEincorrectas>()) board->desordenarRespuestas = true;
+#endif
+  desordenaLasRespuestas = true;
+  for (const Ref<GameObject>& icon : iconosrespuestas)
+    if (icon) icon->SetActive(true);
+  for (const Ref<GameObject>& text : textosRespuestas)
+    if (text) text->SetActive(false);
+  if (padreObjetoImagenPregunta) {
+    if (auto* image = padreObjetoImagenPregunta->GetComponent<Image>()) image->SetEnabled(true);
+#if __has_include("quiz/TextController.h")
+    if (auto* controller = padreObjetoImagenPregunta->GetComponent<TextController>()) controller->SetEnabled(true);
+#endif
+    if (auto* animator = padreObjetoImagenPregunta->GetComponent<Animator>()) animator->SetEnabled(true);
+  }
+
+  suenaOtraVez = false;
+#if __has_include("quiz/WinManager.h")
+  if (controladorWin) {
+    controladorWin->correctaEsIcono = false;
+    controladorWin->correctaEsSolucion = true;
+    controladorWin->quitarObjetoResplandor = true;
+    controladorWin->quitarExplicacion = false;
+  }
+#endif
+
   SetUpQuestions();
   if (!instance) instance = this;
   else Destroy(gameObject);
@@ -25,15 +128,268 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Start() {
+  if (PlayerPrefs::HasKey("Lenguage")) {
+    Lenguage = PlayerPrefs::GetInt("Lenguage");
+  } else {
+    Lenguage = Application::systemLanguage() == SystemLanguage::SPANISH ? 0 : 1;
+    PlayerPrefs::SetInt("Lenguage", Lenguage);
+    PlayerPrefs::Save();
+  }
+
+  RemoteConfigMain* remote = RemoteConfigMain::instance;
+  if (remote) {
+    if (remote->soloFuncionaConConexion == 0) soloFuncionaConConexion = false;
+    else if (remote->soloFuncionaConConexion == 1) soloFuncionaConConexion = true;
+  }
+
+  // The first remote stock is the player's starting stock; from then on the stored count wins.
+  auto stock = [remote](const std::string& key, int32_t remoteValue) {
+    if (remote && !PlayerPrefs::HasKey(key)) {
+      PlayerPrefs::SetInt(key, remoteValue);
+      return int(remoteValue);
+    }
+    return int(PlayerPrefs::GetInt(key, 1));
+  };
+  bombs = stock("bombs", remote ? remote->bombs : 0);
+  lupa = stock("lupa", remote ? remote->lupa : 0);
+
+  if (remote) {
+    recompensa = remote->winReward;
+    frecuenciaRegalo = remote->frecuenciaRegalo;
+  }
+#if __has_include("quiz/WinManager.h")
+  if (winWindow)
+    if (auto* win = winWindow->GetComponentInChildren<WinManager>(true)) {
+      win->frecuenciaPremio = frecuenciaRegalo;
+      win->ChivatoPremio = frecuenciaRegalo - 1;
+    }
+#endif
+
+  preguntaPartida = preguntaActual = PlayerPrefs::GetInt("preguntaPartida", 0);
+  gold = PlayerPrefs::GetInt("gold", 0);
+  if (PlayerPrefs::HasKey("health")) health = PlayerPrefs::GetInt("health");
+
   QuestionPrefab* prefab = Prefab();
   if (prefab) questionsList = prefab->questions;
   for (const Question& q : *questionsList) order->push_back(q.ID);
-
   // Without a remote configuration there is no remote order to follow.
-  RemoteConfigMain* remote = RemoteConfigMain::instance;
   if (prefab && remote && remote->order->size() > 5 && preguntaActual == 0 && remote->order != prefab->order) {
     Debug::Log("reorder");
     Reorder();
+  }
+
+  if (remote) {
+    updateUrl = remote->urlActualizacion;
+    urlBotonEmblemixOriginal = remote->urlLose;
+    if (botonEmblemixOriginal) {
+      if (remote->botonLose == "0") botonEmblemixOriginal->SetActive(false);
+      else if (remote->botonLose == "1") botonEmblemixOriginal->SetActive(true);
+    }
+  }
+}
+
+void GameManager::Update() {
+  ComprobarPantalla();
+
+  if (IsOpen(loseWindow) || IsOpen(winFinalWindow)) {
+    if (musicSource) musicSource->mute = true;
+  } else {
+    if (musicSource) musicSource->mute = !isMusic;
+    if (soundSource) soundSource->mute = !isSound;
+  }
+
+  // Without a remote configuration there is no list to parse.
+  RemoteConfigMain* remote = RemoteConfigMain::instance;
+  if (remote && item.crossItems.empty() && !remote->moreGames.empty() && configureOnce) SetUpMoreGames();
+
+  if (winFinalWindow && !IsOpen(winFinalWindow))
+    if (auto* music = winFinalWindow->GetComponent<AudioSource>()) music->Stop();
+
+  if (health < 1 && IsOpen(partidaWindow)) {
+    Close(partidaWindow);
+    OpenAfter(loseWindow, WINDOW_DELAY);
+  }
+  PlayerPrefs::SetInt("health", health);
+  preguntaPartida = preguntaActual;
+  FondoController();
+
+  if (getHealthTest) {
+    HealthAnim();
+    getHealthTest = false;
+  }
+}
+
+void GameManager::SetUpMoreGames() {
+  if (!configureOnce) return;
+  const std::string& text = RemoteConfigMain::instance->moreGames;
+  // A text that failed stays failed; reading it again every frame would only repeat the error.
+  if (text == unreadableMoreGames_) return;
+  Item parsed;
+  if (!FromJson(text, parsed)) {
+    unreadableMoreGames_ = text;
+    return;
+  }
+  item = std::move(parsed);
+  configureOnce = false;
+}
+
+void GameManager::SeleccionarCategoria(int i) {
+  canEnd = false;
+  int levels = 0;
+  if (i == 0) {
+    levels = int(questionsList->size());
+    preguntaActual = preguntaPartida;
+  }
+  canStart = true;
+  if (health <= 0) {
+    OpenAfter(loseWindow, WINDOW_DELAY);
+  } else if (preguntaActual < levels) {
+    OpenAfter(partidaWindow, WINDOW_DELAY);
+#if __has_include("quiz/CorrectasEincorrectas.h")
+    if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
+#endif
+  } else {
+    OpenAfter(winFinalWindow, WINDOW_DELAY);
+  }
+}
+
+void GameManager::NextPhase() {
+  next = false;
+  preguntaActual += 1;
+  PlayerPrefs::SetInt("preguntaPartida", preguntaActual);
+  canEnd = true;
+  if (preguntaActual >= int(questionsList->size())) {
+    Debug::Log("fin");
+    OpenAfter(winFinalWindow, WINDOW_DELAY);
+    Debug::Log("2");
+  } else {
+#if __has_include("quiz/CorrectasEincorrectas.h")
+    if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
+#endif
+  }
+}
+
+void GameManager::ResetValues() {
+  PlayerPrefs::SetInt("preguntaPartida", 0);
+  if (health <= REFILL_LIVES_THRESHOLD) health = RESET_LIVES;
+  preguntaActual = 0;
+  PlayerPrefs::SetInt("health", health);
+  PlayerPrefs::Save();
+  preguntaPartida = 0;
+}
+
+void GameManager::GainLife() {
+  health += 1;
+  if (!isSound) return;
+  if (auto* own = GetComponent<AudioSource>(); own && !own->isPlaying()) own->Play();
+}
+
+void GameManager::HealthAnim() {
+  GainLife();
+  StartRoutine(HeartSoundsAnim());
+}
+
+Routine GameManager::HeartSoundsAnim() {
+  co_await WaitForSeconds{1.0f};
+  GainLife();
+  co_await WaitForSeconds{0.3f};
+  GainLife();
+  PlayerPrefs::SetInt("health", health);
+}
+
+Routine GameManager::RmakeAnswer() { co_await WaitForSeconds{0.2f}; }
+
+void GameManager::ActivarPantallaSinconexión() {
+  if (sinConexion) sinConexion->SetActive(true);
+}
+
+void GameManager::DesactivarPantallaSinConexión() {
+  // Restarting advertising waits for the advertising component; hiding never does.
+  if (sinConexion) sinConexion->SetActive(false);
+}
+
+void GameManager::UpdateGame() {
+  Application::OpenURL(updateUrl);
+  Application::Quit();
+}
+
+void GameManager::ChangeMusic(const AudioClipPtr& clip) {
+  if (!musicSource) return;
+  musicSource->clip = clip;
+  musicSource->Play();
+}
+
+void GameManager::PararMusica() {
+  if (musicSource) musicSource->Stop();
+}
+
+void GameManager::CompruebaMusica() {
+  bool menu = IsOpen(mainMenu);
+  bool game = IsOpen(partidaWindow);
+  if (!menu && game) PararMusica();
+  else if (menu && !game) ChangeMusic(musicaMenu);
+}
+
+void GameManager::ChangeLenguage() {
+  Lenguage = Lenguage == 0 ? 1 : 0;
+  PlayerPrefs::SetInt("Lenguage", Lenguage);
+  PlayerPrefs::Save();
+}
+
+void GameManager::EsteticaBotones() {
+  GridLayoutGroup* grid = buttonsRespuestasPadre ? buttonsRespuestasPadre->GetComponent<GridLayoutGroup>() : nullptr;
+  if (!grid) return;
+  grid->cellSize = {300.0f, 300.0f};
+  grid->spacing = {15.0f, 15.0f};
+  grid->startCorner = GridLayoutGroup::Corner::UPPER_LEFT;
+  grid->startAxis = GridLayoutGroup::Axis::HORIZONTAL;
+  grid->childAlignment = TextAnchor::MIDDLE_CENTER;
+  grid->constraint = GridLayoutGroup::Constraint::FLEXIBLE;
+}
+
+void GameManager::FondoController() {
+  if (!fondo) return;
+  const SpritePtr* wanted = nullptr;
+  if (IsOpen(mainMenu)) wanted = &mainMenuSprite;
+  else if (IsOpen(partidaWindow)) wanted = &partidaSprite;
+  if (wanted && fondo->sprite != *wanted) fondo->sprite = *wanted;
+}
+
+void GameManager::ComprobarPantalla() {
+  if (!animationManager || !animationManager->terminadoDeCargar) return;
+  struct Tracked {
+    const Ref<GameObject>& window;
+    Pantalla screen;
+    int& flag;
+  };
+  const Tracked tracked[] = {
+      {mainMenu, Pantalla::MAIN, estadoPantallaMain},
+      {exitWindow, Pantalla::SALIR, estadoPantallaSalir},
+      {moreGames, Pantalla::MORE_GAMES, estadoPantallaMoreGames},
+      {shop, Pantalla::SHOP, estadoPantallaShop},
+      {settings, Pantalla::SETTINGS, estadoPantallaSettings},
+      {winWindow, Pantalla::WIN, estadoPantallaWin},
+      {settingsInGame, Pantalla::SETTING_IN_GAME, estadoPantallaSettingsInGame},
+      {shopInGame, Pantalla::SHOP_IN_GAME, estadoPantallaShopGame},
+      {winFinalWindow, Pantalla::WIN_FINAL, estadoPantallaWinFinal},
+      {disclaimer, Pantalla::DISCLAIMER, estadoPantallaDisclaimer},
+      {disclaimerFirstTime, Pantalla::DISCLAIMER_FIRST_TIME, estadoPantallaDisclaimerFirst},
+      {resetearValores, Pantalla::RESETEAR_VALORES, estadoPantallaResetear},
+      {update, Pantalla::UPDATE, estadoPantallaUpdate},
+      {wheel, Pantalla::WHEEL_SPINER, estadoPantallaWheel},
+      {loseWindow, Pantalla::LOSE, estadoPantallaLose},
+      {partidaWindow, Pantalla::PARTIDA, estadoPantallaPartida},
+  };
+  for (const Tracked& t : tracked) {
+    bool open = IsOpen(t.window);
+    if (open && t.flag == 0) {
+      pant = t.screen;
+      t.flag = 1;
+    } else if (!open && t.flag == 1) {
+      t.flag = 0;
+      if (&t.window == &moreGames)
+        Debug::Log("Pantalla " + (moreGames ? moreGames->name : std::string()) + " Esta cerrada");
+    }
   }
 }
 

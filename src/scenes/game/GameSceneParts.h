@@ -1,0 +1,99 @@
+#pragma once
+// The game scene is built in parts, one function per window group, each in its own file
+// (MainMenu.cpp, GameWindow.cpp, WinWindow.cpp, ...). GameScene.cpp makes the canvas, the
+// managers, the sounds and every window shell (an object with an AnimationSender, a full-screen
+// backdrop, a card and their animators), then calls each Build... function to fill its windows'
+// content. A part adds its objects under the window shells it is given here and sets every value
+// its components need in that one place. Art and sounds are loaded once and shared.
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/resources/Sprite.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiBuilder.h"
+
+class AnimationManager;
+class AudioSource;
+class GameManager;
+class GameObject;
+class Text;
+
+// The generated interface art (Resources/UI/...); any of them may be empty when the assets
+// are missing, and builders must still work then (plain colours).
+struct GameSceneArt {
+  SpritePtr buttonPrimary, buttonSecondary, buttonDanger, buttonDisabled;  // 9-slice, border 36
+  SpritePtr panel, panelDark, shadow;                                      // 9-slice, border 48/48/56
+  SpritePtr heart, coin, bomb, magnifier, musicOn, musicOff, soundOn, soundOff, back, share, star, gift,
+      wheel;
+  SpritePtr badgeEs, badgeEn, logoStudio, logoGame;
+  SpritePtr menuBackground, gameBackground;  // the two backgrounds of `fondo`
+};
+
+// The style's colours (from Resources/UI/palette.txt when present).
+struct GameScenePalette {
+  Color ink{0.10f, 0.10f, 0.16f, 1.0f};
+  Color night{0.09f, 0.11f, 0.22f, 1.0f};
+  Color nightLight{0.16f, 0.20f, 0.36f, 1.0f};
+  Color cream{0.98f, 0.95f, 0.88f, 1.0f};
+  Color panel{0.99f, 0.97f, 0.92f, 1.0f};
+  Color panelEdge{0.80f, 0.72f, 0.58f, 1.0f};
+  Color primary{0.98f, 0.62f, 0.15f, 1.0f};
+  Color secondary{0.25f, 0.55f, 0.90f, 1.0f};
+  Color danger{0.88f, 0.27f, 0.27f, 1.0f};
+  Color gold{0.98f, 0.80f, 0.22f, 1.0f};
+  Color sky{0.45f, 0.75f, 0.95f, 1.0f};
+  Color leaf{0.35f, 0.72f, 0.38f, 1.0f};
+};
+
+// The generated sounds (Resources/Sounds/...); empty when missing.
+struct GameSceneSounds {
+  AudioClipPtr right, wrong, coin, bomb, magnifier, window, click, reward, musicMenu, musicGame;
+};
+
+// Everything a part needs. Window shells: each is a full-screen object named as its GameManager
+// field, with an AnimationSender; `...Card` is the centred card inside it where content goes
+// (the game window's card fills the screen). Parts add children to the card, give animated
+// children an Animator (UiBuilder::Animate) so they stagger in, and read GameManager fields.
+struct GameSceneContext {
+  GameObject* canvas = nullptr;  // the game canvas (1080 x 1920 reference)
+  GameManager* manager = nullptr;
+  AnimationManager* animationManager = nullptr;
+  GameSceneArt art;
+  GameScenePalette palette;
+  GameSceneSounds sounds;
+  AudioSource* soundSource = nullptr;  // GameManager::soundSource (effects)
+  AudioSource* musicSource = nullptr;  // GameManager::musicSource
+
+  // Window shells (same objects as the GameManager fields) and their content cards.
+  GameObject* partidaWindow = nullptr;
+  GameObject* partidaCard = nullptr;
+  GameObject* winWindow = nullptr;
+  GameObject* winCard = nullptr;
+  GameObject* loseWindow = nullptr;
+  GameObject* loseCard = nullptr;
+  GameObject* wheel = nullptr;
+  GameObject* wheelCard = nullptr;
+  GameObject* winFinalWindow = nullptr;
+  GameObject* winFinalCard = nullptr;
+  GameObject* hud = nullptr;  // the hearts and coin counter strip on the game window's card
+};
+
+// Helpers for parts, defined in GameScene.cpp.
+// A label whose text follows GameManager::Lenguage (0 Spanish, 1 English).
+Text* BilingualLabel(GameObject* parent, const std::string& name, const std::string& spanish,
+                     const std::string& english, const UiLayout& layout, int fontSize = 48,
+                     TextAnchor alignment = TextAnchor::MIDDLE_CENTER, Color color = {0.1f, 0.1f, 0.16f, 1.0f});
+// A button in the game's style: a 9-slice sprite (primary, secondary or danger art), a caption
+// that follows the language (empty captions make none) and an Animator with the standard states.
+::Button* StyledButton(const GameSceneContext& ctx, GameObject* parent, const std::string& name,
+                       const UiLayout& layout, std::function<void()> onClick, const std::string& spanish,
+                       const std::string& english, const SpritePtr& sprite, int fontSize = 56);
+
+// The parts. A part not yet written leaves its windows with a title and a way back.
+void BuildMainMenu(GameSceneContext& ctx);     // mainMenu and its buttons (GameScene owner)
+void BuildGameWindow(GameSceneContext& ctx);   // partidaWindow content: logo, answers, power-ups
+void BuildHud(GameSceneContext& ctx);          // hearts and coin counter on `hud`
+void BuildWinWindow(GameSceneContext& ctx);    // winWindow: nextButton, sponsorButton
+void BuildLoseWindow(GameSceneContext& ctx);   // loseWindow: loseVideoButton, loseLinkButton
+void BuildWheelWindow(GameSceneContext& ctx);  // wheel: spinButton, wheelContinueButton
+void BuildFinalWindow(GameSceneContext& ctx);  // winFinalWindow: finalMenuButton, finalResetButton
