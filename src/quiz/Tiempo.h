@@ -1,0 +1,37 @@
+#pragma once
+// The level timer of the game window: a fill bar and a seconds label that count down while the
+// game window is open and the timer runs (`tiempoEmpieza`). It pauses, keeping the time left,
+// while the window is closed. When the time is up the player goes back to the main menu, with
+// no life lost and the level kept; the timer then stops with its full time restored and the bar
+// left empty until ResetetValues. The scene decides when it starts and refills.
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+class Tiempo : public Component {
+public:
+  AudioClipPtr sonidoTiempo;  // not played
+  Ref<Image> fill;            // the bar (scene), its fill amount the share of time left
+  int timerValue = 0;         // the time limit in seconds (scene)
+  bool tiempoTerminado = false;  // the time ran out
+  bool tiempoEmpieza = false;    // the timer runs
+  Ref<Text> timerText;           // the seconds label (scene)
+
+  // The time-out: closes the game window, opens the main menu 0.6 s later, stops the music.
+  void AgotadoTiempo();
+  // Stops the timer and refills it: full time on the label, full bar.
+  void ResetetValues();
+
+  // Seconds left.
+  float TimeLeft() const { return timerFloat; }
+
+  void Start() override;
+  void Update() override;
+
+private:
+  void ShowSeconds(float seconds);
+
+  int timerInt = 0;        // not read
+  float timerFloat = 0.0f; // seconds left
+};

@@ -1,0 +1,113 @@
+#include "quiz/WinManager.h"
+
+#include "platform/app/Application.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
+#include "config/RemoteConfigMain.h"
+#include "quiz/GameManager.h"
+#include "social/AbrirApp.h"
+#include "windows/AnimationManager.h"
+#include "windows/AnimationSender.h"
+#include "windows/WheelHelper.h"
+
+namespace {
+void SetSprite(GameObject* holder, const SpritePtr& sprite) {
+  if (holder)
+    if (auto* image = holder->GetComponent<Image>()) image->sprite = sprite;
+}
+}  // namespace
+
+void WinManager::SetUp() {
+  carpetaImagenes = "IMAGENES EMBLEMIX/";
+  carpetaCorrectas = "CORRECTAS EMBLEMIX/";
+  carpetaRespuestasNiveles = "RESPUESTAS EMBLEMIX/";
+  GameManager* manager = GameManager::instance;
+  if (!manager || !manager->questionsList) return;
+  auto& levels = *manager->questionsList;
+  if (manager->preguntaActual < 0 || manager->preguntaActual >= int(levels.size())) return;
+  Question& q = levels[size_t(manager->preguntaActual)];
+
+  if (padreExplicacion) padreExplicacion->SetActive(!quitarExplicacion);
+
+  const std::string mode = RemoteConfigMain::instance ? RemoteConfigMain::instance->test : std::string();
+  if (mode == "patrocinio")
+    ShowSponsor(&q);
+  else if (mode == "patrocinioUnico")
+    ShowSponsor(&levels.front());
+  else
+    ShowSponsor(nullptr);
+
+  SpritePtr logo = Resources::LoadSprite(carpetaImagenes + "FOTO_00" + q.ID);
+  SpritePtr solved = Resources::LoadSprite(carpetaCorrectas + "CORRECTO_00" + q.ID);
+  q.iconos[0] = Resources::LoadSprite(carpetaRespuestasNiveles + "NIVEL " + q.nivel + "_00000");
+
+  if (numero) numero->text = q.correcta;
+
+  if (!correctaEsIcono && correctaEsSolucion) {
+    SetSprite(camiseta.Get(), solved);
+    if (iconoVerdadero) iconoVerdadero->sprite = solved;
+  } else if (!correctaEsIcono && !correctaEsSolucion) {
+    SetSprite(camiseta.Get(), logo);
+    if (iconoVerdadero) iconoVerdadero->sprite = q.iconos[0];
+  } else if (correctaEsIcono && !correctaEsSolucion) {
+    SetSprite(camiseta.Get(), q.iconos[0]);
+    if (iconoVerdadero) iconoVerdadero->sprite = logo;
+  }
+
+  if (padreResplandor) padreResplandor->SetActive(!quitarObjetoResplandor);
+
+  int language = PlayerPrefs::GetInt("Lenguage", 0);
+  if (textoExplicacion && (language == 0 || language == 1)) textoExplicacion->text = q.textoExplica[size_t(language)];
+}
+
+void WinManager::ShowSponsor(const Question* q) {
+  // A level without a sponsor icon has nothing to promote: the sponsor stays hidden, as when the
+  // remote configuration asks for none, and the window opens as usual.
+  bool show = q && q->iconoPatrocinio;
+  if (objetoTextoTeRecomendamos) objetoTextoTeRecomendamos->SetActive(show);
+  muestraPatrocinio = show;
+  if (!show) {
+    if (botonPatrocinio) botonPatrocinio->SetActive(false);
+    return;
+  }
+  urlPatrocinio = q->urlPatrocinio;
+  if (botonPatrocinio)
+    if (auto* link = botonPatrocinio->GetComponent<AbrirApp>()) link->direccionUrl = urlPatrocinio;
+  SetSprite(iconoPatrocino.Get(), q->iconoPatrocinio);
+  if (objetoTextoPatrocinio)
+    if (auto* label = objetoTextoPatrocinio->GetComponent<Text>()) label->text = q->iconoPatrocinio->name;
+  if (botonPatrocinio) botonPatrocinio->SetActive(true);
+}
+
+void WinManager::SiguientePregunta() {
+  GameManager* manager = GameManager::instance;
+  if (!manager) return;
+  auto* window = GetComponentInParent<AnimationSender>();
+  if (window && !window->isOpen) return;
+  if (!Application::IsOnline()) {
+    if (manager->sinConexion) manager->sinConexion->SetActive(true);
+    return;
+  }
+  if (window) window->PlayAnimation("Exit");
+  AnimationManager* coordinator = AnimationManager::instance;
+  if (coordinator) coordinator->SetUpTime(0.4f);
+
+  int i = manager->preguntaActual;
+  int n = manager->questionsList ? int(manager->questionsList->size()) : 0;
+  if (i != n - 1 && coordinator) {
+    int r = frecuenciaPremio == 0 ? i : i % frecuenciaPremio;
+    if (r == ChivatoPremio) {
+      if (wheel)
+        if (auto* helper = wheel->GetComponentInChildren<WheelHelper>(true)) helper->ResetScales();
+      coordinator->OpenWindow(wheel.Get());
+    } else {
+      coordinator->OpenWindow(soccer.Get());
+    }
+  }
+  StartRoutine(nextPhase());
+}
+
+Routine WinManager::nextPhase() {
+  co_await WaitForSeconds{0.3f};
+  if (GameManager::instance) GameManager::instance->NextPhase();
+}

@@ -1,0 +1,24 @@
+#include "quiz/shareWindow.h"
+
+#include "platform/resources/Resources.h"
+#include "platform/ui/Image.h"
+#include "quiz/GameManager.h"
+
+void shareWindow::Awake() { instance = this; }
+
+void shareWindow::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void shareWindow::SetUp() {
+  GameManager* manager = GameManager::instance;
+  if (!manager || !manager->questionsList) return;
+  auto& levels = *manager->questionsList;
+  if (manager->preguntaActual < 0 || manager->preguntaActual >= int(levels.size())) return;
+  const Question& q = levels[size_t(manager->preguntaActual)];
+  if (camiseta)
+    if (auto* image = camiseta->GetComponent<Image>()) image->sprite = Resources::LoadSprite("IMAGENES EMBLEMIX/FOTO_00" + q.ID);
+  if (nombre && (manager->Lenguage == 0 || manager->Lenguage == 1)) nombre->text = q.pregunta[size_t(manager->Lenguage)];
+}
+
+void shareWindow::SiguientePregunta() { SetUp(); }

@@ -1,0 +1,24 @@
+#pragma once
+// A link button that opens its address a moment after the tap (0.3 s, so the press animation and
+// sound are seen first). Used for the recommended games of the main menu and for the sponsor of
+// the win screen, whose `direccionUrl` the win screen rewrites at every win. When
+// `botonExitPantallaVideo` is set, the tap first presses that button (it closes a video screen).
+#include <span>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+class AbrirApp : public Component {
+public:
+  std::string direccionUrl = "https://www.example.com/";  // the link; a placeholder until set
+  Ref<GameObject> botonExitPantallaVideo;                  // a button to press first, or none
+
+  // The click handler: presses `botonExitPantallaVideo` if set, then opens the link after 0.3 s.
+  void AbrirUrl();
+  // Opens `direccionUrl` now (a refused address writes an error line).
+  void Abriendo();
+
+protected:
+  std::span<const InvokableMethod> InvokableMethods() const override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// A link button that opens its address at once when tapped. The game manager points the
+// out-of-lives window's link button at the remote link; other scenes set `urlLink` themselves.
+// Opening goes through Application::OpenURL, which accepts only http and https addresses.
+#include <string>
+
+#include "platform/core/Component.h"
+
+class OpenUrl : public Component {
+public:
+  // The address to open; by default the store page of a sibling game of the studio.
+  std::string urlLink = "https://store.example.com/store/apps/details?id=com.emblemix.classic";
+
+  // The click handler: opens `urlLink` now (a refused address writes an error line).
+  void AbrirUrl();
+};
