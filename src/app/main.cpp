@@ -1,15 +1,27 @@
 // The emblemix executable: the window, the headless runner and the maker's tools.
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
+#include "platform/app/Application.h"
+#include "platform/audio/OpenAlAudioBackend.h"
 #include "platform/core/Debug.h"
+#include "platform/input/Input.h"
+#include "platform/render/OffscreenSurface.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/runner/GameHost.h"
 #include "platform/runner/ScriptRunner.h"
+#include "platform/window/WindowLoop.h"
 #include "quiz/ContentValidator.h"
 #include "scenes/SampleScene.h"
+#include "scenes/WidgetsScene.h"
 
 namespace {
 struct Options {
@@ -19,7 +31,18 @@ struct Options {
   float step = 1.0f / 60;
   std::string script;
   std::string scene;
+  std::string window = "540x960";
+  bool fullscreen = false;
+  std::string screenshotDir;
+  bool sound = false;
 };
+
+// The scenes by index and name; the game's scenes join this table as they are written.
+struct SceneEntry {
+  int index;
+  const char* name;
+};
+constexpr SceneEntry kScenes[] = {{0, "sample"}, {50, "widgets"}};
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -27,12 +50,62 @@ bool HasDisplay() {
   return (x && *x) || (wayland && *wayland);
 }
 
-void RegisterScenes(Engine& engine) { RegisterSampleScene(engine, 0); }
+void RegisterScenes(Engine& engine) {
+  RegisterSampleScene(engine, 0);
+  RegisterWidgetsScene(engine, 50);
+}
 
 int FirstScene(Engine& engine, const std::string& scene) {
   (void)engine;
-  (void)scene;
+  if (scene.empty()) return 0;
+  for (const SceneEntry& entry : kScenes)
+    if (scene == entry.name || scene == std::to_string(entry.index)) return entry.index;
+  Debug::LogError("There is no scene \"" + scene + "\"; starting in the sample scene.");
   return 0;
+}
+
+// The font named in <data dir>/settings.json ("font": a file or a fontconfig name), if any.
+void ApplyFontSetting() {
+  std::ifstream file(std::filesystem::path(Application::persistentDataPath()) / "settings.json");
+  if (!file) return;
+  auto settings = nlohmann::json::parse(file, nullptr, false);
+  if (settings.is_object() && settings.contains("font") && settings["font"].is_string())
+    TextRenderer::SetFontPreference(settings["font"].get<std::string>());
+}
+
+// `shot FILE`: the current frame drawn on a software surface of the screen's size.
+ScriptRunner::ShotFunction HeadlessShot() {
+  auto surface = std::make_shared<std::unique_ptr<OffscreenSurface>>();
+  return [surface](const std::string& file, std::string& error) {
+    if (!*surface || (*surface)->Width() != Screen::width || (*surface)->Height() != Screen::height)
+      *surface = std::make_unique<OffscreenSurface>(Screen::width, Screen::height);
+    return (*surface)->WriteScenePng(file, error);
+  };
+}
+
+int RunWindowed(const Options& options) {
+  WindowOptions window;
+  if (std::sscanf(options.window.c_str(), "%dx%d", &window.width, &window.height) != 2 || window.width < 1 ||
+      window.height < 1) {
+    std::cerr << "--window takes WIDTHxHEIGHT, e.g. 540x960\n";
+    return 2;
+  }
+  window.fullscreen = options.fullscreen;
+  window.screenshotDir = options.screenshotDir;
+  GameHost game(options.host);
+  Engine& engine = game.GetEngine();
+  ApplyFontSetting();
+  engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
+  Application::SetLaunchBrowser(true);
+  RegisterScenes(engine);
+  engine.LoadSceneNow(FirstScene(engine, options.scene));
+  int status = RunWindow(game, window);
+  if (!engine.HasQuit()) {
+    engine.RequestQuit();
+    engine.Tick(0.0f);
+  }
+  engine.services.Set<AudioBackend>(nullptr);
+  return status;
 }
 
 int RunHeadless(const Options& options) {
@@ -40,6 +113,8 @@ int RunHeadless(const Options& options) {
   host.logToStderr = false;
   GameHost game(host);
   Engine& engine = game.GetEngine();
+  ApplyFontSetting();
+  if (options.sound) engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
   // Every log line goes to stdout while the runner drives the game.
   int sink = Debug::AddSink([](LogLevel level, std::string_view text) {
     std::cout << (level == LogLevel::ERROR ? "error: " : "log: ") << text << '\n';
@@ -47,6 +122,7 @@ int RunHeadless(const Options& options) {
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstScene(engine, options.scene));
   ScriptRunner runner(engine, options.step, !options.fast, std::cout);
+  runner.SetShotFunction(HeadlessShot());
   int status = 0;
   if (!options.script.empty()) {
     status = runner.RunFile(options.script);
@@ -59,6 +135,7 @@ int RunHeadless(const Options& options) {
     engine.Tick(options.step);
   }
   Debug::RemoveSink(sink);
+  engine.services.Set<AudioBackend>(nullptr);
   std::cout.flush();
   return status;
 }
@@ -79,6 +156,11 @@ int main(int argc, char** argv) {
   app.add_option("--step", options.step, "Fixed frame step in seconds")->check(CLI::PositiveNumber);
   app.add_option("--scene", options.scene, "Scene to start in (name or index)");
   app.add_option("--remote-config", options.host.remoteConfig, "Address of the remote configuration JSON");
+  app.add_option("--window", options.window, "Window size in points, WIDTHxHEIGHT (default 540x960)");
+  app.add_flag("--fullscreen", options.fullscreen, "Open the window full screen");
+  app.add_option("--screenshot-dir", options.screenshotDir,
+                 "Window: write a PNG into DIR whenever the open windows (or, before the game has any, the picture) change");
+  app.add_flag("--sound", options.sound, "Headless: play sound on the sound card instead of silently");
 
   // emblemix validate TABLE [--order ORDER] [--assets DIR]: the makers' check of a question table.
   CLI::App* validate = app.add_subcommand("validate", "Check a question table the way the game reads it");
@@ -97,6 +179,5 @@ int main(int argc, char** argv) {
               << "  " << argv[0] << " --headless --script FILE\n";
     return 0;
   }
-  std::cout << "The window front end is not built yet; run headless: " << argv[0] << " --headless\n";
-  return 0;
+  return RunWindowed(options);
 }

@@ -3,10 +3,13 @@
 // HORIZONTAL / VERTICAL crop to fillAmount from fillOrigin, RADIAL_360 shows a pie of
 // fillAmount * 360 degrees starting at fillOrigin. preserveAspect fits the sprite inside the
 // rectangle without stretching. The fill never changes what catches taps: the whole rectangle does.
+// SLICED draws the sprite's border (Sprite::border) at a fixed size and stretches only the middle,
+// so rounded corners stay round on any rectangle; a sliced image ignores the fill.
 #include "platform/resources/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 enum class FillMethod { NONE, HORIZONTAL, VERTICAL, RADIAL_360 };
+enum class ImageType { SIMPLE, SLICED };
 
 class Image : public Graphic {
 public:
@@ -21,6 +24,8 @@ public:
   int fillOrigin = 0;
   bool fillClockwise = true;  // RADIAL_360 only
   bool preserveAspect = false;
+  ImageType type = ImageType::SIMPLE;
+  float pixelsPerUnitMultiplier = 1.0f;  // SLICED: the border is drawn at border / this reference pixels
 
   // fillAmount clamped to [0, 1]; 1 when there is no fill method.
   float VisibleFill() const;

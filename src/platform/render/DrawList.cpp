@@ -1,0 +1,194 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include <glm/common.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+UiRect Intersect(const UiRect& a, const UiRect& b) {
+  UiRect r{glm::max(a.min, b.min), glm::min(a.max, b.max)};
+  r.max = glm::max(r.max, r.min);
+  return r;
+}
+
+// Viewports of the scroll views in the scene, by object, with their screen rectangles.
+std::unordered_map<const GameObject*, UiRect> Viewports() {
+  std::unordered_map<const GameObject*, UiRect> out;
+  for (ScrollRect* view : Engine::Current().FindObjectsOfType<ScrollRect>()) {
+    RectTransform* content = view->IsEnabled() ? view->content.Get() : nullptr;
+    GameObject* port = content ? content->gameObject->GetParent() : nullptr;
+    if (!port) continue;
+    if (auto* rt = port->GetComponent<RectTransform>(); rt && rt->IsLaidOut()) out[port] = rt->ScreenRect();
+  }
+  return out;
+}
+
+// Mirrors a part of the graphic's rectangle the way the graphic itself is mirrored.
+UiRect MirrorPart(UiRect part, const UiRect& whole, bool flipX, bool flipY) {
+  if (flipX) part = {{whole.min.x + whole.max.x - part.max.x, part.min.y}, {whole.min.x + whole.max.x - part.min.x, part.max.y}};
+  if (flipY) part = {{part.min.x, whole.min.y + whole.max.y - part.max.y}, {part.max.x, whole.min.y + whole.max.y - part.min.y}};
+  return part;
+}
+
+// Shrinks dest to the picture's aspect, centred.
+UiRect FitAspect(const UiRect& dest, glm::vec2 pictureSize) {
+  glm::vec2 size = dest.Size();
+  if (pictureSize.x <= 0 || pictureSize.y <= 0 || size.x <= 0 || size.y <= 0) return dest;
+  float scale = std::min(size.x / pictureSize.x, size.y / pictureSize.y);
+  return UiRect::FromCenter(dest.Center(), pictureSize * scale);
+}
+
+// A horizontal or vertical fill: the kept part of source and dest (unmirrored).
+void CropFill(const Image& image, float fill, DrawCommand& c) {
+  UiRect& d = c.dest;
+  UiRect& s = c.source;
+  if (image.fillMethod == FillMethod::HORIZONTAL) {
+    float dw = d.Size().x * fill, sw = s.Size().x * fill;
+    if (image.fillOrigin == Image::ORIGIN_RIGHT) {
+      d.min.x = d.max.x - dw;
+      s.min.x = s.max.x - sw;
+    } else {
+      d.max.x = d.min.x + dw;
+      s.max.x = s.min.x + sw;
+    }
+  } else {
+    float dh = d.Size().y * fill, sh = s.Size().y * fill;
+    if (image.fillOrigin == Image::ORIGIN_TOP) {
+      d.max.y = d.min.y + dh;
+      s.max.y = s.min.y + sh;
+    } else {  // from the bottom, which is the larger y on screen and in the picture
+      d.min.y = d.max.y - dh;
+      s.min.y = s.max.y - sh;
+    }
+  }
+}
+
+bool AddImage(const Image& image, const RectTransform& rt, DrawCommand& c) {
+  float fill = image.VisibleFill();
+  if (fill <= 0.0f) return false;
+  const Texture2D* texture = image.sprite ? image.sprite->texture.get() : nullptr;
+  if (image.sprite && (!texture || !texture->IsValid())) return false;  // the texture logged why
+  if (texture) {
+    c.kind = DrawCommand::Kind::IMAGE;
+    c.texture = image.sprite->texture;
+    c.textureVersion = texture->Version();
+    c.source = {{0.0f, 0.0f}, {float(texture->Width()), float(texture->Height())}};
+    if (image.preserveAspect) c.dest = FitAspect(c.dest, c.source.Size());
+  }
+  if (texture && image.type == ImageType::SLICED) {
+    glm::vec4 b = image.sprite->border;
+    if (b != glm::vec4(0.0f)) {
+      c.border = b;
+      float perPixel = Canvas::ScaleFactor() / std::max(image.pixelsPerUnitMultiplier, 1e-3f);
+      c.borderScale = glm::abs(rt.EffectiveScale()) * perPixel;
+      return true;  // a sliced picture ignores the fill
+    }
+  }
+  if (fill >= 1.0f || image.fillMethod == FillMethod::NONE) return true;
+  if (image.fillMethod == FillMethod::RADIAL_360) {
+    c.kind = DrawCommand::Kind::PIE;
+    c.fillAmount = fill;
+    c.fillOrigin = image.fillOrigin;
+    c.clockwise = image.fillClockwise;
+    return true;
+  }
+  UiRect whole = c.dest;
+  CropFill(image, fill, c);
+  c.dest = MirrorPart(c.dest, whole, c.flipX, c.flipY);
+  return true;
+}
+
+bool AddRawImage(const RawImage& raw, DrawCommand& c) {
+  if (!raw.texture) return true;
+  if (!raw.texture->IsValid()) return false;
+  float w = float(raw.texture->Width()), h = float(raw.texture->Height());
+  glm::vec2 uvMin = glm::clamp(raw.uvRect.min, 0.0f, 1.0f), uvMax = glm::clamp(raw.uvRect.max, 0.0f, 1.0f);
+  if (uvMax.x <= uvMin.x || uvMax.y <= uvMin.y) return false;
+  c.kind = DrawCommand::Kind::IMAGE;
+  c.texture = raw.texture;
+  c.textureVersion = raw.texture->Version();
+  // uvRect counts from the bottom; picture rows count from the top.
+  c.source = {{uvMin.x * w, (1.0f - uvMax.y) * h}, {uvMax.x * w, (1.0f - uvMin.y) * h}};
+  return true;
+}
+
+bool AddText(const Text& label, const RectTransform& rt, DrawCommand& c) {
+  if (label.text.empty() || label.fontSize <= 0) return false;
+  glm::vec2 scale = glm::abs(rt.EffectiveScale());
+  if (scale.x <= 0.0f || scale.y <= 0.0f) return false;
+  c.kind = DrawCommand::Kind::TEXT;
+  c.text = label.text;
+  // Laid out at the size the label has without animation, so a label that scales in or out
+  // reuses the same rendered text on every frame of the tween.
+  c.fontPixels = std::max(1, int(std::lround(float(label.fontSize) * Canvas::ScaleFactor())));
+  c.wrapWidth = std::max(1, int(std::lround(c.dest.Size().x / scale.x)));
+  c.alignment = label.alignment;
+  c.bold = label.bold;
+  c.textScale = scale;
+  return true;
+}
+}  // namespace
+
+std::vector<DrawCommand> DrawList::Build() {
+  std::vector<UiDrawItem> items = UiSystem::DrawList();
+  std::vector<DrawCommand> commands;
+  commands.reserve(items.size());
+  auto viewports = Viewports();
+  for (const UiDrawItem& item : items) {
+    const RectTransform* rt = item.graphic->rectTransform();
+    if (!rt) continue;
+    DrawCommand c;
+    c.dest = item.screenRect;
+    c.pivot = item.screenRect.Center();
+    c.rotation = item.rotation;
+    c.flipX = item.flipX;
+    c.flipY = item.flipY;
+    c.color = item.color;
+    if (!viewports.empty())
+      for (const GameObject* o = item.object->GetParent(); o; o = o->GetParent())
+        if (auto it = viewports.find(o); it != viewports.end()) {
+          c.clip = c.clipped ? Intersect(c.clip, it->second) : it->second;
+          c.clipped = true;
+        }
+    bool keep = false;
+    if (auto* image = dynamic_cast<const Image*>(item.graphic)) keep = AddImage(*image, *rt, c);
+    else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) keep = AddRawImage(*raw, c);
+    else if (auto* text = dynamic_cast<const Text*>(item.graphic)) keep = AddText(*text, *rt, c);
+    if (!keep || (c.clipped && (c.clip.Size().x <= 0 || c.clip.Size().y <= 0))) continue;
+    commands.push_back(std::move(c));
+  }
+  return commands;
+}
+
+void DrawList::AddRing(std::vector<DrawCommand>& commands, const UiRect& rect, float thickness) {
+  auto band = [&](float inset, float width, Color color) {
+    UiRect o{rect.min - glm::vec2(inset), rect.max + glm::vec2(inset)};
+    UiRect sides[] = {
+        {{o.min.x, o.min.y}, {o.max.x, o.min.y + width}},
+        {{o.min.x, o.max.y - width}, {o.max.x, o.max.y}},
+        {{o.min.x, o.min.y + width}, {o.min.x + width, o.max.y - width}},
+        {{o.max.x - width, o.min.y + width}, {o.max.x, o.max.y - width}},
+    };
+    for (const UiRect& side : sides) {
+      DrawCommand c;
+      c.dest = side;
+      c.pivot = side.Center();
+      c.color = color;
+      commands.push_back(c);
+    }
+  };
+  float half = std::max(1.0f, std::round(thickness * 0.5f));
+  band(2.0f * half, half, {0.114f, 0.137f, 0.251f, 1.0f});  // ink
+  band(half, half, {0.969f, 0.761f, 0.231f, 1.0f});         // gold
+}

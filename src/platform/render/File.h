@@ -1,0 +1,16 @@
+#pragma once
+// Whole-file writes and directory creation for the files the game makes (captures, shared
+// pictures, screenshots). A write replaces the file in one step: the bytes go to a temporary file
+// beside it that is then renamed over it, so a reader never sees half a picture.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class File {
+public:
+  // Creates or replaces the file with exactly these bytes. False (and the reason in error, or an
+  // error line when error is null) when it cannot.
+  static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+  // Creates the directory and its parents; true when it exists afterwards.
+  static bool CreateDirectory(const std::string& path);
+};

@@ -1,0 +1,119 @@
+#include "platform/window/WindowLoop.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <SDL.h>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/OffscreenSurface.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/runner/GameHost.h"
+#include "platform/ui/Canvas.h"
+#include "platform/window/FrameClock.h"
+#include "platform/window/WindowInput.h"
+
+namespace {
+// Everything SDL hands out for the window, released in the right order.
+struct WindowState {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<SdlRenderer> renderer;
+  WindowInput input;
+
+  ~WindowState() {
+    renderer.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (window) SDL_DestroyWindow(window);
+  }
+
+  // The drawable size becomes the screen the canvases fit; mouse points are scaled to it.
+  void UpdateScreen() {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(sdl, &pw, &ph);
+    SDL_GetWindowSize(window, &ww, &wh);
+    Screen::width = std::max(pw, 1);
+    Screen::height = std::max(ph, 1);
+    input.SetPixelScale({ww > 0 ? float(pw) / float(ww) : 1.0f, wh > 0 ? float(ph) / float(wh) : 1.0f});
+    renderer->Invalidate();
+  }
+};
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
+int RunWindow(GameHost& host, const WindowOptions& options) {
+  Engine& engine = host.GetEngine();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Debug::LogError(std::string("The window cannot open: ") + SDL_GetError());
+    return 1;
+  }
+  WindowState state;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(options.width, 1), std::max(options.height, 1), flags);
+  if (state.window) state.sdl = MakeRenderer(state.window);
+  if (!state.sdl) {
+    Debug::LogError(std::string("The window cannot open: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return 1;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(state.sdl, &info) == 0) Debug::Log(std::string("Drawing with SDL's ") + info.name + " renderer.");
+  state.renderer = std::make_unique<SdlRenderer>(state.sdl);
+  state.UpdateScreen();
+
+  std::unique_ptr<ScreenshotRecorder> recorder;
+  std::unique_ptr<OffscreenSurface> shotSurface;
+  if (!options.screenshotDir.empty())
+    recorder = std::make_unique<ScreenshotRecorder>(options.screenshotDir, options.openWindows, [&](const std::string& file) {
+      if (!shotSurface || shotSurface->Width() != Screen::width || shotSurface->Height() != Screen::height)
+        shotSurface = std::make_unique<OffscreenSurface>(Screen::width, Screen::height);
+      std::string error;
+      if (shotSurface->WriteScenePng(file, error)) return true;
+      Debug::LogError("Screenshot: " + error);
+      return false;
+    });
+
+  bool drew = false;
+  auto previousDraw = engine.hooks.draw;
+  engine.hooks.draw = [&] {
+    std::vector<DrawCommand> commands = DrawList::Build();
+    if (auto ring = state.input.Focus().RingRect()) DrawList::AddRing(commands, *ring, 6.0f * Canvas::ScaleFactor());
+    drew = state.renderer->Draw(commands);
+    if (drew) SDL_RenderPresent(state.sdl);
+  };
+
+  FrameClock clock;
+  double nextFrame = FrameClock::Now();
+  while (!engine.HasQuit()) {
+    // Wait for input until the next frame is due, then take every event that is there.
+    SDL_Event event;
+    double wait = nextFrame - FrameClock::Now();
+    bool got = wait > 0.0 ? SDL_WaitEventTimeout(&event, std::max(1, int(wait * 1000.0))) != 0 : SDL_PollEvent(&event) != 0;
+    while (got) {
+      if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) state.UpdateScreen();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) state.renderer->Invalidate();
+      } else {
+        state.input.Handle(event, engine);
+      }
+      got = SDL_PollEvent(&event) != 0;
+    }
+    double now = FrameClock::Now();
+    if (now < nextFrame) continue;
+    nextFrame = std::max(nextFrame + options.frameSeconds, now);
+    drew = false;
+    engine.Tick(clock.Tick(now));
+    if (recorder) recorder->AfterFrame(drew, FrameClock::Now());
+  }
+  engine.hooks.draw = previousDraw;
+  shotSurface.reset();
+  return 0;
+}

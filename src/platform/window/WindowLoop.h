@@ -1,0 +1,26 @@
+#pragma once
+// The window front end: opens an SDL2 window (hardware renderer where there is one, software
+// otherwise), keeps Screen::width x height equal to its drawable size, feeds the engine one frame
+// per loop with a clock that never runs backwards, turns events into input (WindowInput), draws
+// the scene at the window's own resolution only when the picture changed, and shows the keyboard
+// focus ring. Closing the window quits the game the way Application::Quit does. The scene to start
+// in must already be loaded.
+#include <optional>
+#include <string>
+
+#include "platform/window/ScreenshotRecorder.h"
+
+class GameHost;
+
+struct WindowOptions {
+  int width = 540;   // window size in points
+  int height = 960;
+  bool fullscreen = false;
+  std::string title = "EMBLEMIX";
+  std::string screenshotDir;                   // empty: no screenshots
+  ScreenshotRecorder::OpenWindows openWindows;  // the game's open windows, for the screenshots
+  double frameSeconds = 1.0 / 60.0;            // the longest the loop waits for input between frames
+};
+
+// Runs until the game quits; returns the process exit status (1 when no window could open).
+int RunWindow(GameHost& host, const WindowOptions& options);

@@ -1,0 +1,271 @@
+// The renderer checked by the pixels it draws on the offscreen software surface: where images
+// land, what fills cover, what stays hidden, the bars of a wide window, text inside its label,
+// sliced borders, scroll-view clipping, the caches and the skipped idle frame.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/OffscreenSurface.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "platform/ui/UiSystem.h"
+#include "support/HeadlessWorld.h"
+
+namespace {
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+
+struct Rgb {
+  int r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+// A picture of one colour (alpha as given) in memory.
+std::shared_ptr<Texture2D> Solid(int w, int h, Rgb c, uint8_t a = 255) {
+  auto t = std::make_shared<Texture2D>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) t->SetPixel(x, y, uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), a);
+  return t;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+  // A 540 x 960 screen (half the reference: one screen pixel is two reference pixels) with a
+  // white background panel.
+  void SetUp() override {
+    canvas = UiBuilder::Canvas("canvas");
+    UiBuilder::Panel(canvas, "background", UiLayout::Fill(), kWhite);
+  }
+  void TearDown() override {
+    Screen::width = 1080;
+    Screen::height = 1920;
+  }
+
+  void Draw(int w = 540, int h = 960) {
+    surface = std::make_unique<OffscreenSurface>(w, h);
+    ASSERT_TRUE(surface->IsValid());
+    Screen::width = w;
+    Screen::height = h;
+    world.Step();
+    surface->DrawScene();
+    pixels = surface->ReadPixels(0, 0, w, h);
+  }
+  Rgb At(int x, int y) const {
+    const uint8_t* p = pixels.data() + (size_t(y) * size_t(surface->Width()) + size_t(x)) * 4;
+    return {p[0], p[1], p[2]};
+  }
+  // Pixels of the rectangle [x0, x1) x [y0, y1) that satisfy pred.
+  int Count(int x0, int y0, int x1, int y1, const std::function<bool(Rgb)>& pred) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += pred(At(x, y)) ? 1 : 0;
+    return n;
+  }
+  static bool IsRed(Rgb c) { return c.r > 200 && c.g < 60 && c.b < 60; }
+  static bool IsWhite(Rgb c) { return c == Rgb{255, 255, 255}; }
+
+  HeadlessWorld world;
+  GameObject* canvas = nullptr;
+  std::unique_ptr<OffscreenSurface> surface;
+  std::vector<uint8_t> pixels;
+};
+
+TEST_F(RenderTest, ImageIsDrawnExactlyInItsRectangle) {
+  // Reference (100, 400) from the centre, 200 x 120: on screen centred at (320, 280), 100 x 60.
+  Image* image = UiBuilder::Panel(canvas, "picture", UiLayout::Centered({100, 400}, {200, 120}), kWhite, nullptr);
+  image->sprite = std::make_shared<Sprite>(Sprite{"red", Solid(8, 8, {255, 0, 0})});
+  Draw();
+  EXPECT_EQ(Count(270, 250, 370, 310, IsRed), 100 * 60);
+  EXPECT_EQ(Count(0, 0, 540, 960, IsRed), 100 * 60);
+}
+
+TEST_F(RenderTest, FillAmountOfHalfCoversHalf) {
+  struct Case {
+    FillMethod method;
+    int origin;
+    bool clockwise;
+    // Which half of the 100 x 100 square is covered: left, right, top or bottom.
+    char half;
+  };
+  const Case cases[] = {
+      {FillMethod::HORIZONTAL, Image::ORIGIN_LEFT, true, 'L'},
+      {FillMethod::HORIZONTAL, Image::ORIGIN_RIGHT, true, 'R'},
+      {FillMethod::VERTICAL, Image::ORIGIN_BOTTOM, true, 'B'},
+      {FillMethod::VERTICAL, Image::ORIGIN_TOP, true, 'T'},
+      {FillMethod::RADIAL_360, Image::ORIGIN_360_BOTTOM, true, 'L'},   // bottom, then round by the left
+      {FillMethod::RADIAL_360, Image::ORIGIN_360_BOTTOM, false, 'R'},
+      {FillMethod::RADIAL_360, Image::ORIGIN_360_LEFT, true, 'T'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(&c - cases));
+    for (bool withSprite : {false, true}) {
+      Image* image = UiBuilder::Panel(canvas, "fill", UiLayout::Centered({0, 0}, {200, 200}), kRed, nullptr);
+      if (withSprite) {
+        image->color = kWhite;
+        image->sprite = std::make_shared<Sprite>(Sprite{"red", Solid(16, 16, {255, 0, 0})});
+      }
+      image->fillMethod = c.method;
+      image->fillOrigin = c.origin;
+      image->fillClockwise = c.clockwise;
+      image->fillAmount = 0.5f;
+      Draw();
+      // The square spans (220..320) x (430..530); a 2-pixel margin around the cut is left out.
+      int left = Count(220, 432, 268, 528, IsRed), right = Count(272, 432, 320, 528, IsRed);
+      int top = Count(222, 430, 318, 478, IsRed), bottom = Count(222, 482, 318, 530, IsRed);
+      int full = 48 * 96;
+      EXPECT_EQ(left, c.half == 'L' ? full : c.half == 'R' ? 0 : left);
+      EXPECT_EQ(right, c.half == 'R' ? full : c.half == 'L' ? 0 : right);
+      EXPECT_EQ(top, c.half == 'T' ? full : c.half == 'B' ? 0 : top);
+      EXPECT_EQ(bottom, c.half == 'B' ? full : c.half == 'T' ? 0 : bottom);
+      EXPECT_NEAR(Count(210, 420, 330, 540, IsRed), 50 * 100, 200);
+      DestroyImmediate(image->gameObject);
+    }
+  }
+}
+
+TEST_F(RenderTest, HiddenObjectsAreNotDrawn) {
+  Image* inactive = UiBuilder::Panel(canvas, "inactive", UiLayout::Centered({-300, 0}, {200, 200}), kRed);
+  inactive->gameObject->SetActive(false);
+  Image* shrunk = UiBuilder::Panel(canvas, "shrunk", UiLayout::Centered({0, 0}, {200, 200}), kRed);
+  shrunk->gameObject->transform.localScale = {0, 0, 1};
+  Image* faded = UiBuilder::Panel(canvas, "faded", UiLayout::Centered({300, 0}, {200, 200}), kRed);
+  faded->gameObject->AddComponent<CanvasGroup>()->alpha = 0.0f;
+  Image* disabled = UiBuilder::Panel(canvas, "disabled", UiLayout::Centered({0, 500}, {200, 200}), kRed);
+  disabled->SetEnabled(false);
+  Draw();
+  EXPECT_EQ(Count(0, 0, 540, 960, [](Rgb c) { return !IsWhite(c); }), 0);
+}
+
+TEST_F(RenderTest, WideWindowShowsBarsInTheWindowColour) {
+  Draw(1000, 500);
+  // 9:16 in 500 pixels of height is 281.25 wide: bars of about 359 pixels on either side.
+  Rgb bar{0x1D, 0x23, 0x40};
+  EXPECT_EQ(Count(0, 0, 357, 500, [&](Rgb c) { return c == bar; }), 357 * 500);
+  EXPECT_EQ(Count(643, 0, 1000, 500, [&](Rgb c) { return c == bar; }), 357 * 500);
+  EXPECT_EQ(Count(362, 0, 638, 500, IsWhite), 276 * 500);
+}
+
+TEST_F(RenderTest, TextIsDrawnInsideItsLabelAndWraps) {
+  // Long enough to need three lines in 600 reference pixels; top aligned, so the lines reach down.
+  UiBuilder::Label(canvas, "label", "¿Cuál es el emblema del niño? ¡Acierta y gana monedas en la canción!",
+                   UiLayout::Centered({0, 0}, {600, 400}), 60, TextAnchor::UPPER_CENTER, {0, 0, 0, 1});
+  Draw();
+  // The label spans (120..420) x (380..580) on screen.
+  auto ink = [](Rgb c) { return c.r < 128; };
+  EXPECT_GT(Count(120, 380, 420, 420, ink), 200);   // the first line
+  EXPECT_GT(Count(120, 460, 420, 500, ink), 200);   // the third line
+  int all = Count(0, 0, 540, 960, [](Rgb c) { return !IsWhite(c); });
+  EXPECT_EQ(Count(120, 380, 420, 580, [](Rgb c) { return !IsWhite(c); }), all);
+}
+
+TEST_F(RenderTest, TextTooLongForItsLabelIsCutAtTheEdges) {
+  UiBuilder::Label(canvas, "label", "Supercalifragilisticoespialidoso", UiLayout::Centered({0, 0}, {200, 60}), 80,
+                   TextAnchor::MIDDLE_CENTER, {0, 0, 0, 1});
+  Draw();
+  int all = Count(0, 0, 540, 960, [](Rgb c) { return !IsWhite(c); });
+  EXPECT_GT(all, 100);
+  EXPECT_EQ(Count(220, 465, 320, 495, [](Rgb c) { return !IsWhite(c); }), all);
+}
+
+TEST_F(RenderTest, SlicedImageKeepsItsBorderAtItsSize) {
+  // A 12 x 12 picture: a red border 4 pixels wide around white. Stretched to 400 x 400 reference
+  // pixels (200 x 200 on screen) the border stays 4 reference pixels = 2 screen pixels wide.
+  auto picture = std::make_shared<Texture2D>(12, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) {
+      bool edge = x < 4 || y < 4 || x >= 8 || y >= 8;
+      picture->SetPixel(x, y, 255, edge ? 0 : 255, edge ? 0 : 255);
+    }
+  auto sprite = std::make_shared<Sprite>(Sprite{"frame", picture, glm::vec4(4.0f)});
+  Image* image = UiBuilder::Panel(canvas, "frame", UiLayout::Centered({0, 0}, {400, 400}), kWhite, sprite);
+  image->type = ImageType::SLICED;
+  Draw();
+  // The square spans (170..370) x (380..580).
+  EXPECT_EQ(Count(170, 380, 370, 580, IsRed), 200 * 200 - 196 * 196);
+  EXPECT_EQ(Count(172, 382, 368, 578, IsRed), 0);
+}
+
+TEST_F(RenderTest, ScrollViewClipsItsContentToTheViewport) {
+  GameObject* view = UiBuilder::Node(canvas, "view", UiLayout::Centered({0, 0}, {400, 400}));
+  GameObject* port = UiBuilder::Node(view, "Viewport", UiLayout::Fill());
+  GameObject* content = UiBuilder::Node(port, "Content", UiLayout::TopStrip(1200));
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content->GetComponent<RectTransform>();
+  UiBuilder::Panel(content, "tall", UiLayout::Fill(), kRed);
+  Draw();
+  EXPECT_EQ(Count(0, 0, 540, 960, IsRed), 200 * 200);
+}
+
+TEST_F(RenderTest, EditedTextureIsUploadedAgainAfterApply) {
+  auto picture = Solid(4, 4, {255, 0, 0});
+  auto* raw = UiBuilder::Node(canvas, "raw", UiLayout::Centered({0, 0}, {200, 200}))->AddComponent<RawImage>();
+  raw->texture = picture;
+  Draw();
+  EXPECT_TRUE(IsRed(At(270, 480)));
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, 0, 0, 255);
+  picture->Apply();
+  surface->DrawScene();
+  pixels = surface->ReadPixels(0, 0, 540, 960);
+  EXPECT_EQ(At(270, 480), (Rgb{0, 0, 255}));
+  EXPECT_EQ(surface->Renderer().Textures().Count(), 1u);
+}
+
+TEST_F(RenderTest, PictureThatFailsToDecodeDrawsNothingAndSaysSoOnce) {
+  auto broken = std::make_shared<Texture2D>(Texture2D::FromFile("/nonexistent/broken.png"));
+  UiBuilder::Panel(canvas, "broken", UiLayout::Centered({0, 0}, {200, 200}), kWhite,
+                   std::make_shared<Sprite>(Sprite{"broken", broken}));
+  Draw();
+  for (int i = 0; i < 3; ++i) surface->DrawScene();
+  EXPECT_EQ(Count(0, 0, 540, 960, [](Rgb c) { return !IsWhite(c); }), 0);
+  EXPECT_EQ(world.ErrorCount(), 1);
+}
+
+TEST_F(RenderTest, UnchangedFrameIsNotDrawnAndTextIsRenderedOnce) {
+  Text* label = UiBuilder::Label(canvas, "label", "Hola", UiLayout::Centered({0, 0}, {400, 100}), 48);
+  Draw();
+  SdlRenderer& renderer = surface->Renderer();
+  std::vector<DrawCommand> commands = DrawList::Build();
+  EXPECT_TRUE(renderer.Draw(commands));
+  EXPECT_FALSE(renderer.Draw(DrawList::Build()));
+  EXPECT_EQ(renderer.Texts().Count(), 1u);
+  label->text = "Adiós";
+  EXPECT_TRUE(renderer.Draw(DrawList::Build()));
+  EXPECT_EQ(renderer.Texts().Count(), 2u);
+  // A fade changes only the alpha: drawn again, not rendered again.
+  label->color.a = 0.5f;
+  EXPECT_TRUE(renderer.Draw(DrawList::Build()));
+  EXPECT_EQ(renderer.Texts().Count(), 2u);
+  renderer.Invalidate();
+  EXPECT_TRUE(renderer.Draw(DrawList::Build()));
+}
+
+TEST(TextureCacheTest, StaysWithinItsBoundDroppingTheLeastRecentlyUsed) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);
+  {
+    TextureCache cache(sdl, 3 * 16 * 16 * 4);
+    std::vector<std::shared_ptr<Texture2D>> pictures;
+    for (int i = 0; i < 5; ++i) pictures.push_back(Solid(16, 16, {i, 0, 0}));
+    for (auto& p : pictures) EXPECT_NE(cache.Get(p).texture, nullptr);
+    EXPECT_EQ(cache.Count(), 3u);
+    EXPECT_LE(cache.Bytes(), size_t(3 * 16 * 16 * 4));
+    // Opaque and translucent pictures are told apart.
+    EXPECT_TRUE(cache.Get(pictures[4]).opaque);
+    EXPECT_FALSE(cache.Get(Solid(2, 2, {0, 0, 0}, 128)).opaque);
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(target);
+}
+}  // namespace
