@@ -1,0 +1,186 @@
+#include "scenes/startup/StartupScene.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "config/RemoteConfigMain.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "windows/CambiaIdioma.h"
+#include "windows/Disclaimer.h"
+#include "windows/IntroLogoPolicy.h"
+#include "windows/LoadingUiRotate.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const Color NIGHT{0.09f, 0.11f, 0.22f, 1.0f};
+const Color CREAM{0.98f, 0.95f, 0.88f, 1.0f};
+const Color INK{0.10f, 0.10f, 0.16f, 1.0f};
+const Color PRIMARY{0.98f, 0.62f, 0.15f, 1.0f};
+const Color DANGER{0.88f, 0.27f, 0.27f, 1.0f};
+
+// Our own words; the remote configuration may replace the disclaimer's.
+const char* DISCLAIMER_ES =
+    "EMBLEMIX es un juego de adivinar escudos inventados.\n"
+    "Todos los emblemas y nombres son ficticios y no representan a ningún club ni marca real.\n"
+    "¿Aceptas jugar con estas condiciones?";
+const char* DISCLAIMER_EN =
+    "EMBLEMIX is a guessing game of invented crests.\n"
+    "Every emblem and name is fictional and stands for no real club or brand.\n"
+    "Do you accept to play on these terms?";
+
+SpritePtr Sliced(const std::string& path, float border) {
+  SpritePtr sprite = Resources::LoadSprite(path);
+  if (sprite) sprite->border = glm::vec4(border);
+  return sprite;
+}
+
+// A label whose language is read once from the preferences (there is no game manager yet).
+Text* Label(GameObject* parent, const std::string& name, const std::string& spanish, const std::string& english,
+            const UiLayout& layout, int size, Color color, bool disclaimer = false) {
+  Text* text = UiBuilder::Label(parent, name, spanish, layout, size, TextAnchor::MIDDLE_CENTER, color);
+  auto* idioma = text->gameObject->AddComponent<CambiaIdioma>();
+  idioma->spanish = spanish;
+  idioma->english = english;
+  idioma->esDisclaimer = disclaimer;
+  return text;
+}
+
+Button* PanelButton(GameObject* parent, const std::string& name, const UiLayout& layout, std::function<void()> click,
+                    const std::string& spanish, const std::string& english, Color color, const SpritePtr& sprite) {
+  Button* button = UiBuilder::Button(parent, name, layout, std::move(click), "", color, sprite);
+  if (sprite) button->GetComponent<Image>()->type = ImageType::SLICED;
+  Label(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(8.0f), 52, INK);
+  return button;
+}
+
+GameObject* FullPanel(GameObject* canvas, const std::string& name) {
+  return UiBuilder::Panel(canvas, name, UiLayout::Fill(), NIGHT)->gameObject;
+}
+}  // namespace
+
+std::optional<std::string> ReadBundledContent(const std::string& name) {
+  // The same rules as the resource loader: a relative name that stays inside the assets folder.
+  bool wellFormed = !name.empty() && name.find("..") == std::string::npos && name.find('\\') == std::string::npos &&
+                    name.find('\0') == std::string::npos && fs::path(name).is_relative();
+  fs::path assets = fs::weakly_canonical(fs::path(Resources::AssetsDirectory()));
+  fs::path file = fs::weakly_canonical(assets / "content" / name);
+  auto [end, ignored] = std::mismatch(assets.begin(), assets.end(), file.begin(), file.end());
+  (void)ignored;
+  if (!wellFormed || end != assets.end()) {
+    Debug::LogError("Bundled content: refused name \"" + name + "\"");
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    Debug::LogError("Bundled content: cannot read " + file.string());
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void BuildStartupScene() {
+  // The configuration holder outlives this scene; the scene's values are its defaults.
+  GameObject* config = GameObject::Create("remoteConfig");
+  auto* remote = config->AddComponent<RemoteConfigMain>();
+  remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
+  remote->holderOrder = ReadBundledContent("order.txt").value_or("");
+  remote->versionRemote = Application::version();
+
+  GameObject* soundSource = GameObject::Create("soundSource");
+  soundSource->tag = "SoundSource";
+  soundSource->AddComponent<AudioSource>();
+
+  GameObject* canvas = UiBuilder::Canvas(STARTUP_SCENE_NAME);
+  UiBuilder::Panel(canvas, "background", UiLayout::Fill(), NIGHT)->raycastTarget = false;
+  SpritePtr card = Sliced("UI/panel", 48.0f);
+  SpritePtr primary = Sliced("UI/button_primary", 36.0f);
+  SpritePtr danger = Sliced("UI/button_danger", 36.0f);
+
+  GameObject* companyLogo = FullPanel(canvas, "companyLogo");
+  UiBuilder::Panel(companyLogo, "studioMark", UiLayout::Centered({0, 100}, {640, 640}), CREAM,
+                   Resources::LoadSprite("UI/logo_studio"))
+      ->preserveAspect = true;
+
+  GameObject* disclaimerPanel = FullPanel(canvas, "disclaimerPanel");
+  auto* disclaimer = disclaimerPanel->AddComponent<Disclaimer>();
+  Image* disclaimerCard = UiBuilder::Panel(disclaimerPanel, "disclaimerCard", UiLayout::Centered({0, 80}, {940, 1200}),
+                                           CREAM, card);
+  if (card) disclaimerCard->type = ImageType::SLICED;
+  Label(disclaimerCard->gameObject, "disclaimerTitle", "Aviso", "Notice", UiLayout::Centered({0, 480}, {860, 120}), 72,
+        INK);
+  Label(disclaimerCard->gameObject, "disclaimerText", DISCLAIMER_ES, DISCLAIMER_EN,
+        UiLayout::Centered({0, 60}, {840, 640}), 46, INK, true);
+
+  GameObject* updatePanel = FullPanel(canvas, "updatePanel");
+  Image* updateCard = UiBuilder::Panel(updatePanel, "updateCard", UiLayout::Centered({0, 80}, {940, 1000}), CREAM, card);
+  if (card) updateCard->type = ImageType::SLICED;
+  Label(updateCard->gameObject, "updateTitle", "¡Nueva versión!", "New version!",
+        UiLayout::Centered({0, 380}, {860, 120}), 72, INK);
+  Label(updateCard->gameObject, "updateText", "Hay una versión nueva de EMBLEMIX en la tienda.\n¿Quieres actualizar ahora?",
+        "A new version of EMBLEMIX is in the store.\nDo you want to update now?", UiLayout::Centered({0, 120}, {840, 360}),
+        48, INK);
+
+  GameObject* gameLogo = FullPanel(canvas, "gameLogo");
+  UiBuilder::Panel(gameLogo, "gameTitle", UiLayout::Centered({0, 200}, {960, 360}), CREAM,
+                   Resources::LoadSprite("UI/logo_game"))
+      ->preserveAspect = true;
+  Image* spinner = UiBuilder::Panel(gameLogo, "loadingSpinner", UiLayout::Centered({0, -400}, {140, 140}), CREAM,
+                                    Resources::LoadSprite("UI/icon_wheel"));
+  spinner->raycastTarget = false;
+  spinner->gameObject->AddComponent<LoadingUiRotate>()->velocidad = 180.0f;
+  Label(gameLogo, "loadingText", "Cargando...", "Loading...", UiLayout::Centered({0, -560}, {800, 100}), 48, CREAM);
+
+  GameObject* controller = GameObject::Create("introLogoPolicy");
+  auto* intro = controller->AddComponent<IntroLogoPolicy>();
+  intro->objetoLogoEmpresa = companyLogo;
+  intro->objetoDisclaimer = disclaimerPanel;
+  intro->objetoUpdate = updatePanel;
+  intro->objetoLogoJuego = gameLogo;
+  intro->objetoSoundSource = soundSource;
+  intro->entradaLogoEmpresa = Resources::LoadAudioClip("Sounds/coin");
+  intro->entradaDisclaimer = Resources::LoadAudioClip("Sounds/window");
+  intro->entradaUpdate = Resources::LoadAudioClip("Sounds/window");
+  intro->entradaLogoJuego = Resources::LoadAudioClip("Sounds/reward");
+  intro->UrlApp = remote->StorePageUrl();
+
+  Ref<IntroLogoPolicy> policy = intro;
+  Ref<Disclaimer> answer = disclaimer;
+  Ref<GameObject> disclaimerRef = disclaimerPanel;
+  PanelButton(disclaimerCard->gameObject, "disclaimerAccept", UiLayout::Centered({0, -340}, {700, 150}),
+              [policy, answer, disclaimerRef] {
+                if (answer) answer->Acept();
+                if (disclaimerRef) disclaimerRef->SetActive(false);
+                if (policy) policy->CompruebaUpdate();
+              },
+              "Acepto", "I accept", PRIMARY, primary);
+  PanelButton(disclaimerCard->gameObject, "disclaimerCancel", UiLayout::Centered({0, -510}, {700, 130}),
+              [answer] {
+                if (answer) answer->Cancel();
+              },
+              "No, salir", "No, quit", DANGER, danger);
+  PanelButton(updateCard->gameObject, "updateNow", UiLayout::Centered({0, -200}, {700, 150}),
+              [policy] {
+                if (policy) policy->ActualizarVersion();
+              },
+              "Actualizar", "Update", PRIMARY, primary);
+  PanelButton(updateCard->gameObject, "updateLater", UiLayout::Centered({0, -370}, {700, 130}),
+              [policy] {
+                if (policy) policy->NoActualizar();
+              },
+              "Más tarde", "Later", CREAM, primary);
+}
+
+void RegisterStartupScene(Engine& engine) { engine.RegisterScene(STARTUP_SCENE_INDEX, STARTUP_SCENE_NAME, BuildStartupScene); }

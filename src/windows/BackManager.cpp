@@ -1,0 +1,62 @@
+#include "windows/BackManager.h"
+
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "quiz/GameManager.h"
+#include "windows/AnimationManager.h"
+#include "windows/AnimationSender.h"
+
+namespace {
+bool IsOpen(const Ref<GameObject>& window) { return AnimationSender::IsOpen(window.Get()); }
+}  // namespace
+
+void BackManager::WindowToBack(GameObject* open, GameObject* close, const AudioClipPtr& a) {
+  if (!Input::GetBackKeyDown()) return;
+  if (close)
+    if (auto* sender = close->GetComponent<AnimationSender>()) sender->PlayAnimation("Exit");
+  if (AnimationManager* manager = AnimationManager::instance) {
+    manager->SetUpTime(0.4f);
+    manager->OpenWindow(open);
+  }
+  if (a && GameManager::instance) GameManager::instance->ChangeMusic(a);
+}
+
+void BackManager::BotonVirtualValorar() {
+  if (!Input::GetBackKeyDown()) return;
+  if (butoonRate) butoonRate->onClick.Invoke();
+  SetEnabled(false);
+}
+
+void BackManager::Update() {
+  const bool online = !(pantSinConexionInternet && pantSinConexionInternet->activeSelf());
+  struct Row {
+    const Ref<GameObject>& window;
+    const Ref<GameObject>& parent;
+    const AudioClipPtr* music;
+  };
+  const AudioClipPtr none;
+  const Row before[] = {{mainMenu, exitWindow, nullptr}, {soccer, mainMenu, &mainMusic},
+                        {settings, mainMenu, nullptr}};
+  const Row after[] = {{moreGames, mainMenu, nullptr},  {winfinal, mainMenu, &mainMusic}};
+  const Row last[] = {{actualizar, mainMenu, nullptr},    {shoop, mainMenu, nullptr},
+                      {exitWindow, mainMenu, nullptr},    {disclaimer, settings, nullptr},
+                      {resetValues, settings, nullptr},   {settingsInGame, soccer, nullptr},
+                      {shoopinGame, soccer, nullptr}};
+  auto walk = [&](const auto& rows) {
+    for (const Row& row : rows)
+      if (online && IsOpen(row.window)) WindowToBack(row.parent.Get(), row.window.Get(), row.music ? *row.music : none);
+  };
+
+  walk(before);
+  if (online && IsOpen(rate)) BotonVirtualValorar();
+  // The rating prompt may just have switched the table off; the rest of this frame is skipped.
+  if (!IsEnabled()) return;
+  walk(after);
+  // Category windows are not guarded, and they keep the game music stopped while open.
+  for (const auto& category : PantallasCategorias) {
+    if (!IsOpen(category)) continue;
+    if (auto* sender = category->GetComponent<AnimationSender>()) sender->paraLaMusica = true;
+    WindowToBack(mainMenu.Get(), category.Get(), mainMusic);
+  }
+  walk(last);
+}

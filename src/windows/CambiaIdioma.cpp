@@ -1,0 +1,35 @@
+#include "windows/CambiaIdioma.h"
+
+#include "config/RemoteConfigMain.h"
+#include "platform/app/Application.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Text.h"
+
+int CambiaIdioma::SystemLenguage() { return Application::systemLanguage() == SystemLanguage::SPANISH ? 0 : 1; }
+
+void CambiaIdioma::Awake() {
+  if (PlayerPrefs::HasKey("Lenguage")) {
+    Lenguage = PlayerPrefs::GetInt("Lenguage");
+    return;
+  }
+  Lenguage = SystemLenguage();
+  PlayerPrefs::SetInt("Lenguage", Lenguage);
+  PlayerPrefs::Save();
+}
+
+void CambiaIdioma::Start() {
+  text = GetComponent<Text>();
+  ChangeLenguage();
+}
+
+void CambiaIdioma::ChangeLenguage() {
+  i = Lenguage;
+  RemoteConfigMain* remote = RemoteConfigMain::instance;
+  // An empty remote text would leave the player a blank dialog to accept; the scene's own texts
+  // stand in unless the configuration sends both.
+  if (esDisclaimer && remote && !remote->TextDisclaimerSpain.empty() && !remote->TextDisclaimerEng.empty()) {
+    spanish = remote->TextDisclaimerSpain;
+    english = remote->TextDisclaimerEng;
+  }
+  if (text) text->text = i != 0 ? english : spanish;
+}

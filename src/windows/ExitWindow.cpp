@@ -1,0 +1,5 @@
+#include "windows/ExitWindow.h"
+
+#include "platform/app/Application.h"
+
+void ExitWindow::Exit() { Application::Quit(); }

@@ -1,0 +1,65 @@
+#pragma once
+// The start-up scene's controller. It waits until the remote configuration has its values, then
+// runs the panels once: the company logo (its sound), the disclaimer on the first run, the update
+// prompt when the installed version differs from the published one, and the game logo, after
+// which it loads the game scene (index 1). When the configuration's dependency check failed, or
+// there is no configuration component at all, it goes on with the fallback values and takes the
+// build's own version as the published one, so that start-up never waits for ever and never
+// asks for an update it knows nothing about. The panels' buttons are bound by the scene.
+#include <span>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+class IntroLogoPolicy : public Component {
+public:
+  bool leidoRemoteConfig = false;  // the remote values were seen ready; never goes back
+  bool empezado = false;           // the panel sequence has started (only once)
+  Ref<GameObject> objetoLogoEmpresa;  // company-logo panel (scene)
+  Ref<GameObject> objetoDisclaimer;   // disclaimer panel (scene)
+  Ref<GameObject> objetoUpdate;       // update-prompt panel (scene)
+  Ref<GameObject> objetoLogoJuego;    // game-logo panel (scene)
+  bool disclaimerAceptado = false;    // the stored disclaimer answer is 1
+  Ref<GameObject> objetoSoundSource;  // plays the panel sounds; empty: the object tagged "SoundSource"
+  AudioClipPtr entradaLogoEmpresa, entradaLogoJuego, entradaDisclaimer, entradaUpdate;  // may be empty
+  std::string UrlApp;                 // opened by the update choice; replaced by the remote address
+  std::string nombreKeyDisclaimer = "Disclaimer_01";
+  std::string versionRemote;          // the published version
+  std::string versionApp;             // the installed version
+  std::string laVersionEs;            // "IGUAL" or "DISTINTA"
+  float tiempoDeCargarDatos = 2.0f;   // seconds the game logo shows before loading starts
+  float tiempoCargaJuego = 1.0f;      // seconds from then until scene 1 loads
+
+  // Panels off, the sound source found, the disclaimer answer read (created as 0 when missing).
+  void Awake() override;
+  // Waits for the remote values, then starts the sequence once.
+  void Update() override;
+
+  // Disclaimer step: the version step when accepted, else the disclaimer panel with its sound.
+  void CompruebaDisclaimer();
+  // Version step: game logo and AbrirEscenaJuego after tiempoDeCargarDatos when the versions
+  // are equal; otherwise the update panel, which waits for the player.
+  void CompruebaUpdate();
+  // Update prompt, continue: game logo and AbrirEscenaJuego after tiempoDeCargarDatos.
+  void NoActualizar();
+  // Update prompt, update: opens UrlApp and quits.
+  void ActualizarVersion();
+  // Logs "HA SALIDO DE LA APP" and quits.
+  void SalirDeLaApp();
+  // Disclaimer panel off, game logo on, LoadNextScene (reached by a delayed call by name).
+  void AbrirEscenaJuego();
+  // Panels back to their first state and the disclaimer answer read again.
+  void ReiniciaAdmob();
+  // Waits tiempoCargaJuego seconds, then loads scene 1.
+  Routine LoadNextScene();
+
+protected:
+  std::span<const InvokableMethod> InvokableMethods() const override;
+
+private:
+  void ResetPanels();
+  void Play(const AudioClipPtr& clip);
+  void ShowGameLogoAndLoad();
+};

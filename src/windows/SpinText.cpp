@@ -1,0 +1,15 @@
+#include "windows/SpinText.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "quiz/GameManager.h"
+
+void SpinText::Update() {
+  GameManager* game = GameManager::instance;
+  auto* label = GetComponent<Text>();
+  if (!game || !label) return;
+  std::string lead = game->Lenguage == 0 ? "Has llegado al nivel \n" : "You have reach level  \n";
+  label->text = lead + std::to_string(game->preguntaActual);
+}
