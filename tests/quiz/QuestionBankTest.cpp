@@ -89,7 +89,7 @@ protected:
 
   // A game manager and its question holder, created the way the game scene makes them (the
   // list is built on creation); Start runs on the next Tick.
-  GameManager* Manager(bool maxPreguntas = false, int numerosDePreguntas = 0, int preguntaActual = 0) {
+  GameManager* Manager(bool maxPreguntas = false, int numerosDePreguntas = 0) {
     engine.BeginBuild();
     GameObject* holder = GameObject::Create("Preguntas");
     prefab = holder->AddComponent<QuestionPrefab>();
@@ -97,7 +97,6 @@ protected:
     manager->preguntasPrefab = holder;
     manager->maxPreguntas = maxPreguntas;
     manager->numerosDePreguntas = numerosDePreguntas;
-    manager->preguntaActual = preguntaActual;
     engine.EndBuild();
     return manager;
   }
@@ -301,7 +300,7 @@ TEST_F(QuestionBankTest, ReorderCondition) {
   struct Case {
     const char* name;
     std::string remoteOrder;
-    int preguntaActual;
+    int storedProgress;  // "preguntaPartida", read before the first frame
     bool holderHoldsRemoteList;
     bool reorders;
   };
@@ -313,8 +312,9 @@ TEST_F(QuestionBankTest, ReorderCondition) {
     engine.DestroyImmediate(GameObject::Find("GameManager"));
     engine.DestroyImmediate(GameObject::Find("RemoteConfig"));
     Debug::ClearCapture();
+    prefs->SetInt("preguntaPartida", c.storedProgress);
     RemoteConfigMain* remote = Remote(Rows(1, 6), c.remoteOrder);
-    GameManager* manager = Manager(false, 0, c.preguntaActual);
+    GameManager* manager = Manager();
     if (c.holderHoldsRemoteList) prefab->order = remote->order;
     engine.Tick(1 / 60.f);
     EXPECT_EQ(Debug::Contains("reorder"), c.reorders);
