@@ -144,7 +144,7 @@ void BM_ReorderIndexed(benchmark::State& state) {
   }
 }
 
-// Every order entry walks the whole list, as the reorder reads when taken literally.
+// The simple form of the reorder: every order entry walks the whole list.
 void BM_ReorderWalkPerEntry(benchmark::State& state) {
   ReorderInput input;
   for (auto _ : state) {
