@@ -5,6 +5,7 @@
 // backdrop, a card and their animators), then calls each Build... function to fill its windows'
 // content. A part adds its objects under the window shells it is given here and sets every value
 // its components need in that one place. Art and sounds are loaded once and shared.
+#include <functional>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -16,6 +17,7 @@ class AnimationManager;
 class AudioSource;
 class GameManager;
 class GameObject;
+class Button;
 class Text;
 
 // The generated interface art (Resources/UI/...); any of them may be empty when the assets
@@ -89,8 +91,13 @@ Text* BilingualLabel(GameObject* parent, const std::string& name, const std::str
                        const UiLayout& layout, std::function<void()> onClick, const std::string& spanish,
                        const std::string& english, const SpritePtr& sprite, int fontSize = 56);
 
+// A window with only its title and a control named "<window>Close" that closes it and opens back
+// after 0.4 s.
+void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* back);
+
 // The parts. A part not yet written leaves its windows with a title and a way back.
-void BuildMainMenu(GameSceneContext& ctx);     // mainMenu and its buttons (GameScene owner)
+void BuildMainMenu(GameSceneContext& ctx);     // mainMenu and its buttons
+void BuildMenuWindows(GameSceneContext& ctx);  // settings, shops, more games, exit, reset, notices
 void BuildGameWindow(GameSceneContext& ctx);   // partidaWindow content: logo, answers, power-ups
 void BuildHud(GameSceneContext& ctx);          // hearts and coin counter on `hud`
 void BuildWinWindow(GameSceneContext& ctx);    // winWindow: nextButton, sponsorButton

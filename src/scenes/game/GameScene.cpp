@@ -1,0 +1,375 @@
+#include "scenes/game/GameScene.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "config/RemoteConfigMain.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "quiz/GameManager.h"
+#include "quiz/QuestionPrefab.h"
+#include "scenes/game/GameSceneParts.h"
+#include "scenes/game/LanguageLabel.h"
+#include "windows/AnimationManager.h"
+#include "windows/AnimationSender.h"
+
+// Scene values of the window system.
+namespace {
+constexpr float STAGGER_STEP = 0.06f;      // AnimationManager::time: a window's parts pop in quickly
+constexpr float MENU_ENTERS_AFTER = 3.0f;  // AnimationManager::tiempoEntraMenu
+constexpr glm::vec2 CARD_SIZE{920.0f, 1240.0f};
+
+SpritePtr Art(const std::string& name, float border = 0.0f) {
+  SpritePtr sprite = Resources::LoadSprite("UI/" + name);
+  if (sprite && border > 0.0f) sprite->border = glm::vec4(border);
+  return sprite;
+}
+
+Color Hex(const std::string& text, Color fallback) {
+  if (text.size() != 7 || text[0] != '#') return fallback;
+  try {
+    unsigned long v = std::stoul(text.substr(1), nullptr, 16);
+    return {float((v >> 16) & 0xFF) / 255.0f, float((v >> 8) & 0xFF) / 255.0f, float(v & 0xFF) / 255.0f, 1.0f};
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
+GameScenePalette LoadPalette() {
+  GameScenePalette p;
+  std::optional<std::string> text = Resources::LoadText("UI/palette");
+  if (!text) return p;
+  std::istringstream lines(*text);
+  std::string name, value;
+  while (lines >> name >> value) {
+    Color* slot = name == "ink"           ? &p.ink
+                  : name == "night"       ? &p.night
+                  : name == "night_light" ? &p.nightLight
+                  : name == "cream"       ? &p.cream
+                  : name == "panel"       ? &p.panel
+                  : name == "panel_edge"  ? &p.panelEdge
+                  : name == "primary"     ? &p.primary
+                  : name == "secondary"   ? &p.secondary
+                  : name == "danger"      ? &p.danger
+                  : name == "gold"        ? &p.gold
+                  : name == "sky"         ? &p.sky
+                  : name == "leaf"        ? &p.leaf
+                                          : nullptr;
+    if (slot) *slot = Hex(value, *slot);
+  }
+  return p;
+}
+
+// A vertical gradient drawn in memory: the two backgrounds need no files of their own.
+SpritePtr Gradient(const std::string& name, Color top, Color bottom) {
+  constexpr int W = 8, H = 256;
+  auto texture = std::make_shared<Texture2D>(W, H);
+  for (int y = 0; y < H; ++y) {
+    float t = float(y) / float(H - 1);
+    Color c = bottom + (top - bottom) * t;
+    for (int x = 0; x < W; ++x)
+      texture->SetPixel(x, y, uint8_t(c.r * 255), uint8_t(c.g * 255), uint8_t(c.b * 255), 255);
+  }
+  texture->Apply();
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = name;
+  sprite->texture = texture;
+  return sprite;
+}
+
+AudioClipPtr Sound(const std::string& name) { return Resources::LoadAudioClip("Sounds/" + name); }
+
+GameSceneArt LoadArt(const GameScenePalette& palette) {
+  GameSceneArt a;
+  a.buttonPrimary = Art("button_primary", 36);
+  a.buttonSecondary = Art("button_secondary", 36);
+  a.buttonDanger = Art("button_danger", 36);
+  a.buttonDisabled = Art("button_disabled", 36);
+  a.panel = Art("panel", 48);
+  a.panelDark = Art("panel_dark", 48);
+  a.shadow = Art("shadow", 56);
+  a.heart = Art("icon_heart");
+  a.coin = Art("icon_coin");
+  a.bomb = Art("icon_bomb");
+  a.magnifier = Art("icon_magnifier");
+  a.musicOn = Art("icon_music_on");
+  a.musicOff = Art("icon_music_off");
+  a.soundOn = Art("icon_sound_on");
+  a.soundOff = Art("icon_sound_off");
+  a.back = Art("icon_back");
+  a.share = Art("icon_share");
+  a.star = Art("icon_star");
+  a.gift = Art("icon_gift");
+  a.wheel = Art("icon_wheel");
+  a.badgeEs = Art("badge_es");
+  a.badgeEn = Art("badge_en");
+  a.logoStudio = Art("logo_studio");
+  a.logoGame = Art("logo_game");
+  a.menuBackground = Gradient("menu_background", palette.nightLight, palette.night);
+  a.gameBackground = Gradient("game_background", palette.sky, palette.nightLight);
+  return a;
+}
+
+GameSceneSounds LoadSounds() {
+  GameSceneSounds s;
+  s.right = Sound("right");
+  s.wrong = Sound("wrong");
+  s.coin = Sound("coin");
+  s.bomb = Sound("bomb");
+  s.magnifier = Sound("magnifier");
+  s.window = Sound("window");
+  s.click = Sound("click");
+  s.reward = Sound("reward");
+  s.musicMenu = Sound("music_menu");
+  s.musicGame = Sound("music_game");
+  return s;
+}
+
+// A window shell: a full-screen object named after its GameManager field that pops in as a whole.
+GameObject* Shell(GameObject* canvas, const std::string& name) {
+  GameObject* window = UiBuilder::Node(canvas, name, UiLayout::Fill());
+  window->AddComponent<AnimationSender>();
+  UiBuilder::Animate(window);
+  return window;
+}
+
+// A dialog window: a dimmed backdrop that keeps taps off what lies below, a card and its title.
+GameObject* Dialog(const GameSceneContext& ctx, GameObject* canvas, const std::string& name,
+                   const std::string& titleEs, const std::string& titleEn) {
+  GameObject* window = Shell(canvas, name);
+  Color dim = ctx.palette.night;
+  dim.a = 0.72f;
+  UiBuilder::Panel(window, "backdrop", UiLayout::Fill(), dim);
+  Image* card = UiBuilder::Panel(window, "card", UiLayout::Centered({0, 0}, CARD_SIZE), ctx.palette.panel, ctx.art.panel);
+  if (ctx.art.panel) card->type = ImageType::SLICED;
+  UiBuilder::Animate(card->gameObject);
+  BilingualLabel(card->gameObject, "title", titleEs, titleEn, UiLayout::TopStrip(150, 50), 72,
+                 TextAnchor::MIDDLE_CENTER, ctx.palette.ink)
+      ->bold = true;
+  return window;
+}
+
+GameObject* CardOf(GameObject* window) { return window ? window->FindChild("card") : nullptr; }
+
+GameObject* LoadingScreen(const GameSceneContext& ctx, GameObject* canvas) {
+  GameObject* loading = UiBuilder::Panel(canvas, "loading", UiLayout::Fill(), ctx.palette.night, ctx.art.menuBackground)
+                            ->gameObject;
+  UiBuilder::Panel(loading, "logo", UiLayout::Centered({0, 200}, {900, 338}), {1, 1, 1, 1}, ctx.art.logoGame)
+      ->preserveAspect = true;
+  BilingualLabel(loading, "loadingLabel", "Cargando...", "Loading...", UiLayout::Centered({0, -250}, {800, 100}), 56,
+                 TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+  UiBuilder::Panel(loading, "studio", UiLayout::Centered({0, -700}, {260, 260}), {1, 1, 1, 1}, ctx.art.logoStudio)
+      ->preserveAspect = true;
+  return loading;
+}
+
+// The no-connection notice: shown and hidden by activation, above every window.
+GameObject* NoConnectionNotice(const GameSceneContext& ctx, GameObject* canvas) {
+  GameObject* notice = Dialog(ctx, canvas, "sinConexion", "SIN CONEXIÓN", "NO CONNECTION");
+  GameObject* card = CardOf(notice);
+  BilingualLabel(card, "message", "Necesitas conexión a internet para seguir. Comprueba tu red e inténtalo de nuevo.",
+                 "You need an internet connection to go on. Check your network and try again.",
+                 UiLayout::Centered({0, 80}, {780, 500}), 52, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+  Ref<GameManager> gm = ctx.manager;
+  StyledButton(ctx, card, "noConnectionClose", UiLayout::Centered({0, -400}, {560, 170}),
+               [gm] { if (gm) gm->DesactivarPantallaSinConexión(); }, "ENTENDIDO", "OK", ctx.art.buttonPrimary);
+  return notice;
+}
+
+}  // namespace
+
+// A window whose part is not in this build yet keeps its title and gets a way back.
+void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
+  GameObject* card = window->FindChild("card");
+  if (!card) card = window;
+  Ref<GameObject> self = window, parent = back;
+  StyledButton(ctx, card, window->name + "Close", UiLayout::Centered({0, -450}, {560, 170}),
+               [self, parent] {
+                 GameManager::Close(self);
+                 GameManager::OpenAfter(parent, 0.4f);
+               },
+               "VOLVER", "BACK", ctx.art.buttonSecondary);
+}
+
+namespace {
+// Windows whose look starts hidden: every animator that the window will animate starts at zero
+// scale, so nothing shows (or catches taps) before its "Entry".
+void HideUntilEntry(GameObject* window) {
+  for (Animator* animator : window->GetComponentsInChildren<Animator>()) animator->Play("Scale0");
+}
+}  // namespace
+
+Text* BilingualLabel(GameObject* parent, const std::string& name, const std::string& spanish,
+                     const std::string& english, const UiLayout& layout, int fontSize, TextAnchor alignment,
+                     Color color) {
+  Text* text = UiBuilder::Label(parent, name, spanish, layout, fontSize, alignment, color);
+  auto* language = text->gameObject->AddComponent<LanguageLabel>();
+  language->spanish = spanish;
+  language->english = english;
+  return text;
+}
+
+::Button* StyledButton(const GameSceneContext& ctx, GameObject* parent, const std::string& name,
+                       const UiLayout& layout, std::function<void()> onClick, const std::string& spanish,
+                       const std::string& english, const SpritePtr& sprite, int fontSize) {
+  ::Button* button = UiBuilder::Button(parent, name, layout, std::move(onClick), "", {1, 1, 1, 1}, sprite);
+  if (sprite) button->GetComponent<Image>()->type = ImageType::SLICED;
+  if (!spanish.empty() || !english.empty()) {
+    Text* caption = BilingualLabel(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12), fontSize,
+                                   TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+    caption->bold = true;
+  }
+  UiBuilder::Animate(button->gameObject);
+  return button;
+}
+
+std::string GameScene::BundledContent(const std::string& name) {
+  std::ifstream file(std::filesystem::path(Resources::AssetsDirectory()) / "content" / name, std::ios::binary);
+  if (!file) return "";
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void GameScene::Register(Engine& engine) { engine.RegisterScene(INDEX, NAME, [] { Build(); }); }
+
+void GameScene::SetManagerSceneValues(GameSceneContext& ctx, GameObject* fondo) {
+  GameManager* gm = ctx.manager;
+  gm->fondo = fondo->GetComponent<Image>();
+  gm->mainMenuSprite = ctx.art.menuBackground;
+  gm->partidaSprite = ctx.art.gameBackground;
+  gm->TextSpainShareWinEmblemix = "¡He resuelto este emblema en EMBLEMIX! ¿Sabes cuál es?";
+  gm->TextEngShareWinEmblemix = "I solved this emblem in EMBLEMIX! Do you know which one it is?";
+  gm->urlGameShareWinEmblemix = gm->urlBotonEmblemixOriginal;
+}
+
+void GameScene::Build() {
+  // Until the start-up scene makes it, the game scene brings its own remote-configuration holder,
+  // whose defaults are the bundled question table and order.
+  if (!RemoteConfigMain::instance) {
+    auto* remote = GameObject::Create("RemoteConfig")->AddComponent<RemoteConfigMain>();
+    remote->preguntasEmblemix = BundledContent("preguntas.txt");
+    remote->holderOrder = BundledContent("order.txt");
+  }
+
+  GameSceneContext ctx;
+  ctx.palette = LoadPalette();
+  ctx.art = LoadArt(ctx.palette);
+  ctx.sounds = LoadSounds();
+
+  GameObject* holder = GameObject::Create("Preguntas");
+  holder->AddComponent<QuestionPrefab>();
+
+  GameObject* managerObject = GameObject::Create("Manager");
+  GameManager* gm = managerObject->AddComponent<GameManager>();
+  ctx.manager = gm;
+  auto* refill = managerObject->AddComponent<AudioSource>();  // the life-refill sound
+  refill->clip = ctx.sounds.reward;
+  auto* music = GameObject::Create("musicSource", managerObject)->AddComponent<AudioSource>();
+  music->clip = ctx.sounds.musicMenu;
+  music->loop = true;
+  music->playOnAwake = true;
+  music->volume = 0.6f;
+  auto* effects = GameObject::Create("soundSource", managerObject)->AddComponent<AudioSource>();
+  ctx.musicSource = music;
+  ctx.soundSource = effects;
+  gm->musicSource = music;
+  gm->soundSource = effects;
+  gm->musicaMenu = ctx.sounds.musicMenu;
+  gm->musicaPartida = ctx.sounds.musicGame;
+  gm->preguntasPrefab = holder;
+  gm->soloFuncionaConConexion = true;
+  gm->textoAyudaSpain = "¿Me ayudas con este emblema de EMBLEMIX?";
+  gm->textoAyudaEng = "Can you help me with this EMBLEMIX emblem?";
+
+  GameObject* coordinator = GameObject::Create("AnimationManager");
+  coordinator->tag = "AnimationManager";
+  AnimationManager* am = coordinator->AddComponent<AnimationManager>();
+  ctx.animationManager = am;
+  auto* windowSound = coordinator->AddComponent<AudioSource>();
+  windowSound->clip = ctx.sounds.window;
+  windowSound->volume = 0.5f;
+  am->source = windowSound;
+  am->time = STAGGER_STEP;
+  am->tiempoEntraMenu = MENU_ENTERS_AFTER;
+  gm->animationManager = am;
+
+  GameObject* canvas = UiBuilder::Canvas("GameCanvas");
+  ctx.canvas = canvas;
+  Image* fondo = UiBuilder::Panel(canvas, "fondo", UiLayout::Fill(), {1, 1, 1, 1}, ctx.art.menuBackground);
+  fondo->raycastTarget = false;
+  SetManagerSceneValues(ctx, fondo->gameObject);
+
+  // Windows in draw order: the game window lowest, dialogs above it.
+  gm->partidaWindow = ctx.partidaWindow = Shell(canvas, "partidaWindow");
+  ctx.partidaCard = UiBuilder::Node(ctx.partidaWindow, "card", UiLayout::Fill());
+  ctx.hud = UiBuilder::Node(ctx.partidaCard, "hud", UiLayout::TopStrip(160, 30));
+  gm->mainMenu = Shell(canvas, "mainMenu");
+  gm->winWindow = ctx.winWindow = Dialog(ctx, canvas, "winWindow", "¡CORRECTO!", "CORRECT!");
+  gm->loseWindow = ctx.loseWindow = Dialog(ctx, canvas, "loseWindow", "SIN VIDAS", "OUT OF LIVES");
+  gm->wheel = ctx.wheel = Dialog(ctx, canvas, "wheel", "¡REGALO!", "A GIFT!");
+  gm->winFinalWindow = ctx.winFinalWindow = Dialog(ctx, canvas, "winFinalWindow", "¡LO LOGRASTE!", "YOU DID IT!");
+  ctx.winCard = CardOf(ctx.winWindow);
+  ctx.loseCard = CardOf(ctx.loseWindow);
+  ctx.wheelCard = CardOf(ctx.wheel);
+  ctx.winFinalCard = CardOf(ctx.winFinalWindow);
+  gm->settings = Dialog(ctx, canvas, "settings", "AJUSTES", "SETTINGS");
+  gm->settingsInGame = Dialog(ctx, canvas, "settingsInGame", "AJUSTES", "SETTINGS");
+  gm->shop = Dialog(ctx, canvas, "shop", "TIENDA", "SHOP");
+  gm->shopInGame = Dialog(ctx, canvas, "shopInGame", "TIENDA", "SHOP");
+  gm->moreGames = Dialog(ctx, canvas, "moreGames", "MÁS JUEGOS", "MORE GAMES");
+  gm->exitWindow = Dialog(ctx, canvas, "exitWindow", "¿SALIR?", "QUIT?");
+  gm->resetearValores = Dialog(ctx, canvas, "resetearValores", "¿EMPEZAR DE NUEVO?", "START AGAIN?");
+  gm->disclaimer = Dialog(ctx, canvas, "disclaimer", "AVISO", "NOTICE");
+  gm->disclaimerFirstTime = Dialog(ctx, canvas, "disclaimerFirstTime", "AVISO", "NOTICE");
+  gm->update = Dialog(ctx, canvas, "update", "NUEVA VERSIÓN", "NEW VERSION");
+  am->pantallaMenuPrincipal = gm->mainMenu;
+  am->winFinal = gm->winFinalWindow;
+
+  BuildMainMenu(ctx);
+  // Each part joins the scene as soon as its file is in the build.
+#if __has_include("GameWindow.cpp")
+  BuildGameWindow(ctx);
+#else
+  Placeholder(ctx, ctx.partidaWindow, gm->mainMenu.Get());
+#endif
+#if __has_include("Hud.cpp")
+  BuildHud(ctx);
+#endif
+#if __has_include("WinWindow.cpp")
+  BuildWinWindow(ctx);
+#else
+  Placeholder(ctx, ctx.winWindow, ctx.partidaWindow);
+#endif
+#if __has_include("LoseWindow.cpp")
+  BuildLoseWindow(ctx);
+#else
+  Placeholder(ctx, ctx.loseWindow, gm->mainMenu.Get());
+#endif
+#if __has_include("WheelWindow.cpp")
+  BuildWheelWindow(ctx);
+#else
+  Placeholder(ctx, ctx.wheel, ctx.partidaWindow);
+#endif
+#if __has_include("FinalWindow.cpp")
+  BuildFinalWindow(ctx);
+#else
+  Placeholder(ctx, ctx.winFinalWindow, gm->mainMenu.Get());
+#endif
+  BuildMenuWindows(ctx);
+
+  am->pantallaCargando = LoadingScreen(ctx, canvas);
+  gm->sinConexion = NoConnectionNotice(ctx, canvas);
+
+  for (const Ref<GameObject>* window :
+       {&gm->mainMenu, &gm->exitWindow, &gm->moreGames, &gm->shop, &gm->settings, &gm->partidaWindow, &gm->winWindow,
+        &gm->settingsInGame, &gm->loseWindow, &gm->shopInGame, &gm->winFinalWindow, &gm->disclaimer,
+        &gm->disclaimerFirstTime, &gm->resetearValores, &gm->update, &gm->wheel})
+    HideUntilEntry(window->Get());
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The game scene (index 1, "game"): the canvas with the background, every window of the game
+// manager as a window (named after its GameManager field), the loading screen and the
+// no-connection notice; the game manager, the window coordinator, the question holder, the music
+// and sound sources; and, when the start-up scene has not made one, the remote-configuration
+// holder with the bundled question table and order as its defaults. Each window group is filled
+// by its part (GameSceneParts.h); the values the scene gives components are set there and here.
+#include <string>
+
+class Engine;
+class GameObject;
+struct GameSceneContext;
+
+class GameScene {
+public:
+  static constexpr int INDEX = 1;
+  static constexpr const char* NAME = "game";
+
+  // Registers the scene with the engine under INDEX and NAME.
+  static void Register(Engine& engine);
+  // Builds the scene's objects into the active scene (the engine's scene builder calls it).
+  static void Build();
+
+  // The bundled content file "<assets>/content/<name>" as text ("" when missing).
+  static std::string BundledContent(const std::string& name);
+
+private:
+  // The game manager's private scene values (backgrounds, share texts).
+  static void SetManagerSceneValues(GameSceneContext& ctx, GameObject* fondo);
+};

@@ -1,0 +1,43 @@
+// The main menu: the game's title, the play button and the shop, more-games and settings buttons.
+#include "platform/anim/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "quiz/GameManager.h"
+#include "scenes/game/GameSceneParts.h"
+#include "windows/AnimationManager.h"
+#include "windows/AnimationSender.h"
+
+void BuildMainMenu(GameSceneContext& ctx) {
+  GameManager* gm = ctx.manager;
+  GameObject* menu = gm->mainMenu.Get();
+  Ref<AnimationSender> sender = menu->GetComponent<AnimationSender>();
+
+  Image* logo = UiBuilder::Panel(menu, "logo", UiLayout::Centered({0, 560}, {980, 368}), {1, 1, 1, 1}, ctx.art.logoGame);
+  logo->preserveAspect = true;
+  logo->raycastTarget = false;
+  UiBuilder::Animate(logo->gameObject);
+  BilingualLabel(menu, "subtitle", "¿Cuántos emblemas conoces?", "How many emblems do you know?",
+                 UiLayout::Centered({0, 300}, {900, 90}), 50, TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+
+  StyledButton(ctx, menu, "playButton", UiLayout::Centered({0, 0}, {660, 210}),
+               [sender] { if (sender) sender->CompruebaBotonJugar(); }, "JUGAR", "PLAY", ctx.art.buttonPrimary, 84);
+  StyledButton(ctx, menu, "shopButton", UiLayout::Centered({-225, -290}, {420, 170}),
+               [sender] { if (sender) sender->CompruebaBotonTienda(); }, "TIENDA", "SHOP", ctx.art.buttonSecondary);
+  StyledButton(ctx, menu, "moreGamesButton", UiLayout::Centered({225, -290}, {420, 170}),
+               [sender] { if (sender) sender->CompruebaMoreGames(); }, "MÁS JUEGOS", "MORE GAMES",
+               ctx.art.buttonSecondary, 50);
+  // Settings is a move within the menus and needs no network.
+  Ref<GameObject> settings = gm->settings;
+  StyledButton(ctx, menu, "settingsButton", UiLayout::Centered({0, -520}, {420, 150}),
+               [sender, settings] {
+                 if (!sender) return;
+                 sender->PlayAnimation("Exit");
+                 if (auto* click = sender->GetComponent<Animator>()) click->Play("OnClick");
+                 GameManager::OpenAfter(settings, 0.6f);
+               },
+               "AJUSTES", "SETTINGS", ctx.art.buttonSecondary, 50);
+
+  Text* studio = UiBuilder::Label(menu, "studio", "EMBLEMIX STUDIO", UiLayout::BottomStrip(80, 40), 36,
+                                  TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+  studio->color.a = 0.6f;
+}
