@@ -292,6 +292,19 @@ TEST_F(RemoteConfigTest, DestroyedWhileFetchingLeavesNothingBehind) {
   }  // stops the transfer and joins its thread
   queue.Drain();
   EXPECT_FALSE(fetch.IsFinished());
+
+  // An owner may tear its queue down first; the worker must not post into it afterwards.
+  auto ownQueue = std::make_unique<MainThreadQueue>();
+  RemoteConfigSettings settings = Settings(Url("/slow"));
+  auto config = std::make_unique<DesktopRemoteConfig>(RemoteConfigSettings{*ownQueue, settings.address, dataDir, 10.0,
+                                                                           settings.isOnline, settings.nowMs});
+  int before = requests.load();
+  config->FetchAsync(0);
+  auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (requests.load() == before && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  ownQueue.reset();
+  config.reset();  // under the sanitizers a late post would show as a use after free
+  EXPECT_EQ(requests.load(), before + 1);
 }
 
 TEST_F(RemoteConfigTest, RecentSuccessIsNotFetchedAgainWithinTheCacheExpiration) {

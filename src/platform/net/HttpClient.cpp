@@ -173,10 +173,13 @@ void HttpClient::GetAsync(const std::string& url, const HttpOptions& options, Ma
   HttpOptions run = options;
   run.cancel = &workers_.StopFlag();  // Shutdown must not wait out a slow server
   std::weak_ptr<char> alive = alive_;
-  workers_.Run([url, run, &queue, alive, callback = std::move(callback)]() mutable {
+  WorkerGroup& workers = workers_;
+  workers_.Run([url, run, &queue, &workers, alive, callback = std::move(callback)]() mutable {
     HttpResponse response = Get(url, run);
-    queue.Post([alive, callback = std::move(callback), response = std::move(response)]() mutable {
-      if (alive.lock()) callback(std::move(response));
+    workers.Deliver([&] {
+      queue.Post([alive, callback = std::move(callback), response = std::move(response)]() mutable {
+        if (alive.lock()) callback(std::move(response));
+      });
     });
   });
 }

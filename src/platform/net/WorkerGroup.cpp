@@ -24,9 +24,17 @@ bool WorkerGroup::Run(std::function<void()> job) {
   return true;
 }
 
+bool WorkerGroup::Deliver(const std::function<void()>& deliver) {
+  std::lock_guard lock(deliverMutex_);
+  if (stopping_) return false;
+  deliver();
+  return true;
+}
+
 void WorkerGroup::Shutdown() {
   std::list<Worker> joining;
   {
+    std::lock_guard deliverLock(deliverMutex_);
     std::lock_guard lock(mutex_);
     stopping_ = true;
     joining.swap(workers_);

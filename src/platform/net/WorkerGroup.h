@@ -22,6 +22,9 @@ public:
   bool Run(std::function<void()> job);
   // Raises the stop flag and waits for every job to return. Safe to call more than once.
   void Shutdown();
+  // For a job handing its result over: runs deliver (typically a queue.Post) unless Shutdown has
+  // begun, and returns whether it ran. Past that point the owner, and its queue, may be gone.
+  bool Deliver(const std::function<void()>& deliver);
   // Turns true once Shutdown has begun; jobs pass it to what they wait on (see HttpOptions::cancel).
   const std::atomic<bool>& StopFlag() const { return stopping_; }
   // Jobs started and not yet returned.
@@ -35,6 +38,7 @@ private:
   void ReapLocked();
 
   mutable std::mutex mutex_;
+  std::mutex deliverMutex_;  // Shutdown waits for a delivery under way, later ones are refused
   std::list<Worker> workers_;
   std::atomic<bool> stopping_{false};
 };

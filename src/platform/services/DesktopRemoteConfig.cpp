@@ -224,9 +224,11 @@ void DesktopRemoteConfig::StartRequest() {
       result.ok = true;
       result.reason = FetchFailureReason::NONE;
     }
-    // `this` is touched only on the game loop, and only while alive_ says it still exists.
-    queue.Post([this, alive, result = std::move(result)]() mutable {
-      if (alive.lock()) OnFetched(std::move(result));
+    // Fields of `this` are touched only on the game loop, and only while alive_ says it exists.
+    workers_.Deliver([&] {
+      queue.Post([this, alive, result = std::move(result)]() mutable {
+        if (alive.lock()) OnFetched(std::move(result));
+      });
     });
   });
 }

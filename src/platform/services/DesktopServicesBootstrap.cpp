@@ -40,12 +40,15 @@ Task<DependencyStatus> DesktopServicesBootstrap::CheckAndFixDependenciesAsync() 
   Task<DependencyStatus> task;
   std::weak_ptr<char> alive = alive_;
   MainThreadQueue& queue = queue_;
-  workers_.Run([dir = dataDirectory_, &queue, alive, task] {
+  WorkerGroup& workers = workers_;
+  workers_.Run([dir = dataDirectory_, &queue, &workers, alive, task]() mutable {
     std::string problem = Problem(dir);
-    queue.Post([alive, task, problem]() mutable {
-      if (!alive.lock()) return;
-      if (!problem.empty()) Debug::LogError("Services: " + problem);
-      task.Complete(problem.empty() ? DependencyStatus::AVAILABLE : DependencyStatus::UNAVAILABLE_OTHER);
+    workers.Deliver([&] {
+      queue.Post([alive, task, problem]() mutable {
+        if (!alive.lock()) return;
+        if (!problem.empty()) Debug::LogError("Services: " + problem);
+        task.Complete(problem.empty() ? DependencyStatus::AVAILABLE : DependencyStatus::UNAVAILABLE_OTHER);
+      });
     });
   });
   return task;
