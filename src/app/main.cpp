@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/Autoplay.h"
 #include "platform/app/Application.h"
 #include "platform/audio/OpenAlAudioBackend.h"
 #include "platform/core/Debug.h"
@@ -21,6 +22,7 @@
 #include "platform/window/WindowLoop.h"
 #include "quiz/ContentValidator.h"
 #include "scenes/SampleScene.h"
+#include "scenes/game/GameScene.h"
 #include "scenes/WidgetsScene.h"
 
 namespace {
@@ -35,6 +37,8 @@ struct Options {
   bool fullscreen = false;
   std::string screenshotDir;
   bool sound = false;
+  bool autoplay = false;
+  int levels = 0;
 };
 
 // The scenes by index and name; the game's scenes join this table as they are written.
@@ -42,7 +46,7 @@ struct SceneEntry {
   int index;
   const char* name;
 };
-constexpr SceneEntry kScenes[] = {{0, "sample"}, {50, "widgets"}};
+constexpr SceneEntry kScenes[] = {{0, "sample"}, {GameScene::INDEX, GameScene::NAME}, {50, "widgets"}};
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -52,12 +56,14 @@ bool HasDisplay() {
 
 void RegisterScenes(Engine& engine) {
   RegisterSampleScene(engine, 0);
+  GameScene::Register(engine);
   RegisterWidgetsScene(engine, 50);
 }
 
 int FirstScene(Engine& engine, const std::string& scene) {
   (void)engine;
-  if (scene.empty()) return 0;
+  // The game scene comes first until the start-up scene exists.
+  if (scene.empty()) return GameScene::INDEX;
   for (const SceneEntry& entry : kScenes)
     if (scene == entry.name || scene == std::to_string(entry.index)) return entry.index;
   Debug::LogError("There is no scene \"" + scene + "\"; starting in the sample scene.");
@@ -115,16 +121,25 @@ int RunHeadless(const Options& options) {
   Engine& engine = game.GetEngine();
   ApplyFontSetting();
   if (options.sound) engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
-  // Every log line goes to stdout while the runner drives the game.
-  int sink = Debug::AddSink([](LogLevel level, std::string_view text) {
+  // Every log line goes to stdout while the runner drives the game; the autoplay's own lines
+  // would drown in them, so it shows errors only.
+  bool quiet = options.autoplay;
+  int sink = Debug::AddSink([quiet](LogLevel level, std::string_view text) {
+    if (quiet && level != LogLevel::ERROR) return;
     std::cout << (level == LogLevel::ERROR ? "error: " : "log: ") << text << '\n';
   });
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstScene(engine, options.scene));
   ScriptRunner runner(engine, options.step, !options.fast, std::cout);
   runner.SetShotFunction(HeadlessShot());
+  runner.AddDumpSection("game", [] { return GameScene::Dump(); });
   int status = 0;
-  if (!options.script.empty()) {
+  if (options.autoplay) {
+    AutoplayOptions play;
+    play.levels = options.levels;
+    if (options.host.seed) play.seed = *options.host.seed;
+    status = Autoplay(engine, runner, std::cout, play).Run();
+  } else if (!options.script.empty()) {
     status = runner.RunFile(options.script);
   } else {
     std::cout << "log: running headless with no script; press Ctrl+C to stop" << std::endl;
@@ -161,6 +176,9 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot-dir", options.screenshotDir,
                  "Window: write a PNG into DIR whenever the open windows (or, before the game has any, the picture) change");
   app.add_flag("--sound", options.sound, "Headless: play sound on the sound card instead of silently");
+  app.add_flag("--autoplay", options.autoplay, "Headless: play the quiz like a person and print each level");
+  app.add_option("--levels", options.levels, "Autoplay: stop after N levels (default: play to the end)")
+      ->check(CLI::NonNegativeNumber);
 
   // emblemix validate TABLE [--order ORDER] [--assets DIR]: the makers' check of a question table.
   CLI::App* validate = app.add_subcommand("validate", "Check a question table the way the game reads it");
@@ -173,11 +191,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   if (validate->parsed()) return RunValidate(table, order, validateAssets, std::cout);
 
-  if (options.headless || !options.script.empty()) return RunHeadless(options);
+  if (options.headless || !options.script.empty() || options.autoplay) return RunHeadless(options);
   if (!HasDisplay()) {
-    std::cout << "There is no display here, so no window can open. Run headless instead:\n"
-              << "  " << argv[0] << " --headless --script FILE\n";
-    return 0;
+    std::cout << "There is no display here, so no window can open; playing headless instead.\n";
+    options.autoplay = true;
+    return RunHeadless(options);
   }
   return RunWindowed(options);
 }

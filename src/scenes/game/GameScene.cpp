@@ -237,6 +237,33 @@ std::string GameScene::BundledContent(const std::string& name) {
   return text.str();
 }
 
+nlohmann::json GameScene::Dump() {
+  GameManager* gm = GameManager::instance;
+  if (!gm) return nullptr;
+  nlohmann::json open = nlohmann::json::array();
+  for (const Ref<GameObject>* window :
+       {&gm->mainMenu, &gm->exitWindow, &gm->sinConexion, &gm->moreGames, &gm->shop, &gm->settings, &gm->partidaWindow,
+        &gm->winWindow, &gm->settingsInGame, &gm->loseWindow, &gm->shopInGame, &gm->winFinalWindow, &gm->disclaimer,
+        &gm->disclaimerFirstTime, &gm->resetearValores, &gm->update, &gm->wheel})
+    if (GameManager::IsOpen(*window)) open.push_back((*window)->name);
+  return {
+      {"preguntaActual", gm->preguntaActual},
+      {"preguntaPartida", gm->preguntaPartida},
+      {"totalPreguntas", gm->totalPreguntas},
+      {"health", gm->health},
+      {"gold", gm->gold},
+      {"bombs", gm->bombs},
+      {"lupa", gm->lupa},
+      {"Lenguage", gm->Lenguage},
+      {"pant", GameManager::PantallaName(gm->pant)},
+      {"next", gm->next},
+      {"canStart", gm->canStart},
+      {"canEnd", gm->canEnd},
+      {"open", open},
+      {"noConnection", gm->sinConexion && gm->sinConexion->activeInHierarchy()},
+  };
+}
+
 void GameScene::Register(Engine& engine) { engine.RegisterScene(INDEX, NAME, [] { Build(); }); }
 
 void GameScene::SetManagerSceneValues(GameSceneContext& ctx, GameObject* fondo) {

@@ -7,6 +7,8 @@
 // by its part (GameSceneParts.h); the values the scene gives components are set there and here.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 class Engine;
 class GameObject;
 struct GameSceneContext;
@@ -20,6 +22,10 @@ public:
   static void Register(Engine& engine);
   // Builds the scene's objects into the active scene (the engine's scene builder calls it).
   static void Build();
+
+  // The `game` section of the script runner's dump: progress, stock, language, the screen by name,
+  // the level-advance flags and the names of the open windows. Null without a game manager.
+  static nlohmann::json Dump();
 
   // The bundled content file "<assets>/content/<name>" as text ("" when missing).
   static std::string BundledContent(const std::string& name);
