@@ -18,6 +18,7 @@ namespace {
 struct LoaderState {
   std::mutex mutex;
   std::string assets = ".";
+  std::string canonicalRoot;  // the assets directory with every link resolved, made on first use
   std::map<std::string, std::weak_ptr<Sprite>> sprites;  // by resolved file
 };
 
@@ -29,6 +30,18 @@ LoaderState& State() {
 std::string AssetsCopy() {
   std::lock_guard lock(State().mutex);
   return State().assets;
+}
+
+// Resolving the root costs a walk of its links; it changes only with SetAssetsDirectory.
+fs::path CanonicalRoot() {
+  std::lock_guard lock(State().mutex);
+  if (State().canonicalRoot.empty()) {
+    std::error_code ec;
+    fs::path root = fs::weakly_canonical(fs::absolute(State().assets, ec), ec);
+    if (ec) return {};
+    State().canonicalRoot = root.string();
+  }
+  return State().canonicalRoot;
 }
 
 // The path as it can be printed in a log line (a NUL would cut the line short).
@@ -48,12 +61,13 @@ bool Inside(const fs::path& candidate, const fs::path& root) {
 
 // Resolves every symbolic link and dot segment of the file (as far as it exists) and checks it
 // still lies under the assets directory.
-bool StaysInside(const fs::path& file, const std::string& assets) {
+bool StaysInside(const fs::path& file, std::string* resolved = nullptr) {
+  fs::path root = CanonicalRoot();
+  if (root.empty()) return false;
   std::error_code ec;
-  fs::path root = fs::weakly_canonical(fs::absolute(assets, ec), ec);
-  if (ec) return false;
   fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
   if (ec) return false;
+  if (resolved) *resolved = target.string();
   return Inside(target, root);
 }
 
@@ -76,6 +90,7 @@ std::string Stem(const std::string& file) { return fs::path(file).stem().string(
 void Resources::SetAssetsDirectory(std::string directory) {
   std::lock_guard lock(State().mutex);
   State().assets = directory.empty() ? "." : std::move(directory);
+  State().canonicalRoot.clear();
   State().sprites.clear();
 }
 
@@ -83,37 +98,40 @@ const std::string& Resources::AssetsDirectory() { return State().assets; }
 
 bool Resources::IsSafePath(std::string_view path) {
   if (!WellFormed(path)) return false;
-  std::string assets = AssetsCopy();
-  return StaysInside(fs::path(assets) / "Resources" / fs::path(std::string(path)), assets);
+  return StaysInside(fs::path(AssetsCopy()) / "Resources" / fs::path(std::string(path)));
 }
 
-std::string Resources::Resolve(std::string_view path, std::initializer_list<const char*> extensions) {
-  if (!IsSafePath(path)) {
+namespace {
+// The file a resource path names and, in canonical, that file with every link resolved.
+std::string ResolveFile(std::string_view path, std::initializer_list<const char*> extensions, std::string& canonical) {
+  auto refuse = [&] {
     Debug::LogError("Resources: refused path \"" + Printable(path) + "\"");
-    return {};
-  }
-  std::string assets = AssetsCopy();
-  std::string base = (fs::path(assets) / "Resources" / fs::path(std::string(path))).string();
+    return std::string();
+  };
+  if (!WellFormed(path)) return refuse();
+  std::string base = (fs::path(AssetsCopy()) / "Resources" / fs::path(std::string(path))).string();
   for (const char* extension : extensions) {
     std::string file = base + extension;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) continue;
-    // The folders were checked above; the file itself may still be a link that leads out.
-    if (!StaysInside(file, assets)) {
-      Debug::LogError("Resources: refused path \"" + Printable(path) + "\"");
-      return {};
-    }
-    return file;
+    // One resolution of the existing file covers links in its folders and the file itself.
+    return StaysInside(file, &canonical) ? file : refuse();
   }
+  // Nothing to load; still say so when the path leads out through a link.
+  if (!Resources::IsSafePath(path)) return refuse();
   return {};
+}
+}  // namespace
+
+std::string Resources::Resolve(std::string_view path, std::initializer_list<const char*> extensions) {
+  std::string canonical;
+  return ResolveFile(path, extensions, canonical);
 }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
-  std::string file = Resolve(path, {".png", ".jpg"});
+  std::string key;  // the canonical file: one entry however the path is spelt
+  std::string file = ResolveFile(path, {".png", ".jpg"}, key);
   if (file.empty()) return nullptr;
-  std::error_code ec;
-  std::string key = fs::weakly_canonical(file, ec).string();  // one entry however the path is spelt
-  if (ec) key = file;
   std::lock_guard lock(State().mutex);
   std::weak_ptr<Sprite>& slot = State().sprites[key];
   if (SpritePtr cached = slot.lock()) return cached;
