@@ -31,6 +31,9 @@ struct FrameHooks {
 };
 
 class Engine {
+  // First member, so it outlives the services: their workers may still post while they shut down.
+  MainThreadQueue queue_;
+
 public:
   Engine();
   ~Engine();
@@ -135,7 +138,6 @@ private:
   bool quitRequested_ = false;
   bool hasQuit_ = false;
   std::vector<std::function<void()>> quitHooks_;
-  MainThreadQueue queue_;
   InvokeScheduler invokes_;
   RoutineScheduler routines_;
   double time_ = 0;
