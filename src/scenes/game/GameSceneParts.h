@@ -104,3 +104,9 @@ void BuildWinWindow(GameSceneContext& ctx);    // winWindow: nextButton, sponsor
 void BuildLoseWindow(GameSceneContext& ctx);   // loseWindow: loseVideoButton, loseLinkButton
 void BuildWheelWindow(GameSceneContext& ctx);  // wheel: spinButton, wheelContinueButton
 void BuildFinalWindow(GameSceneContext& ctx);  // winFinalWindow: finalMenuButton, finalResetButton
+void BuildSettingsWindows(GameSceneContext& ctx);   // settings, settingsInGame: language, music, sound, reset, disclaimer
+void BuildExitWindow(GameSceneContext& ctx);        // exitWindow: exitConfirm, exitCancel
+void BuildDisclaimerWindows(GameSceneContext& ctx); // disclaimer, disclaimerFirstTime
+void BuildResetWindow(GameSceneContext& ctx);       // resetearValores: resetConfirm, resetCancel
+void BuildUpdateWindow(GameSceneContext& ctx);      // update: updateGame, updateBack
+void BuildBackNavigation(GameSceneContext& ctx);    // the BackManager; call after sinConexion is made

@@ -1,0 +1,29 @@
+// The reset-progress confirmation: confirming starts the quiz again from level 1 (lives back to 3
+// when fewer) and returns to the settings; cancelling only returns.
+#include "platform/ui/Button.h"
+#include "quiz/GameManager.h"
+#include "scenes/game/GameSceneParts.h"
+
+void BuildResetWindow(GameSceneContext& ctx) {
+  GameManager* gm = ctx.manager;
+  Ref<GameManager> manager = gm;
+  Ref<GameObject> window = gm->resetearValores, settings = gm->settings;
+  GameObject* card = window->FindChild("card");
+  if (!card) card = window.Get();
+  BilingualLabel(card, "resetMessage", "Volverás al primer nivel.\nTus monedas y ayudas se quedan contigo.",
+                 "You will go back to the first level.\nYour coins and helps stay with you.",
+                 UiLayout::Centered({0, 150}, {800, 400}), 50, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+  StyledButton(ctx, card, "resetConfirm", UiLayout::Centered({0, -200}, {600, 170}),
+               [manager, window, settings] {
+                 if (manager) manager->ResetValues();
+                 GameManager::Close(window);
+                 GameManager::OpenAfter(settings, 0.4f);
+               },
+               "EMPEZAR", "START AGAIN", ctx.art.buttonDanger);
+  StyledButton(ctx, card, "resetCancel", UiLayout::Centered({0, -400}, {600, 170}),
+               [window, settings] {
+                 GameManager::Close(window);
+                 GameManager::OpenAfter(settings, 0.4f);
+               },
+               "CANCELAR", "CANCEL", ctx.art.buttonSecondary);
+}

@@ -1,0 +1,93 @@
+// The settings window of the menu and the in-game settings window: the language switch with its
+// flag, the music and sound switches with their on/off icons, and a way back; the menu's settings
+// also open the reset-progress confirmation and the disclaimer. Every move closes this window and
+// opens the next 0.4 s later.
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "quiz/GameManager.h"
+#include "scenes/game/GameSceneParts.h"
+#include "windows/Flag.h"
+#include "windows/MusicSoundInGame.h"
+
+namespace {
+constexpr float MOVE_DELAY = 0.4f;
+
+void Move(const Ref<GameObject>& from, const Ref<GameObject>& to) {
+  GameManager::Close(from);
+  GameManager::OpenAfter(to, MOVE_DELAY);
+}
+
+// An icon inside a button that neither animates nor catches taps of its own.
+GameObject* Icon(GameObject* parent, const std::string& name, const UiLayout& layout, const SpritePtr& sprite,
+                 Color color) {
+  Image* icon = UiBuilder::Panel(parent, name, layout, color, sprite);
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+  return icon->gameObject;
+}
+
+// A switch button: MusicSoundInGame shows `on` or `off` after the game manager's switch.
+void AudioSwitch(const GameSceneContext& ctx, GameObject* card, const std::string& name, glm::vec2 position,
+                 bool sound) {
+  Button* button = StyledButton(ctx, card, name, UiLayout::Centered(position, {360, 170}), nullptr, "", "",
+                                ctx.art.buttonSecondary);
+  auto* indicator = button->gameObject->AddComponent<MusicSoundInGame>();
+  indicator->isSound = sound;
+  Color white{1, 1, 1, 1};
+  indicator->on = Icon(button->gameObject, name + "On", UiLayout::Centered({-90, 0}, {120, 120}),
+                       sound ? ctx.art.soundOn : ctx.art.musicOn, white);
+  indicator->off = Icon(button->gameObject, name + "Off", UiLayout::Centered({-90, 0}, {120, 120}),
+                        sound ? ctx.art.soundOff : ctx.art.musicOff, white);
+  BilingualLabel(button->gameObject, name + "Label", sound ? "SONIDO" : "MÚSICA", sound ? "SOUND" : "MUSIC",
+                 UiLayout::Centered({60, 0}, {200, 120}), 44, TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+  Ref<MusicSoundInGame> toggle = indicator;
+  button->onClick.AddListener([toggle] {
+    if (toggle) toggle->ChangeState();
+  });
+}
+
+void FillSettings(const GameSceneContext& ctx, const Ref<GameObject>& window, const Ref<GameObject>& parent,
+                  bool menuSettings) {
+  GameObject* card = window->FindChild("card");
+  if (!card) card = window.Get();
+  Ref<GameManager> gm = ctx.manager;
+
+  Button* language = StyledButton(ctx, card, "languageButton", UiLayout::Centered({0, 330}, {700, 170}),
+                                  [gm] {
+                                    if (gm) gm->ChangeLenguage();
+                                  },
+                                  "", "", ctx.art.buttonPrimary);
+  auto* flag = language->gameObject->AddComponent<Flag>();
+  flag->spain = ctx.art.badgeEs;
+  flag->england = ctx.art.badgeEn;
+  flag->image = Icon(language->gameObject, "flag", UiLayout::Centered({-250, 0}, {130, 130}), ctx.art.badgeEs,
+                     {1, 1, 1, 1})
+                    ->GetComponent<Image>();
+  BilingualLabel(language->gameObject, "languageButtonLabel", "IDIOMA: ESPAÑOL", "LANGUAGE: ENGLISH",
+                 UiLayout::Centered({60, 0}, {520, 120}), 46, TextAnchor::MIDDLE_CENTER, ctx.palette.cream)
+      ->bold = true;
+
+  AudioSwitch(ctx, card, "musicButton", {-200, 120}, false);
+  AudioSwitch(ctx, card, "soundButton", {200, 120}, true);
+
+  if (menuSettings) {
+    Ref<GameObject> reset = gm->resetearValores;
+    Ref<GameObject> disclaimer = gm->disclaimer;
+    StyledButton(ctx, card, "resetButton", UiLayout::Centered({0, -90}, {700, 160}),
+                 [window, reset] { Move(window, reset); }, "EMPEZAR DE NUEVO", "START AGAIN", ctx.art.buttonDanger, 50);
+    StyledButton(ctx, card, "disclaimerButton", UiLayout::Centered({0, -280}, {700, 150}),
+                 [window, disclaimer] { Move(window, disclaimer); }, "AVISO", "NOTICE", ctx.art.buttonSecondary, 50);
+  }
+  StyledButton(ctx, card, "settingsClose", UiLayout::Centered({0, -470}, {560, 160}),
+               [window, parent] { Move(window, parent); }, "VOLVER", "BACK", ctx.art.buttonSecondary);
+}
+}  // namespace
+
+void BuildSettingsWindows(GameSceneContext& ctx) {
+  GameManager* gm = ctx.manager;
+  FillSettings(ctx, gm->settings, gm->mainMenu, true);
+  FillSettings(ctx, gm->settingsInGame, gm->partidaWindow, false);
+}

@@ -1,0 +1,27 @@
+// The update notice of the game scene: updating opens the store page (the remote update address)
+// and quits; the other button returns to the main menu.
+#include "platform/ui/Button.h"
+#include "quiz/GameManager.h"
+#include "scenes/game/GameSceneParts.h"
+
+void BuildUpdateWindow(GameSceneContext& ctx) {
+  GameManager* gm = ctx.manager;
+  Ref<GameManager> manager = gm;
+  Ref<GameObject> window = gm->update, menu = gm->mainMenu;
+  GameObject* card = window->FindChild("card");
+  if (!card) card = window.Get();
+  BilingualLabel(card, "updateMessage", "Hay una versión nueva de EMBLEMIX en la tienda.",
+                 "A new version of EMBLEMIX is in the store.", UiLayout::Centered({0, 150}, {800, 400}), 52,
+                 TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+  StyledButton(ctx, card, "updateGame", UiLayout::Centered({0, -200}, {600, 170}),
+               [manager] {
+                 if (manager) manager->UpdateGame();
+               },
+               "ACTUALIZAR", "UPDATE", ctx.art.buttonPrimary);
+  StyledButton(ctx, card, "updateBack", UiLayout::Centered({0, -400}, {600, 170}),
+               [window, menu] {
+                 GameManager::Close(window);
+                 GameManager::OpenAfter(menu, 0.4f);
+               },
+               "MÁS TARDE", "LATER", ctx.art.buttonSecondary);
+}
