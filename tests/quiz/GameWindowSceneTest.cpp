@@ -1,0 +1,97 @@
+// The game window as the game scene builds it: after play the four cards carry the level's
+// pictures with "1" the right one, the power-up sets show the stored stock, a bomb from stock
+// flips one card, the right card leads to the win window, and the settings and shop buttons open
+// their in-game windows.
+#include <gtest/gtest.h>
+
+#include "platform/resources/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "quiz/ButtonAnimation.h"
+#include "quiz/GameManager.h"
+#include "scenes/game/GameScene.h"
+#include "support/HeadlessWorld.h"
+#include "windows/AnimationSender.h"
+
+namespace {
+class GameWindowSceneTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    previousAssets = Resources::AssetsDirectory();
+    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
+    world.prefs().SetInt("bombs", 2);
+    world.prefs().SetInt("lupa", 1);
+    world.LoadScene(GameScene::INDEX, GameScene::NAME, GameScene::Build);
+    gm = GameManager::instance;
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(WaitTappable("playButton", 6));
+    world.Tap("playButton");
+    ASSERT_TRUE(WaitTappable("4", 4)) << "the game window's cards never showed";
+  }
+  void TearDown() override { Resources::SetAssetsDirectory(previousAssets); }
+
+  static GameObject* Named(const std::string& name) {
+    GameObject* found = nullptr;
+    Engine::Current().ForEachObject([&](GameObject& o) {
+      if (!found && o.name == name && o.activeInHierarchy()) found = &o;
+    });
+    return found;
+  }
+  bool WaitTappable(const std::string& name, double seconds) {
+    return world.AdvanceUntil(
+        [&] {
+          UiSystem::ComputeLayout();
+          GameObject* o = Named(name);
+          return o && UiSystem::CanReceiveTap(o);
+        },
+        seconds);
+  }
+
+  HeadlessWorld world;
+  std::string previousAssets;
+  GameManager* gm = nullptr;
+};
+
+TEST_F(GameWindowSceneTest, PlayShowsTheLevelOnTheCardsAndTheStockOnThePowerUps) {
+  GameObject* right = Named("1");
+  Image* picture = right->FindChild("respuesta/icono")->GetComponent<Image>();
+  ASSERT_TRUE(picture->sprite);
+  EXPECT_EQ(picture->sprite->name, "NIVEL 001_00000");
+  EXPECT_EQ(Named("nivel")->GetComponent<Text>()->text, "LEVEL 1");
+  EXPECT_FALSE(Named("equipo")->GetComponent<Text>()->text.empty());
+
+  ASSERT_TRUE(WaitTappable("bombUse", 2));
+  EXPECT_EQ(Named("bombCount")->GetComponent<Text>()->text, "2");
+  EXPECT_EQ(Named("lupaCount")->GetComponent<Text>()->text, "1");
+  EXPECT_EQ(Named("bombPay"), nullptr);
+  EXPECT_EQ(Named("bombVideo"), nullptr);
+
+  world.Tap("bombUse");
+  EXPECT_EQ(gm->bombs, 1);
+  EXPECT_EQ(world.prefs().GetInt("bombs"), 1);
+  int flipped = 0;
+  for (const char* name : {"1", "2", "3", "4"}) flipped += Named(name)->GetComponent<ButtonAnimation>()->isPressed;
+  EXPECT_EQ(flipped, 1);
+
+  int gold = gm->gold;
+  world.Tap("1");
+  EXPECT_EQ(gm->gold, gold + gm->recompensa);
+  EXPECT_TRUE(world.AdvanceUntil([&] { return GameManager::IsOpen(gm->winWindow); }, 1.5));
+  EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
+}
+
+TEST_F(GameWindowSceneTest, TheSettingsAndShopButtonsOpenTheirInGameWindows) {
+  ASSERT_TRUE(WaitTappable("settingsInGameButton", 2));
+  world.Tap("settingsInGameButton");
+  EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
+  EXPECT_TRUE(world.AdvanceUntil([&] { return GameManager::IsOpen(gm->settingsInGame); }, 1));
+
+  gm->partidaWindow->GetComponent<AnimationSender>()->PlayAnimation("Entry");
+  gm->settingsInGame->GetComponent<AnimationSender>()->PlayAnimation("Exit");
+  ASSERT_TRUE(WaitTappable("shopInGameButton", 2));
+  world.Tap("shopInGameButton");
+  EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
+  EXPECT_TRUE(world.AdvanceUntil([&] { return GameManager::IsOpen(gm->shopInGame); }, 1));
+}
+}  // namespace
