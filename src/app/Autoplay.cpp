@@ -73,6 +73,13 @@ bool Autoplay::SpinWheel() {
 }
 
 int Autoplay::Run() {
+  // A launch begins in the start-up scene: accept the disclaimer on a first launch and go on
+  // without updating when a newer version is announced, as a person would.
+  auto startupStep = [&] {
+    return GameManager::instance != nullptr || CanTap("disclaimerAccept") || CanTap("updateLater");
+  };
+  while (WaitFor(startupStep, SCREEN_TIMEOUT) && !GameManager::instance)
+    Tap(CanTap("disclaimerAccept") ? "disclaimerAccept" : "updateLater");
   if (!WaitFor([] { return GameManager::instance != nullptr; }, 1.0)) return Stuck("this scene has no game");
   GameManager* gm = GameManager::instance;
   if (!WaitFor([&] { return Open(gm->mainMenu) && CanTap("playButton"); }, SCREEN_TIMEOUT))

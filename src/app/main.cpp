@@ -23,6 +23,7 @@
 #include "quiz/ContentValidator.h"
 #include "scenes/SampleScene.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/startup/StartupScene.h"
 #include "scenes/WidgetsScene.h"
 
 namespace {
@@ -46,7 +47,11 @@ struct SceneEntry {
   int index;
   const char* name;
 };
-constexpr SceneEntry kScenes[] = {{0, "sample"}, {GameScene::INDEX, GameScene::NAME}, {50, "widgets"}};
+constexpr int kSampleScene = 49;
+constexpr SceneEntry kScenes[] = {{STARTUP_SCENE_INDEX, STARTUP_SCENE_NAME},
+                                   {GameScene::INDEX, GameScene::NAME},
+                                   {kSampleScene, "sample"},
+                                   {50, "widgets"}};
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -55,19 +60,20 @@ bool HasDisplay() {
 }
 
 void RegisterScenes(Engine& engine) {
-  RegisterSampleScene(engine, 0);
+  RegisterStartupScene(engine);
   GameScene::Register(engine);
+  RegisterSampleScene(engine, kSampleScene);
   RegisterWidgetsScene(engine, 50);
 }
 
 int FirstScene(Engine& engine, const std::string& scene) {
   (void)engine;
-  // The game scene comes first until the start-up scene exists.
-  if (scene.empty()) return GameScene::INDEX;
+  // Every launch begins in the start-up scene, as on the phone.
+  if (scene.empty()) return STARTUP_SCENE_INDEX;
   for (const SceneEntry& entry : kScenes)
     if (scene == entry.name || scene == std::to_string(entry.index)) return entry.index;
-  Debug::LogError("There is no scene \"" + scene + "\"; starting in the sample scene.");
-  return 0;
+  Debug::LogError("There is no scene \"" + scene + "\"; starting in the start-up scene.");
+  return STARTUP_SCENE_INDEX;
 }
 
 // The font named in <data dir>/settings.json ("font": a file or a fontconfig name), if any.

@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "windows/AnimationSender.h"
 
 namespace {
 constexpr float EQUAL_WITHIN = 0.00001f;
@@ -35,6 +36,11 @@ Routine MoveScale(Ref<GameObject> d, glm::vec3 target, float speed, bool* alive)
 }  // namespace
 
 void InitCanvas::OnEnable() {
+  // Collecting again would record the shrunk scales as the objects' own.
+  if (!objetos.empty()) {
+    Reappear();
+    return;
+  }
   std::vector<GameObject*> found;
   if (useImage) {
     for (Image* image : GetComponentsInChildren<Image>()) {
@@ -69,13 +75,22 @@ glm::vec3 InitCanvas::RecordedScale(const GameObject* object) const {
   return ONE;
 }
 
+void InitCanvas::Reappear() {
+  isOpening = true;
+  ResetScene();
+}
+
 void InitCanvas::Update() {
+  if (auto* window = GetComponentInParent<AnimationSender>()) {
+    if (window->isOpen && !windowWasOpen_ && !isOpening) Reappear();
+    windowWasOpen_ = window->isOpen;
+  }
   int count = int(finalArray.size());
   if (isOpening && index < count) {
     timeIndex += 1.0f;
     if (timeIndex >= timeBetweenObject) {
       Ref<GameObject> d = finalArray[size_t(index)];
-      if (d) StartRoutine(SetUpScale(d, RecordedScale(d.Get())));
+      if (d) growing_.emplace_back(d, StartRoutine(SetUpScale(d, RecordedScale(d.Get()))));
       timeIndex = 0.0f;
       ++index;
     }
@@ -83,6 +98,10 @@ void InitCanvas::Update() {
     timeIndex += 1.0f;
     if (timeIndex >= timeBetweenObjectOnExit) {
       Ref<GameObject> d = finalArray[size_t(index)];
+      // A button still growing would pull against its popping out for ever (each routine waits
+      // for its own target), and the window would never open; popping out wins.
+      for (auto& [object, handle] : growing_)
+        if (object == d) StopRoutine(handle);
       if (d) StartRoutine(Dissapear(d, RecordedScale(d.Get())));
       timeIndex = 0.0f;
       --index;

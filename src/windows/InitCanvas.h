@@ -4,7 +4,9 @@
 // small overshoot (110 %, 90 %, its own size). When the player presses one, it squashes, every
 // button pops out again in reverse order, and once the last has gone the window chosen for that
 // button is activated. All motion is local scale changed frame by frame; speeds are scale units
-// a second (the length of the change), frame gaps are counted in frames.
+// a second (the length of the change), frame gaps are counted in frames. A panel inside a window
+// appears again, from the scales first recorded, whenever it is enabled again or its window
+// (the nearest AnimationSender above it) opens again after it popped out.
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -34,7 +36,8 @@ public:
   bool test = false;                  // starts popping out at the next frame (scene, for trying)
   Ref<GameObject> windowToOpen;       // activated after popping out (set by OpenWindow)
 
-  // Collects the objects, records their scales, shrinks them and orders them.
+  // Collects the objects, records their scales, shrinks them and orders them; when enabled again
+  // it only starts appearing anew.
   void OnEnable() override;
   // Starts the next object's growing or popping out when its frame gap has passed.
   void Update() override;
@@ -55,4 +58,8 @@ public:
 private:
   void barajar(std::vector<Ref<GameObject>>& array);
   glm::vec3 RecordedScale(const GameObject* object) const;
+  void Reappear();
+  bool windowWasOpen_ = false;
+  // The growing routine of each object, stopped when that object starts popping out.
+  std::vector<std::pair<Ref<GameObject>, RoutineHandle>> growing_;
 };

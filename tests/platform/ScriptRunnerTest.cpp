@@ -97,7 +97,7 @@ TEST(ScriptRunnerBinary, RunsASampleScriptAndReportsErrorsByExitStatus) {
   std::filesystem::create_directories(dir);
   auto run = [&](const std::string& script, std::string& output) {
     std::ofstream(dir / "s.txt") << script;
-    std::string command = std::string(EMBLEMIX_BINARY) + " --headless --fast --data-dir '" + (dir / "data").string() +
+    std::string command = std::string(EMBLEMIX_BINARY) + " --headless --fast --scene sample --data-dir '" + (dir / "data").string() +
                           "' --script '" + (dir / "s.txt").string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};

@@ -1,11 +1,14 @@
 // The main menu: the game's title, the play button and the shop, more-games and settings buttons.
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameSceneParts.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/InitCanvas.h"
 
 void BuildMainMenu(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
@@ -19,16 +22,18 @@ void BuildMainMenu(GameSceneContext& ctx) {
   BilingualLabel(menu, "subtitle", "¿Cuántos emblemas conoces?", "How many emblems do you know?",
                  UiLayout::Centered({0, 300}, {900, 90}), 50, TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
 
-  StyledButton(ctx, menu, "playButton", UiLayout::Centered({0, 0}, {660, 210}),
+  // The buttons pop in shuffled and pop out when one is pressed (InitCanvas), so only it moves them.
+  GameObject* buttons = UiBuilder::Node(menu, "buttonPanel", UiLayout::Fill());
+  StyledButton(ctx, buttons, "playButton", UiLayout::Centered({0, 0}, {660, 210}),
                [sender] { if (sender) sender->CompruebaBotonJugar(); }, "JUGAR", "PLAY", ctx.art.buttonPrimary, 84);
-  StyledButton(ctx, menu, "shopButton", UiLayout::Centered({-225, -290}, {420, 170}),
+  StyledButton(ctx, buttons, "shopButton", UiLayout::Centered({-225, -290}, {420, 170}),
                [sender] { if (sender) sender->CompruebaBotonTienda(); }, "TIENDA", "SHOP", ctx.art.buttonSecondary);
-  StyledButton(ctx, menu, "moreGamesButton", UiLayout::Centered({225, -290}, {420, 170}),
+  StyledButton(ctx, buttons, "moreGamesButton", UiLayout::Centered({225, -290}, {420, 170}),
                [sender] { if (sender) sender->CompruebaMoreGames(); }, "MÁS JUEGOS", "MORE GAMES",
                ctx.art.buttonSecondary, 50);
   // Settings is a move within the menus and needs no network.
   Ref<GameObject> settings = gm->settings;
-  StyledButton(ctx, menu, "settingsButton", UiLayout::Centered({0, -520}, {420, 150}),
+  StyledButton(ctx, buttons, "settingsButton", UiLayout::Centered({0, -520}, {420, 150}),
                [sender, settings] {
                  if (!sender) return;
                  sender->PlayAnimation("Exit");
@@ -36,6 +41,18 @@ void BuildMainMenu(GameSceneContext& ctx) {
                  GameManager::OpenAfter(settings, 0.6f);
                },
                "AJUSTES", "SETTINGS", ctx.art.buttonSecondary, 50);
+
+  auto* popIn = buttons->AddComponent<InitCanvas>();
+  popIn->timeBetweenObjectOnExit = 4.0f;  // with this speed the last button is gone before the next window opens
+  popIn->scaleVelocityOnExit = 10.0f;
+  Ref<InitCanvas> pop = popIn;
+  for (::Button* button : buttons->GetComponentsInChildren<::Button>()) {
+    DestroyImmediate(button->GetComponent<Animator>());
+    Ref<GameObject> pressed = button->gameObject;
+    button->onClick.AddListener([pop, pressed] {
+      if (pop && pressed) pop->StartAnimation(pressed.Get());
+    });
+  }
 
   Text* studio = UiBuilder::Label(menu, "studio", "EMBLEMIX STUDIO", UiLayout::BottomStrip(80, 40), 36,
                                   TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
