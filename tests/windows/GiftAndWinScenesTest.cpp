@@ -1,0 +1,169 @@
+// The win, out-of-lives, gift and final-win windows and the HUD as the game scene builds them,
+// driven by taps on their named controls: the next level from the win window, the gift window on
+// the tenth level with a spin, its prize and the way back, the out-of-lives window's refill and
+// return, the final window's two ways out, and the hearts and coins following the state.
+#include <gtest/gtest.h>
+
+#include "platform/resources/Resources.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "quiz/GameManager.h"
+#include "quiz/WinManager.h"
+#include "scenes/game/GameScene.h"
+#include "support/HeadlessWorld.h"
+#include "windows/FortuneWheel.h"
+#include "windows/AnimationSender.h"
+
+namespace {
+class GiftAndWinScenesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    previousAssets = Resources::AssetsDirectory();
+    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
+  }
+  void TearDown() override { Resources::SetAssetsDirectory(previousAssets); }
+
+  void Launch(int level, int health = 3, int gold = 0) {
+    world.prefs().SetInt("preguntaPartida", level);
+    world.prefs().SetInt("health", health);
+    world.prefs().SetInt("gold", gold);
+    world.prefs().SetInt("Lenguage", 1);
+    world.LoadScene(GameScene::INDEX, GameScene::NAME, GameScene::Build);
+    gm = GameManager::instance;
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(world.AdvanceUntil([&] { return GameManager::IsOpen(gm->mainMenu); }, 5));
+    world.Advance(1.5);
+  }
+
+  static GameObject* Named(const std::string& name) {
+    GameObject* found = nullptr;
+    Engine::Current().ForEachObject([&](GameObject& o) {
+      if (!found && o.name == name && o.activeInHierarchy()) found = &o;
+    });
+    return found;
+  }
+  bool WaitTappable(const std::string& name, double seconds) {
+    return world.AdvanceUntil(
+        [&] {
+          UiSystem::ComputeLayout();
+          GameObject* o = Named(name);
+          return o && UiSystem::CanReceiveTap(o);
+        },
+        seconds);
+  }
+  // As the answer board does after a right answer: the game window closes, the win window opens.
+  void Win() {
+    GameManager::Close(gm->mainMenu);
+    gm->next = true;
+    gm->controladorWin->SetUp();
+    GameManager::OpenAfter(gm->winWindow, 0.4f);
+    ASSERT_TRUE(WaitTappable("nextButton", 3));
+  }
+
+  HeadlessWorld world;
+  std::string previousAssets;
+  GameManager* gm = nullptr;
+};
+
+TEST_F(GiftAndWinScenesTest, TheWinWindowShowsTheSolvedLogoAndNextOpensTheNextLevel) {
+  Launch(2);
+  gm->preguntaActual = 2;
+  Win();
+  const Question& q = (*gm->questionsList)[2];
+  EXPECT_EQ(Named("winLogo")->GetComponent<Image>()->sprite->name, "CORRECTO_00" + q.ID);
+  EXPECT_EQ(Named("winExplanationText")->GetComponent<Text>()->text, q.textoExplica[1]);
+  EXPECT_EQ(Named("winLevel")->GetComponent<Text>()->text, "LEVEL 3");
+  world.Tap("nextButton");
+  EXPECT_FALSE(GameManager::IsOpen(gm->winWindow));
+  world.Advance(0.5);
+  EXPECT_EQ(gm->preguntaActual, 3);
+  EXPECT_TRUE(GameManager::IsOpen(gm->partidaWindow));
+  EXPECT_EQ(world.prefs().GetInt("preguntaPartida"), 3);
+}
+
+TEST_F(GiftAndWinScenesTest, TheTenthLevelOpensTheWheelWhoseSpinPaysAndLeadsBackToTheGame) {
+  Launch(9, 3, 40);
+  ASSERT_GT(gm->questionsList->size(), 10u);
+  gm->preguntaActual = 9;
+  Win();
+  world.Tap("nextButton");
+  ASSERT_TRUE(WaitTappable("spinButton", 3)) << "the gift window's entry shows the start button";
+  EXPECT_TRUE(GameManager::IsOpen(gm->wheel));
+  EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
+  EXPECT_EQ(Named("wheelContinueButton"), nullptr);
+  auto* wheel = gm->wheel->GetComponentInChildren<FortuneWheel>();
+  ASSERT_NE(wheel, nullptr);
+  int stock = gm->health + gm->gold + gm->bombs + gm->lupa;
+  world.Tap("spinButton");
+  EXPECT_EQ(Named("spinButton"), nullptr);
+  ASSERT_TRUE(WaitTappable("wheelContinueButton", 3.5));
+  int won = wheel->WonSegment();
+  ASSERT_GE(won, 0);
+  EXPECT_EQ(wheel->SegmentUnderPointer(), won);
+  EXPECT_EQ(gm->health + gm->gold + gm->bombs + gm->lupa, stock + wheel->prizes[size_t(won)].amount);
+  EXPECT_EQ(Named("wheelResult")->GetComponent<Text>()->text,
+            FortuneWheel::Announcement(wheel->prizes[size_t(won)], 1));
+  EXPECT_EQ(world.prefs().GetInt("gold"), gm->gold);
+  EXPECT_EQ(world.prefs().GetInt("bombs"), gm->bombs);
+  EXPECT_EQ(world.prefs().GetInt("lupa"), gm->lupa);
+  world.Tap("wheelContinueButton");
+  EXPECT_FALSE(GameManager::IsOpen(gm->wheel));
+  world.Advance(0.45);
+  EXPECT_TRUE(GameManager::IsOpen(gm->partidaWindow));
+  EXPECT_EQ(gm->preguntaActual, 10);
+}
+
+TEST_F(GiftAndWinScenesTest, OutOfLivesTheVideoButtonRefillsAndTheGameComesBack) {
+  Launch(1, 0);
+  world.Tap("playButton");
+  ASSERT_TRUE(WaitTappable("loseVideoButton", 3));
+  EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
+  world.Tap("loseVideoButton");
+  EXPECT_FALSE(GameManager::IsOpen(gm->loseWindow));
+  world.Advance(0.45);
+  EXPECT_TRUE(GameManager::IsOpen(gm->partidaWindow));
+  world.Advance(1.5);
+  EXPECT_EQ(gm->health, 3);
+  EXPECT_EQ(gm->preguntaActual, 1);
+}
+
+TEST_F(GiftAndWinScenesTest, TheFinalWindowGoesBackToTheMenuOrStartsAgain) {
+  Launch(0);
+  gm->preguntaActual = gm->preguntaPartida = int(gm->questionsList->size());
+  world.Tap("playButton");
+  ASSERT_TRUE(WaitTappable("finalMenuButton", 3));
+  EXPECT_EQ(Named("finalTitle")->GetComponent<Text>()->text, "EMBLEMIX");
+  world.Tap("finalMenuButton");
+  ASSERT_TRUE(WaitTappable("playButton", 3));
+  EXPECT_FALSE(GameManager::IsOpen(gm->winFinalWindow));
+
+  world.Tap("playButton");
+  ASSERT_TRUE(WaitTappable("finalResetButton", 3));
+  world.Tap("finalResetButton");
+  EXPECT_EQ(world.prefs().GetInt("preguntaPartida"), 0);
+  world.Advance(0.5);
+  EXPECT_TRUE(GameManager::IsOpen(gm->partidaWindow));
+  EXPECT_EQ(gm->preguntaActual, 0);
+}
+
+TEST_F(GiftAndWinScenesTest, TheHudFollowsLivesAndCoinsAndTheTimerRunsInTheGame) {
+  Launch(0, 3, 12);
+  world.Tap("playButton");
+  ASSERT_TRUE(world.AdvanceUntil([&] { return GameManager::IsOpen(gm->partidaWindow); }, 3));
+  world.Advance(1.0);
+  EXPECT_TRUE(Named("hudHeart3"));
+  EXPECT_EQ(Named("goldCounter")->GetComponent<Text>()->text, "12");
+  gm->health = 5;
+  gm->gold = 15;
+  world.Step(3);
+  EXPECT_EQ(Named("hudHeartCount")->GetComponent<Text>()->text, "x 5");
+  EXPECT_EQ(Named("hudHeart3"), nullptr);
+  EXPECT_EQ(Named("goldCounter")->GetComponent<Text>()->text, "15");
+  gm->health = 2;
+  world.Step();
+  EXPECT_TRUE(Named("hudHeart2"));
+  EXPECT_EQ(Named("hudHeart3"), nullptr);
+  EXPECT_TRUE(Named("hudHeart3Empty"));
+  EXPECT_EQ(Named("hudTimerSeconds")->GetComponent<Text>()->text, "59");
+}
+}  // namespace
