@@ -108,6 +108,7 @@ GameObject* PowerUpSet(const GameSceneContext& ctx, GameObject* parent, const st
   manager->precio =
       UiBuilder::Label(pay->gameObject, name + "Price", "", UiLayout::Centered({100, 0}, {170, 100}), 56,
                        TextAnchor::MIDDLE_CENTER, light);
+  manager->precio->bold = true;
 
   Button* video = SetButton(set, name + "Video", ctx.art.buttonDanger, icon, use);
   BilingualLabel(video->gameObject, name + "VideoLabel", "VÍDEO", "VIDEO", UiLayout::Centered({55, 0}, {290, 100}), 50,
@@ -146,6 +147,16 @@ GameObject* QuestionCard(const GameSceneContext& ctx, GameObject* parent, Correc
                                         TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
   return card->gameObject;
 }
+// The coin pop plays on the HUD's coin counter: the first animator from the counter up to the HUD,
+// never the game window's own (that would pop the whole window). Empty until the HUD is built.
+Animator* CoinCounterAnimator(const GameSceneContext& ctx) {
+  GoldManager* counter = ctx.hud ? ctx.hud->GetComponentInChildren<GoldManager>(true) : nullptr;
+  for (GameObject* o = counter ? counter->gameObject : nullptr; o; o = o->GetParent()) {
+    if (auto* animator = o->GetComponent<Animator>()) return animator;
+    if (o == ctx.hud) break;
+  }
+  return nullptr;
+}
 }  // namespace
 
 void BuildGameWindow(GameSceneContext& ctx) {
@@ -164,10 +175,7 @@ void BuildGameWindow(GameSceneContext& ctx) {
   board->wrongSound = ctx.sounds.wrong;
   board->quitarUno = ctx.sounds.bomb;
   board->quitarTodos = ctx.sounds.magnifier;
-  // The coin pop plays on the HUD's coin counter when the HUD is already built.
-  if (ctx.hud)
-    if (auto* counter = ctx.hud->GetComponentInChildren<GoldManager>(true))
-      board->oroHolder = counter->GetComponentInParent<Animator>();
+  board->oroHolder = CoinCounterAnimator(ctx);
   gm->buttonsRespuestasPadre = boardObject;
 
   GameObject* question = QuestionCard(ctx, content, board);
