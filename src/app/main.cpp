@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
@@ -74,6 +75,18 @@ int FirstScene(Engine& engine, const std::string& scene) {
     if (scene == entry.name || scene == std::to_string(entry.index)) return entry.index;
   Debug::LogError("There is no scene \"" + scene + "\"; starting in the start-up scene.");
   return STARTUP_SCENE_INDEX;
+}
+
+// The assets: those installed beside the binary (<prefix>/share/emblemix/assets) when there are
+// any, else the build's own.
+std::string DefaultAssets() {
+  if (char* base = SDL_GetBasePath()) {
+    std::filesystem::path installed = std::filesystem::path(base) / ".." / "share" / "emblemix" / "assets";
+    SDL_free(base);
+    std::error_code ec;
+    if (std::filesystem::is_directory(installed / "Resources", ec)) return installed.lexically_normal().string();
+  }
+  return EMBLEMIX_DEFAULT_ASSETS;
 }
 
 // The font named in <data dir>/settings.json ("font": a file or a fontconfig name), if any.
@@ -165,7 +178,7 @@ int RunHeadless(const Options& options) {
 int main(int argc, char** argv) {
   CLI::App app{"EMBLEMIX, a logo quiz"};
   Options options;
-  options.host.assetsDir = EMBLEMIX_DEFAULT_ASSETS;
+  options.host.assetsDir = DefaultAssets();
   app.add_flag("--headless", options.headless, "Run without a window");
   app.add_flag("--fast", options.fast, "Headless: run frames back to back instead of in real time");
   app.add_option("--script", options.script, "Headless: run the commands of FILE")->check(CLI::ExistingFile);
@@ -190,7 +203,7 @@ int main(int argc, char** argv) {
   CLI::App* validate = app.add_subcommand("validate", "Check a question table the way the game reads it");
   std::string table;
   std::optional<std::string> order;
-  std::string validateAssets = EMBLEMIX_DEFAULT_ASSETS;
+  std::string validateAssets = DefaultAssets();
   validate->add_option("table", table, "The question table")->required()->check(CLI::ExistingFile);
   validate->add_option("--order", order, "The question order")->check(CLI::ExistingFile);
   validate->add_option("--assets", validateAssets, "The assets directory to check pictures in");
