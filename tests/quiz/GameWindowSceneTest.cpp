@@ -4,6 +4,7 @@
 // their in-game windows.
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -77,6 +78,7 @@ TEST_F(GameWindowSceneTest, PlayShowsTheLevelOnTheCardsAndTheStockOnThePowerUps)
   int gold = gm->gold;
   world.Tap("1");
   EXPECT_EQ(gm->gold, gold + gm->recompensa);
+  EXPECT_EQ(Named("hudCoins")->GetComponent<Animator>()->CurrentState(), "WinGold") << "the HUD's coins pop";
   EXPECT_TRUE(world.AdvanceUntil([&] { return GameManager::IsOpen(gm->winWindow); }, 1.5));
   EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
 }

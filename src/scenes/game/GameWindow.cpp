@@ -5,6 +5,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -176,6 +177,17 @@ void BuildGameWindow(GameSceneContext& ctx) {
   board->quitarUno = ctx.sounds.bomb;
   board->quitarTodos = ctx.sounds.magnifier;
   board->oroHolder = CoinCounterAnimator(ctx);
+  // The HUD may be built after this part; then the coin pop is wired once the whole scene stands,
+  // before its first frame.
+  if (!board->oroHolder) {
+    Ref<CorrectasEincorrectas> wired = board;
+    Ref<GameObject> hud = ctx.hud;
+    Engine::Current().Queue().Post([wired, hud] {
+      GameSceneContext built;
+      built.hud = hud.Get();
+      if (wired) wired->oroHolder = CoinCounterAnimator(built);
+    });
+  }
   gm->buttonsRespuestasPadre = boardObject;
 
   GameObject* question = QuestionCard(ctx, content, board);
