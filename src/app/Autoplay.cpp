@@ -58,6 +58,8 @@ bool Autoplay::TryPowerUp() {
     int price = magnifier ? gm->quitarTodos : gm->comprarUnoPrecio;
     std::string use = magnifier ? "lupaUse" : "bombUse";
     std::string pay = magnifier ? "lupaPay" : "bombPay";
+    // The power-up sets pop in after the answers.
+    WaitFor([&] { return CanTap(use) || CanTap(pay) || gm->next; }, 1.0);
     if (stock > 0 && Tap(use)) return true;
     if (stock <= 0 && gm->gold >= price && Tap(pay)) return true;
   }

@@ -390,9 +390,15 @@ void GameScene::Build() {
   Placeholder(ctx, ctx.winFinalWindow, gm->mainMenu.Get());
 #endif
   BuildMenuWindows(ctx);
+  BuildSettingsWindows(ctx);
+  BuildExitWindow(ctx);
+  BuildDisclaimerWindows(ctx);
+  BuildResetWindow(ctx);
+  BuildUpdateWindow(ctx);
 
   am->pantallaCargando = LoadingScreen(ctx, canvas);
   gm->sinConexion = NoConnectionNotice(ctx, canvas);
+  BuildBackNavigation(ctx);
 
   for (const Ref<GameObject>* window :
        {&gm->mainMenu, &gm->exitWindow, &gm->moreGames, &gm->shop, &gm->settings, &gm->partidaWindow, &gm->winWindow,

@@ -97,7 +97,7 @@ void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* ba
 
 // The parts. A part not yet written leaves its windows with a title and a way back.
 void BuildMainMenu(GameSceneContext& ctx);     // mainMenu and its buttons
-void BuildMenuWindows(GameSceneContext& ctx);  // settings, shops, more games, exit, reset, notices
+void BuildMenuWindows(GameSceneContext& ctx);  // shop, shopInGame, moreGames
 void BuildGameWindow(GameSceneContext& ctx);   // partidaWindow content: logo, answers, power-ups
 void BuildHud(GameSceneContext& ctx);          // hearts and coin counter on `hud`
 void BuildWinWindow(GameSceneContext& ctx);    // winWindow: nextButton, sponsorButton
