@@ -26,13 +26,13 @@ void BuildLoseWindow(GameSceneContext& ctx) {
   // Until rewarded videos exist this button pays what the video will pay: three lives. Only at 0
   // lives, so a second tap while the window leaves gives nothing more.
   Ref<GameManager> manager = gm;
-  StyledButton(ctx, card, "loseVideoButton", UiLayout::Centered({0, -290}, {700, 150}),
+  StyledButton(ctx, card, "loseVideoButton", UiLayout::Centered({0, -290}, {780, 150}),
                [manager] { if (manager && manager->health < 1) manager->HealthAnim(); }, "VER VÍDEO: +3 VIDAS",
-               "WATCH VIDEO: +3 LIVES", ctx.art.buttonPrimary, 50);
+               "WATCH VIDEO: +3 LIVES", ctx.art.buttonPrimary, 42);
 
-  ::Button* original = StyledButton(ctx, card, "loseLinkButton", UiLayout::Centered({0, -470}, {700, 130}), nullptr,
+  ::Button* original = StyledButton(ctx, card, "loseLinkButton", UiLayout::Centered({0, -470}, {780, 130}), nullptr,
                                     "JUEGA AL EMBLEMIX ORIGINAL", "PLAY THE ORIGINAL EMBLEMIX",
-                                    ctx.art.buttonSecondary, 42);
+                                    ctx.art.buttonSecondary, 38);
   auto* link = original->gameObject->AddComponent<OpenUrl>();
   link->urlLink = gm->urlBotonEmblemixOriginal;
   Ref<OpenUrl> linkRef = link;

@@ -72,9 +72,9 @@ void BuildWheelWindow(GameSceneContext& ctx) {
   wheel->prizeClip = ctx.sounds.reward;
 
   BilingualLabel(card, "wheelHint", "Gira la ruleta y llévate un premio", "Spin the wheel and take a prize",
-                 UiLayout::Centered({0, 400}, {820, 70}), 44, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+                 UiLayout::Centered({0, 425}, {820, 50}), 40, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
 
-  GameObject* root = UiBuilder::Node(card, "wheelRoot", UiLayout::Centered({0, 10}, {WHEEL_SIZE, WHEEL_SIZE}));
+  GameObject* root = UiBuilder::Node(card, "wheelRoot", UiLayout::Centered({0, -15}, {WHEEL_SIZE, WHEEL_SIZE}));
   auto* helper = root->AddComponent<WheelHelper>();
   wheel->helper = helper;
   SpritePtr round = RoundSprite();
@@ -121,7 +121,7 @@ void BuildWheelWindow(GameSceneContext& ctx) {
   UiBuilder::Animate(pointer->gameObject);
   helper->handle = pointer->gameObject;
 
-  Text* result = UiBuilder::Label(card, "wheelResult", "", UiLayout::Centered({0, -390}, {820, 70}), 50,
+  Text* result = UiBuilder::Label(card, "wheelResult", "", UiLayout::Centered({0, -410}, {820, 60}), 50,
                                   TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
   result->bold = true;
   wheel->resultLabel = result;

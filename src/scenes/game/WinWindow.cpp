@@ -24,20 +24,21 @@ void BuildWinWindow(GameSceneContext& ctx) {
 
   Color glowColor = ctx.palette.gold;
   glowColor.a = 0.35f;
-  Image* glow = UiBuilder::Panel(card, "winGlow", UiLayout::Centered({0, 150}, {620, 620}), glowColor, ctx.art.star);
+  Image* glow = UiBuilder::Panel(card, "winGlow", UiLayout::Centered({0, 190}, {520, 520}), glowColor, ctx.art.star);
   glow->raycastTarget = false;
   win->padreResplandor = glow->gameObject;
 
-  Image* logo = UiBuilder::Panel(card, "winLogo", UiLayout::Centered({0, 150}, {440, 440}), {1, 1, 1, 1});
+  Image* logo = UiBuilder::Panel(card, "winLogo", UiLayout::Centered({0, 190}, {360, 360}), {1, 1, 1, 1});
   logo->preserveAspect = true;
   logo->raycastTarget = false;
   UiBuilder::Animate(logo->gameObject);
   win->camiseta = logo->gameObject;
-  // A sticker on the logo's corner: the same solved logo with the game's switches, the correct
-  // answer's picture in the other picture modes.
-  Image* icon = UiBuilder::Panel(logo->gameObject, "winIcon", UiLayout::Centered({190, -180}, {140, 140}), {1, 1, 1, 1});
+  // The second picture: with the game's switches it is the solved logo again, so it stays hidden;
+  // it matters only in the other picture modes (the correct answer's picture or the logo).
+  Image* icon = UiBuilder::Panel(logo->gameObject, "winIcon", UiLayout::Centered({190, -140}, {120, 120}), {1, 1, 1, 1});
   icon->preserveAspect = true;
   icon->raycastTarget = false;
+  icon->gameObject->SetActive(false);
   win->iconoVerdadero = icon;
   Text* level = UiBuilder::Label(card, "winLevel", "", UiLayout::Centered({0, 395}, {600, 50}), 38,
                                  TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
@@ -46,25 +47,25 @@ void BuildWinWindow(GameSceneContext& ctx) {
   number->gameObject->SetActive(false);  // the answer's key, not for the player
   win->numero = number;
 
-  Image* explanation = UiBuilder::Panel(card, "winExplanation", UiLayout::Centered({0, -190}, {820, 210}),
+  Image* explanation = UiBuilder::Panel(card, "winExplanation", UiLayout::Centered({0, -170}, {840, 300}),
                                         ctx.palette.cream, ctx.art.panel);
   if (ctx.art.panel) explanation->type = ImageType::SLICED;
   explanation->raycastTarget = false;
   win->padreExplicacion = explanation->gameObject;
-  win->textoExplicacion = UiBuilder::Label(explanation->gameObject, "winExplanationText", "", UiLayout::Fill(24), 38,
+  win->textoExplicacion = UiBuilder::Label(explanation->gameObject, "winExplanationText", "", UiLayout::Fill(22), 32,
                                            TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
 
   win->objetoTextoTeRecomendamos =
-      BilingualLabel(card, "winRecommend", "Te recomendamos", "We recommend", UiLayout::Centered({0, -330}, {820, 50}),
-                     34, TextAnchor::MIDDLE_CENTER, ctx.palette.ink)
+      BilingualLabel(card, "winRecommend", "Te recomendamos", "We recommend", UiLayout::Centered({0, -352}, {820, 44}),
+                     32, TextAnchor::MIDDLE_CENTER, ctx.palette.ink)
           ->gameObject;
-  ::Button* sponsor = UiBuilder::Button(card, "sponsorButton", UiLayout::Centered({0, -410}, {700, 100}), nullptr, "",
+  ::Button* sponsor = UiBuilder::Button(card, "sponsorButton", UiLayout::Centered({0, -420}, {700, 90}), nullptr, "",
                                         ctx.palette.cream, ctx.art.panel);
   if (ctx.art.panel) sponsor->GetComponent<Image>()->type = ImageType::SLICED;
   auto* link = sponsor->gameObject->AddComponent<AbrirApp>();
   Ref<AbrirApp> linkRef = link;
   sponsor->onClick.AddListener([linkRef] { if (linkRef) linkRef->AbrirUrl(); });
-  Image* sponsorIcon = UiBuilder::Panel(sponsor->gameObject, "sponsorIcon", UiLayout::Centered({-280, 0}, {80, 80}),
+  Image* sponsorIcon = UiBuilder::Panel(sponsor->gameObject, "sponsorIcon", UiLayout::Centered({-280, 0}, {74, 74}),
                                         {1, 1, 1, 1});
   sponsorIcon->preserveAspect = true;
   sponsorIcon->raycastTarget = false;
@@ -77,7 +78,7 @@ void BuildWinWindow(GameSceneContext& ctx) {
   sponsor->gameObject->SetActive(false);  // until a win asks for a sponsor
 
   Ref<WinManager> winRef = win;
-  StyledButton(ctx, card, "nextButton", UiLayout::Centered({0, -540}, {560, 140}),
+  StyledButton(ctx, card, "nextButton", UiLayout::Centered({0, -545}, {560, 130}),
                [winRef] { if (winRef) winRef->SiguientePregunta(); }, "SIGUIENTE", "NEXT", ctx.art.buttonPrimary);
 
   // The share buttons join when sharing exists; the game manager already knows them.
