@@ -147,6 +147,29 @@ TEST_F(RenderTest, HiddenObjectsAreNotDrawn) {
   EXPECT_EQ(Count(0, 0, 540, 960, [](Rgb c) { return !IsWhite(c); }), 0);
 }
 
+TEST_F(RenderTest, TurnedAndSquashedImagesChangeTheirFootprint) {
+  struct Case {
+    glm::vec3 euler;
+    int x0, y0, x1, y1;  // the footprint on screen of a 200 x 100 reference image at the centre
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 220, 455, 320, 505},
+      {{0, 0, 90}, 245, 430, 295, 530},   // a quarter turn stands it up
+      {{0, 60, 0}, 245, 455, 295, 505},   // turned 60 degrees about the vertical: half as wide
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.euler.z + c.euler.y);
+    Image* image = UiBuilder::Panel(canvas, "turned", UiLayout::Centered({0, 0}, {200, 100}), kWhite,
+                                    std::make_shared<Sprite>(Sprite{"red", Solid(4, 2, {255, 0, 0})}));
+    image->gameObject->transform.localEulerAngles = c.euler;
+    Draw();
+    int area = (c.x1 - c.x0) * (c.y1 - c.y0);
+    EXPECT_NEAR(Count(c.x0 + 1, c.y0 + 1, c.x1 - 1, c.y1 - 1, IsRed), (c.x1 - c.x0 - 2) * (c.y1 - c.y0 - 2), 4);
+    EXPECT_NEAR(Count(0, 0, 540, 960, IsRed), area, area / 20);
+    DestroyImmediate(image->gameObject);
+  }
+}
+
 TEST_F(RenderTest, WideWindowShowsBarsInTheWindowColour) {
   Draw(1000, 500);
   // 9:16 in 500 pixels of height is 281.25 wide: bars of about 359 pixels on either side.
