@@ -1,0 +1,203 @@
+// The start-up scene as a player meets it: the first launch with its disclaimer, an accepted
+// disclaimer with equal versions, a published version that differs (both choices), a failed
+// dependency check, the language of its labels and where the disclaimer text comes from.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "config/RemoteConfigMain.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/resources/Resources.h"
+#include "platform/services/FakeRemoteConfig.h"
+#include "platform/services/FakeServicesBootstrap.h"
+#include "platform/ui/Text.h"
+#include "scenes/startup/StartupScene.h"
+#include "support/HeadlessWorld.h"
+
+namespace {
+class StartupFlowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
+    world.engine().services.Set<RemoteConfigService>(config);
+    world.engine().services.Set<ServicesBootstrap>(bootstrap);
+    world.engine().RegisterScene(1, "game", [] { GameObject::Create("gameStub"); });
+  }
+  void Launch() { world.LoadScene(0, "startup", BuildStartupScene); }
+
+  static bool Shown(const char* panel) { return GameObject::Find(panel) != nullptr; }
+  static int SceneIndex() { return SceneManager::ActiveSceneIndex(); }
+  static std::string LabelText(const char* name) {
+    GameObject* label = GameObject::Find(name);
+    return label ? label->GetComponent<Text>()->text : "<hidden>";
+  }
+  // Seconds of game time until the game scene is the active one (at most `limit`).
+  double SecondsUntilGameScene(double limit) {
+    double start = Time::timeAsDouble;
+    world.AdvanceUntil([] { return SceneIndex() == 1; }, limit);
+    return Time::timeAsDouble - start;
+  }
+  bool ValuesReady() {
+    return world.AdvanceUntil([] { return RemoteConfigMain::instance && RemoteConfigMain::instance->updateValues; }, 1);
+  }
+
+  HeadlessWorld world;
+  std::shared_ptr<FakeRemoteConfig> config = std::make_shared<FakeRemoteConfig>();
+  std::shared_ptr<FakeServicesBootstrap> bootstrap = std::make_shared<FakeServicesBootstrap>();
+};
+
+TEST_F(StartupFlowTest, FirstLaunchWaitsForTheValuesThenAsksForTheDisclaimer) {
+  bootstrap->SetMode(FakeServicesBootstrap::Mode::MANUAL);
+  Launch();
+  world.Advance(2);
+  EXPECT_EQ(world.prefs().GetInt("Disclaimer_01", -1), 0) << "the answer is created as not accepted";
+  for (const char* panel : {"companyLogo", "disclaimerPanel", "updatePanel", "gameLogo"}) EXPECT_FALSE(Shown(panel));
+
+  bootstrap->Complete();
+  ASSERT_TRUE(ValuesReady());
+  world.Step();
+  EXPECT_TRUE(Shown("disclaimerPanel"));
+  EXPECT_FALSE(Shown("companyLogo"));
+  EXPECT_FALSE(Shown("gameLogo"));
+  auto* sound = GameObject::FindWithTag("SoundSource")->GetComponent<AudioSource>();
+  ASSERT_TRUE(sound->clip);
+  EXPECT_EQ(sound->clip->name, "window");
+  world.Advance(10);
+  EXPECT_EQ(SceneIndex(), 0) << "the disclaimer waits for the player";
+
+  world.Tap("disclaimerAccept");
+  EXPECT_EQ(world.prefs().GetInt("Disclaimer_01"), 1);
+  EXPECT_TRUE(Shown("gameLogo"));
+  EXPECT_FALSE(Shown("disclaimerPanel"));
+  EXPECT_NEAR(SecondsUntilGameScene(4), 3.0, 2 * world.step());
+  ASSERT_TRUE(RemoteConfigMain::instance) << "the configuration outlives the start-up scene";
+  EXPECT_FALSE(RemoteConfigMain::instance->preguntasEmblemix.empty()) << "the bundled table is the default";
+}
+
+TEST_F(StartupFlowTest, DecliningTheDisclaimerQuits) {
+  Launch();
+  ASSERT_TRUE(world.AdvanceUntil([] { return Shown("disclaimerPanel"); }, 1));
+  world.Tap("disclaimerCancel");
+  EXPECT_TRUE(world.engine().HasQuit());
+  EXPECT_EQ(world.prefs().GetInt("Disclaimer_01"), 0);
+}
+
+TEST_F(StartupFlowTest, AcceptedDisclaimerAndEqualVersionsReachTheGameThreeSecondsAfterTheValues) {
+  world.prefs().SetInt("Disclaimer_01", 1);
+  config->SetFetchResult({{"version", Application::version()}});
+  Launch();
+  ASSERT_TRUE(ValuesReady());
+  double sinceReady = SecondsUntilGameScene(5);
+  EXPECT_NEAR(sinceReady, 3.0, 2 * world.step());
+  EXPECT_TRUE(GameObject::Find("gameStub"));
+  EXPECT_FALSE(world.Logged("HA SALIDO DE LA APP"));
+}
+
+TEST_F(StartupFlowTest, NoPublishedVersionNeverAsksForAnUpdate) {
+  world.prefs().SetInt("Disclaimer_01", 1);
+  config->SetFetchFailure(FetchFailureReason::ERROR, "offline");
+  Launch();
+  ASSERT_TRUE(ValuesReady());
+  world.Step();
+  EXPECT_FALSE(Shown("updatePanel"));
+  EXPECT_NEAR(SecondsUntilGameScene(5), 3.0, 3 * world.step());
+}
+
+TEST_F(StartupFlowTest, ADifferentPublishedVersionAsksAndEitherChoiceIsHonoured) {
+  const std::string storePage = "https://store.example.org/store/apps/details?id=com.emblemix.game";
+  struct Case {
+    const char* choice;
+    bool quits;
+  };
+  for (const Case& c : {Case{"updateNow", true}, Case{"updateLater", false}}) {
+    SCOPED_TRACE(c.choice);
+    HeadlessWorld fresh;
+    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
+    auto remote = std::make_shared<FakeRemoteConfig>();
+    remote->SetFetchResult({{"version", "99.0"}, {"urlActualizacion", storePage}});
+    fresh.engine().services.Set<RemoteConfigService>(remote);
+    fresh.engine().RegisterScene(1, "game", [] { GameObject::Create("gameStub"); });
+    fresh.prefs().SetInt("Disclaimer_01", 1);
+    fresh.LoadScene(0, "startup", BuildStartupScene);
+    ASSERT_TRUE(fresh.AdvanceUntil([] { return Shown("updatePanel"); }, 1));
+    EXPECT_FALSE(Shown("gameLogo"));
+    fresh.Advance(5);
+    EXPECT_EQ(SceneIndex(), 0) << "the prompt waits for the player";
+
+    fresh.Tap(c.choice);
+    if (c.quits) {
+      EXPECT_TRUE(fresh.engine().HasQuit());
+      EXPECT_EQ(Application::LastOpenedURL(), storePage);
+      EXPECT_TRUE(fresh.Logged("HA SALIDO DE LA APP"));
+      EXPECT_TRUE(fresh.Logged("ABRIENDO URL APP"));
+    } else {
+      EXPECT_FALSE(Shown("updatePanel"));
+      EXPECT_TRUE(Shown("gameLogo"));
+      double start = Time::timeAsDouble;
+      fresh.AdvanceUntil([] { return SceneIndex() == 1; }, 4);
+      EXPECT_NEAR(Time::timeAsDouble - start, 3.0, 2 * fresh.step());
+    }
+  }
+}
+
+TEST_F(StartupFlowTest, AFailedDependencyCheckStillReachesTheGameWithoutAnUpdatePrompt) {
+  bootstrap->SetStatus(DependencyStatus::UNAVAILABLE_MISSING);
+  Launch();
+  ASSERT_TRUE(world.AdvanceUntil([] { return Shown("disclaimerPanel"); }, 1)) << "first launch still asks";
+  EXPECT_TRUE(RemoteConfigMain::instance->dependencyFailed);
+  EXPECT_FALSE(RemoteConfigMain::instance->updateValues);
+  world.Tap("disclaimerAccept");
+  EXPECT_FALSE(Shown("updatePanel"));
+  EXPECT_NEAR(SecondsUntilGameScene(4), 3.0, 2 * world.step());
+  EXPECT_EQ(RemoteConfigMain::instance->winReward, 25) << "the fallback values stand";
+}
+
+TEST_F(StartupFlowTest, FirstLaunchLanguageFollowsTheSystemLanguage) {
+  struct Case {
+    SystemLanguage system;
+    int stored;
+    const char* title;
+  };
+  for (const Case& c : {Case{SystemLanguage::SPANISH, 0, "Aviso"}, Case{SystemLanguage::ENGLISH, 1, "Notice"},
+                        Case{SystemLanguage::OTHER, 1, "Notice"}}) {
+    HeadlessWorld fresh;
+    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
+    Application::OverrideSystemLanguage(c.system);
+    fresh.LoadScene(0, "startup", BuildStartupScene);
+    ASSERT_TRUE(fresh.AdvanceUntil([] { return Shown("disclaimerPanel"); }, 1));
+    fresh.Step();
+    EXPECT_EQ(fresh.prefs().GetInt("Lenguage", -1), c.stored);
+    EXPECT_EQ(LabelText("disclaimerTitle"), c.title);
+    EXPECT_EQ(LabelText("disclaimerAcceptLabel"), c.stored == 0 ? "Acepto" : "I accept");
+  }
+}
+
+TEST_F(StartupFlowTest, TheDisclaimerTextComesFromTheRemoteValuesOnlyWhenBothLanguagesAreSent) {
+  struct Case {
+    std::map<std::string, std::string> served;
+    bool remoteText;
+  };
+  const Case cases[] = {
+      {{{"TextDisclaimerSpain", "Texto remoto"}, {"TextDisclaimerEng", "Remote text"}}, true},
+      {{{"TextDisclaimerSpain", "Texto remoto"}}, false},
+      {{}, false},
+  };
+  for (const Case& c : cases) {
+    HeadlessWorld fresh;
+    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
+    auto remote = std::make_shared<FakeRemoteConfig>();
+    remote->SetFetchResult(c.served);
+    fresh.engine().services.Set<RemoteConfigService>(remote);
+    fresh.prefs().SetInt("Lenguage", 1);
+    fresh.LoadScene(0, "startup", BuildStartupScene);
+    ASSERT_TRUE(fresh.AdvanceUntil([] { return Shown("disclaimerPanel"); }, 1));
+    fresh.Step();
+    std::string text = LabelText("disclaimerText");
+    if (c.remoteText) EXPECT_EQ(text, "Remote text");
+    else EXPECT_NE(text.find("invented crests"), std::string::npos) << text;
+  }
+}
+}  // namespace
