@@ -25,6 +25,8 @@
 class GameManagerFixture : public ::testing::Test {
 public:
   using WindowField = Ref<GameObject> GameManager::*;
+  // Every window field of the game manager with the name the scene gives it.
+  static std::vector<std::pair<WindowField, const char*>> Windows();
 
 protected:
   struct Setup {
@@ -91,7 +93,7 @@ protected:
     });
   }
 
-  static std::vector<std::pair<WindowField, const char*>> Windows() {
+  static std::vector<std::pair<WindowField, const char*>> WindowList() {
     return {{&GameManager::mainMenu, "mainMenu"},
             {&GameManager::exitWindow, "exitWindow"},
             {&GameManager::sinConexion, "sinConexion"},
@@ -138,3 +140,7 @@ protected:
   AnimationManager* coordinator = nullptr;
   GameManager* manager = nullptr;
 };
+
+inline std::vector<std::pair<GameManagerFixture::WindowField, const char*>> GameManagerFixture::Windows() {
+  return WindowList();
+}

@@ -1,0 +1,199 @@
+// The game scene as players and scripts see it, with the generated content: every window of the
+// game manager under its field's name, the loading sequence, the background following the
+// screen, the dump's game section, and one playthrough of every bundled level from a first launch
+// to the final-win window by taps, checking the stored keys on the way and the launch after it.
+#include <gtest/gtest.h>
+
+#include "platform/resources/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiSystem.h"
+#include "quiz/GameManager.h"
+#include "quiz/GameManagerFixture.h"
+#include "scenes/game/GameScene.h"
+#include "support/HeadlessWorld.h"
+#include "windows/AnimationManager.h"
+#include "windows/AnimationSender.h"
+
+namespace {
+class GameSceneTest : public ::testing::Test {
+protected:
+  using Store = std::map<std::string, MemoryPreferences::Value>;
+
+  void SetUp() override {
+    previousAssets = Resources::AssetsDirectory();
+    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
+  }
+  void TearDown() override {
+    world.reset();
+    Resources::SetAssetsDirectory(previousAssets);
+  }
+
+  // A long playthrough runs at 30 frames a second; nothing here counts frames.
+  void Launch(const Store& store = {}, float step = 1.0f / 60) {
+    world.reset();
+    world = std::make_unique<HeadlessWorld>(step);
+    for (auto& [key, value] : store) world->prefs().Put(key, value);
+    world->LoadScene(GameScene::INDEX, GameScene::NAME, GameScene::Build);
+    gm = GameManager::instance;
+    ASSERT_NE(gm, nullptr);
+  }
+  Store Snapshot() const {
+    Store store;
+    for (auto& [key, text] : world->prefs().Entries()) store[key] = *world->prefs().Find(key);
+    return store;
+  }
+
+  // The one object of that name a tap can reach, or null.
+  static GameObject* Tappable(const std::string& name) {
+    UiSystem::ComputeLayout();
+    GameObject* found = nullptr;
+    int count = 0;
+    Engine::Current().ForEachObject([&](GameObject& o) {
+      if (o.name == name && o.activeInHierarchy() && UiSystem::CanReceiveTap(&o)) {
+        found = &o;
+        ++count;
+      }
+    });
+    return count == 1 ? found : nullptr;
+  }
+  bool WaitTappable(const std::string& name, double seconds = 5.0) {
+    return world->AdvanceUntil([&] { return Tappable(name) != nullptr; }, seconds);
+  }
+  bool WaitOpen(const Ref<GameObject>& window, double seconds = 5.0) {
+    return world->AdvanceUntil([&] { return GameManager::IsOpen(window); }, seconds);
+  }
+  int Stored(const std::string& key) { return world->prefs().GetInt(key, -1); }
+
+  std::string previousAssets;
+  std::unique_ptr<HeadlessWorld> world;
+  GameManager* gm = nullptr;
+};
+
+TEST_F(GameSceneTest, EveryWindowCarriesItsFieldsNameAndAWindowSender) {
+  Launch();
+  for (auto [field, name] : GameManagerFixture::Windows()) {
+    const Ref<GameObject>& window = gm->*field;
+    ASSERT_TRUE(window) << name;
+    EXPECT_EQ(window->name, name);
+    EXPECT_NE(window->GetComponent<AnimationSender>(), nullptr) << name;
+  }
+  EXPECT_TRUE(gm->musicaMenu && gm->musicaPartida) << "the generated music is loaded";
+  EXPECT_GT(gm->totalPreguntas, 0) << "the bundled table is the remote default";
+}
+
+TEST_F(GameSceneTest, TheLoadingScreenGivesWayToTheMenuAtThreeSecondsAndLoadingEndsASecondLater) {
+  Launch();
+  AnimationManager* am = AnimationManager::instance;
+  GameObject* loading = am->pantallaCargando.Get();
+  world->Advance(2.9);
+  EXPECT_TRUE(loading->activeInHierarchy());
+  EXPECT_EQ(Tappable("playButton"), nullptr) << "nothing of the menu before it enters";
+  world->Advance(0.15);
+  EXPECT_TRUE(GameManager::IsOpen(gm->mainMenu));
+  EXPECT_FALSE(loading->activeInHierarchy());
+  EXPECT_FALSE(am->terminadoDeCargar);
+  world->Advance(1.0);
+  EXPECT_TRUE(am->terminadoDeCargar);
+  EXPECT_NE(Tappable("playButton"), nullptr);
+  EXPECT_NE(Tappable("settingsButton"), nullptr);
+}
+
+TEST_F(GameSceneTest, TheBackgroundFollowsTheMenuAndTheGame) {
+  Launch();
+  GameObject* fondo = nullptr;
+  Engine::Current().ForEachObject([&](GameObject& o) {
+    if (o.name == "fondo") fondo = &o;
+  });
+  ASSERT_NE(fondo, nullptr);
+  ASSERT_TRUE(WaitTappable("playButton"));
+  EXPECT_EQ(fondo->GetComponent<Image>()->sprite->name, "menu_background");
+  world->Tap("playButton");
+  ASSERT_TRUE(WaitOpen(gm->partidaWindow));
+  world->Step();
+  EXPECT_EQ(fondo->GetComponent<Image>()->sprite->name, "game_background");
+}
+
+TEST_F(GameSceneTest, TheDumpReportsProgressAndTheOpenWindows) {
+  Launch({{"gold", 30}});
+  ASSERT_TRUE(WaitTappable("playButton"));
+  world->Advance(1.2);
+  nlohmann::json dump = GameScene::Dump();
+  EXPECT_EQ(dump["gold"], 30);
+  EXPECT_EQ(dump["health"], 3);
+  EXPECT_EQ(dump["pant"], "MAIN");
+  EXPECT_EQ(dump["open"], nlohmann::json::array({"mainMenu"}));
+  EXPECT_EQ(dump["canStart"], false);
+  EXPECT_EQ(dump["totalPreguntas"], gm->totalPreguntas);
+  for (const char* key : {"preguntaActual", "preguntaPartida", "bombs", "lupa", "Lenguage", "next", "canEnd"})
+    EXPECT_TRUE(dump.contains(key)) << key;
+}
+
+TEST_F(GameSceneTest, WithoutNetworkThePlayButtonShowsTheNoticeAndItsButtonHidesIt) {
+  Launch();
+  ASSERT_TRUE(WaitTappable("playButton"));
+  world->SetOnline(false);
+  world->Tap("playButton");
+  EXPECT_TRUE(gm->sinConexion->activeInHierarchy());
+  EXPECT_TRUE(GameManager::IsOpen(gm->mainMenu));
+  ASSERT_TRUE(WaitTappable("noConnectionClose"));
+  world->Tap("noConnectionClose");
+  EXPECT_FALSE(gm->sinConexion->activeInHierarchy());
+}
+
+// Every bundled level, from a first launch to the final win, by taps.
+TEST_F(GameSceneTest, PlaysEveryBundledLevelToTheFinalWinAndTheNextLaunchReturnsThere) {
+  Launch({}, 1.0f / 30);
+  ASSERT_TRUE(WaitTappable("playButton"));
+  EXPECT_EQ(Stored("Lenguage"), gm->Lenguage) << "the first launch stores the language";
+  EXPECT_EQ(Stored("bombs"), gm->bombs) << "the first launch stores the remote stock";
+  world->Tap("playButton");
+
+  int levels = int(gm->questionsList->size());
+  ASSERT_GT(levels, 10);
+  int gifts = 0;
+  for (int level = 0; level < levels; ++level) {
+    ASSERT_TRUE(world->AdvanceUntil(
+        [&] { return GameManager::IsOpen(gm->partidaWindow) && !gm->next && Tappable("1"); }, 5.0))
+        << "level " << level;
+    ASSERT_EQ(gm->preguntaActual, level);
+    if (level == 0) {
+      ASSERT_TRUE(WaitTappable("2", 2.0));
+      world->Tap("2");
+      EXPECT_EQ(gm->health, 2) << "a wrong answer costs a life";
+      world->Step();
+      EXPECT_EQ(Stored("health"), 2);
+      world->Advance(0.3);
+    }
+    int gold = gm->gold;
+    ASSERT_TRUE(WaitTappable("1", 2.0));
+    world->Tap("1");
+    EXPECT_EQ(gm->gold, gold + gm->recompensa);
+    EXPECT_EQ(Stored("gold"), gm->gold) << "coins are stored when earned";
+    ASSERT_TRUE(WaitTappable("nextButton")) << "level " << level;
+    world->Tap("nextButton");
+    ASSERT_TRUE(world->AdvanceUntil([&] { return !gm->next; }, 2.0));
+    EXPECT_EQ(Stored("preguntaPartida"), level + 1);
+    if (level + 1 < levels && world->AdvanceUntil([&] { return GameManager::IsOpen(gm->wheel); }, 0.6)) {
+      ++gifts;
+      EXPECT_EQ(level % gm->frecuenciaRegalo, gm->frecuenciaRegalo - 1) << "the gift comes on the frequency";
+      ASSERT_TRUE(WaitTappable("spinButton"));
+      world->Tap("spinButton");
+      ASSERT_TRUE(WaitTappable("wheelContinueButton", 10.0));
+      world->Tap("wheelContinueButton");
+    }
+  }
+  EXPECT_EQ(gifts, (levels - 1) / gm->frecuenciaRegalo) << "never after the last level";
+  ASSERT_TRUE(WaitOpen(gm->winFinalWindow));
+  world->Step();
+  EXPECT_EQ(gm->pant, GameManager::Pantalla::WIN_FINAL);
+  EXPECT_EQ(Stored("preguntaPartida"), levels);
+  EXPECT_TRUE(gm->musicSource->mute) << "the final window silences the music";
+
+  Launch(Snapshot());
+  ASSERT_TRUE(WaitTappable("playButton"));
+  EXPECT_EQ(gm->preguntaPartida, levels);
+  world->Tap("playButton");
+  ASSERT_TRUE(WaitOpen(gm->winFinalWindow));
+  EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
+}
+}  // namespace
