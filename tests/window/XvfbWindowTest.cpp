@@ -138,6 +138,9 @@ protected:
     xvfb = Spawn({"Xvfb", display, "-screen", "0", "800x1100x24", "-nolisten", "tcp"}, {}, (dir / "xvfb.log").string());
     ASSERT_GT(xvfb, 0);
     ASSERT_TRUE(WaitFor([&] { return fs::exists("/tmp/.X11-unix/X" + display.substr(1)); }, 10s)) << "Xvfb did not start";
+    // A server that lost the race for this number has exited; the socket is someone else's.
+    int status = 0;
+    ASSERT_EQ(waitpid(xvfb, &status, WNOHANG), 0) << "Xvfb exited; display " << display << " was taken";
   }
   void TearDown() override {
     if (game > 0 && !WaitExit(game, 0ms)) {
