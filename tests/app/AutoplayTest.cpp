@@ -1,0 +1,52 @@
+// The headless autoplay of the emblemix binary: from a fresh data directory it goes through the
+// start-up, plays every bundled level (one line each) to the final-win window, and on the next
+// run with the same progress the play button leads straight back to the final-win window.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+namespace {
+int RunAutoplay(const std::filesystem::path& data, const std::string& extra, std::string& output) {
+  std::string command = std::string("'") + EMBLEMIX_BINARY + "' --headless --autoplay --fast --seed 3 --data-dir '" +
+                        data.string() + "' " + extra + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::array<char, 4096> buffer{};
+  output.clear();
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+  return WEXITSTATUS(pclose(pipe));
+}
+
+int Count(const std::string& text, const std::regex& pattern) {
+  return int(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
+}
+}  // namespace
+
+TEST(AutoplayBinary, PlaysEveryLevelToTheFinalWinAndTheNextRunGoesStraightThere) {
+  auto dir = std::filesystem::temp_directory_path() / ("emblemix-autoplay-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::string output;
+
+  ASSERT_EQ(RunAutoplay(dir, "--levels 2", output), 0) << output;
+  EXPECT_EQ(Count(output, std::regex(R"(level \d+: taps \d+, lives \d+, coins \d+, power-ups \d+)")), 2) << output;
+  EXPECT_NE(output.find("level 1: "), std::string::npos) << output;
+
+  ASSERT_EQ(RunAutoplay(dir, "", output), 0) << output;
+  EXPECT_NE(output.find("level 3: "), std::string::npos) << "progress carries over: " << output;
+  EXPECT_EQ(output.find("level 1: "), std::string::npos) << output;
+  std::smatch last;
+  ASSERT_TRUE(std::regex_search(output, last, std::regex(R"(final win: (\d+) levels)"))) << output;
+  int levels = std::stoi(last[1]);
+  EXPECT_NE(output.find("level " + std::to_string(levels) + ": "), std::string::npos) << output;
+
+  ASSERT_EQ(RunAutoplay(dir, "", output), 0) << output;
+  EXPECT_NE(output.find("final win"), std::string::npos) << output;
+  EXPECT_EQ(Count(output, std::regex(R"(level \d+: )")), 0) << output;
+  std::filesystem::remove_all(dir);
+}
