@@ -3,6 +3,7 @@
 // dependency check, the language of its labels and where the disclaimer text comes from.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,9 @@
 #include "platform/ui/Text.h"
 #include "scenes/startup/StartupScene.h"
 #include "support/HeadlessWorld.h"
+#include "windows/AbrirEscena.h"
+#include "windows/OpenSceneManager.h"
+#include "windows/SplashScreen.h"
 
 namespace {
 class StartupFlowTest : public ::testing::Test {
@@ -198,6 +202,34 @@ TEST_F(StartupFlowTest, TheDisclaimerTextComesFromTheRemoteValuesOnlyWhenBothLan
     std::string text = LabelText("disclaimerText");
     if (c.remoteText) EXPECT_EQ(text, "Remote text");
     else EXPECT_NE(text.find("invented crests"), std::string::npos) << text;
+  }
+}
+}  // namespace
+
+namespace {
+TEST(SceneLoadersTest, SplashAndButtonLoadersWaitTheirTimeAndTheNamedLoaderGoesStraight) {
+  struct Case {
+    const char* name;
+    std::function<void()> build;
+    double expected;  // seconds until the game scene; < 0: by name, in the next frame
+  };
+  const Case cases[] = {
+      {"splash", [] { GameObject::Create("splash")->AddComponent<SplashScreen>(); }, 2.0},
+      {"button", [] { GameObject::Create("opener")->AddComponent<AbrirEscena>()->tiempo = 1.5f; }, 1.5},
+      {"named", [] { GameObject::Create("named")->AddComponent<OpenSceneManager>(); }, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessWorld world;
+    world.engine().RegisterScene(1, "game", [] { GameObject::Create("gameStub"); });
+    world.LoadScene(0, "startup", c.build);
+    if (auto* opener = FindObjectOfType<AbrirEscena>()) opener->AbreEscena();
+    if (auto* named = FindObjectOfType<OpenSceneManager>()) named->OpenScene("game");
+    double start = Time::timeAsDouble;
+    world.AdvanceUntil([] { return SceneManager::ActiveSceneIndex() == 1; }, 3);
+    EXPECT_EQ(SceneManager::ActiveSceneIndex(), 1);
+    if (c.expected > 0) EXPECT_NEAR(Time::timeAsDouble - start, c.expected, 2 * world.step());
+    else EXPECT_LE(Time::timeAsDouble - start, world.step() * 1.01);
   }
 }
 }  // namespace
