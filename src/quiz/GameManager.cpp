@@ -12,21 +12,13 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "quiz/CorrectasEincorrectas.h"
 #include "quiz/QuestionPrefab.h"
 #include "quiz/QuestionTable.h"
+#include "quiz/TextController.h"
+#include "quiz/WinManager.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
-
-// The answer board and the win screen join as their components land.
-#if __has_include("quiz/CorrectasEincorrectas.h")
-#include "quiz/CorrectasEincorrectas.h"
-#endif
-#if __has_include("quiz/TextController.h")
-#include "quiz/TextController.h"
-#endif
-#if __has_include("quiz/WinManager.h")
-#include "quiz/WinManager.h"
-#endif
 
 namespace {
 constexpr size_t FIELDS_NEEDED = 10;
@@ -90,10 +82,8 @@ void GameManager::Awake() {
   if (padreShareSocialInGame) padreShareSocialInGame->SetActive(true);
   if (padreObjetoImagenPregunta) padreObjetoImagenPregunta->SetActive(true);
 
-#if __has_include("quiz/CorrectasEincorrectas.h")
   if (buttonsRespuestasPadre)
     if (auto* board = buttonsRespuestasPadre->GetComponent<CorrectasEincorrectas>()) board->desordenarRespuestas = true;
-#endif
   desordenaLasRespuestas = true;
   for (const Ref<GameObject>& icon : iconosrespuestas)
     if (icon) icon->SetActive(true);
@@ -101,21 +91,17 @@ void GameManager::Awake() {
     if (text) text->SetActive(false);
   if (padreObjetoImagenPregunta) {
     if (auto* image = padreObjetoImagenPregunta->GetComponent<Image>()) image->SetEnabled(true);
-#if __has_include("quiz/TextController.h")
     if (auto* controller = padreObjetoImagenPregunta->GetComponent<TextController>()) controller->SetEnabled(true);
-#endif
     if (auto* animator = padreObjetoImagenPregunta->GetComponent<Animator>()) animator->SetEnabled(true);
   }
 
   suenaOtraVez = false;
-#if __has_include("quiz/WinManager.h")
   if (controladorWin) {
     controladorWin->correctaEsIcono = false;
     controladorWin->correctaEsSolucion = true;
     controladorWin->quitarObjetoResplandor = true;
     controladorWin->quitarExplicacion = false;
   }
-#endif
 
   SetUpQuestions();
   if (!instance) instance = this;
@@ -157,13 +143,11 @@ void GameManager::Start() {
     recompensa = remote->winReward;
     frecuenciaRegalo = remote->frecuenciaRegalo;
   }
-#if __has_include("quiz/WinManager.h")
   if (winWindow)
     if (auto* win = winWindow->GetComponentInChildren<WinManager>(true)) {
       win->frecuenciaPremio = frecuenciaRegalo;
       win->ChivatoPremio = frecuenciaRegalo - 1;
     }
-#endif
 
   preguntaPartida = preguntaActual = PlayerPrefs::GetInt("preguntaPartida", 0);
   gold = PlayerPrefs::GetInt("gold", 0);
@@ -245,9 +229,7 @@ void GameManager::SeleccionarCategoria(int i) {
     OpenAfter(loseWindow, WINDOW_DELAY);
   } else if (preguntaActual < levels) {
     OpenAfter(partidaWindow, WINDOW_DELAY);
-#if __has_include("quiz/CorrectasEincorrectas.h")
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
-#endif
   } else {
     OpenAfter(winFinalWindow, WINDOW_DELAY);
   }
@@ -263,9 +245,7 @@ void GameManager::NextPhase() {
     OpenAfter(winFinalWindow, WINDOW_DELAY);
     Debug::Log("2");
   } else {
-#if __has_include("quiz/CorrectasEincorrectas.h")
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
-#endif
   }
 }
 

@@ -360,35 +360,12 @@ void GameScene::Build() {
   am->winFinal = gm->winFinalWindow;
 
   BuildMainMenu(ctx);
-  // Each part joins the scene as soon as its file is in the build.
-#if __has_include("GameWindow.cpp")
   BuildGameWindow(ctx);
-#else
-  Placeholder(ctx, ctx.partidaWindow, gm->mainMenu.Get());
-#endif
-#if __has_include("Hud.cpp")
   BuildHud(ctx);
-#endif
-#if __has_include("WinWindow.cpp")
   BuildWinWindow(ctx);
-#else
-  Placeholder(ctx, ctx.winWindow, ctx.partidaWindow);
-#endif
-#if __has_include("LoseWindow.cpp")
   BuildLoseWindow(ctx);
-#else
-  Placeholder(ctx, ctx.loseWindow, gm->mainMenu.Get());
-#endif
-#if __has_include("WheelWindow.cpp")
   BuildWheelWindow(ctx);
-#else
-  Placeholder(ctx, ctx.wheel, ctx.partidaWindow);
-#endif
-#if __has_include("FinalWindow.cpp")
   BuildFinalWindow(ctx);
-#else
-  Placeholder(ctx, ctx.winFinalWindow, gm->mainMenu.Get());
-#endif
   BuildMenuWindows(ctx);
   BuildSettingsWindows(ctx);
   BuildExitWindow(ctx);
