@@ -158,7 +158,7 @@ GameObject* Dialog(const GameSceneContext& ctx, GameObject* canvas, const std::s
 GameObject* CardOf(GameObject* window) { return window ? window->FindChild("card") : nullptr; }
 
 GameObject* LoadingScreen(const GameSceneContext& ctx, GameObject* canvas) {
-  GameObject* loading = UiBuilder::Panel(canvas, "loading", UiLayout::Fill(), ctx.palette.night, ctx.art.menuBackground)
+  GameObject* loading = UiBuilder::Panel(canvas, "loading", UiLayout::Fill(), {0.8f, 0.8f, 0.9f, 1.0f}, ctx.art.menuBackground)
                             ->gameObject;
   UiBuilder::Panel(loading, "logo", UiLayout::Centered({0, 200}, {900, 338}), {1, 1, 1, 1}, ctx.art.logoGame)
       ->preserveAspect = true;
