@@ -136,7 +136,8 @@ void RemoteConfigMain::SetFallbackValues() {
   urlActualizacion = StorePageUrl();
   botonLose.clear();
   urlLose.clear();
-  preguntasEmblemix.clear();
+  // The question table keeps the one the scene bundles: emptying it would leave a first launch
+  // without a single level.
   minimoValorar = 3;
   bannerTipo = 1;
 }

@@ -65,7 +65,7 @@ const std::vector<Key>& Keys() {
       {"urlActualizacion", Read::TEXT, Text(&R::urlActualizacion), STORE, STORE, "https://u.example.org", "https://u.example.org"},
       {"botonLose", Read::TEXT, Text(&R::botonLose), "", "", "1", "1"},
       {"urlLose", Read::TEXT, Text(&R::urlLose), STORE, "", "https://l.example.org", "https://l.example.org"},
-      {"preguntasEmblemix", Read::TEXT, Text(&R::preguntasEmblemix), "", "", "1,a,b,c,d,e,f,g,h,i", "1,a,b,c,d,e,f,g,h,i"},
+      {"preguntasEmblemix", Read::TEXT, Text(&R::preguntasEmblemix), "", std::nullopt, "1,a,b,c,d,e,f,g,h,i", "1,a,b,c,d,e,f,g,h,i"},
       {"minimoValorar", Read::NUMBER, Int(&R::minimoValorar), "0", "3", "4.9", "4"},
       {"bannerTipo", Read::NUMBER, Int(&R::bannerTipo), "1", "1", "1.9", "1"},
   };
