@@ -85,3 +85,6 @@ private:
   bool started_ = false;
   size_t registryIndex_ = 0;
 };
+
+// The component queries above are defined with GameObject; every user of Component gets them.
+#include "platform/core/GameObject.h"
