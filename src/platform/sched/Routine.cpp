@@ -79,8 +79,10 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   ++walking_;
   Resume(s);
   --walking_;
+  // Read before sweeping: a routine that already finished is freed by the sweep.
+  RoutineHandle handle = s.done || s.stopped ? RoutineHandle{} : RoutineHandle{s.id};
   if (walking_ == 0) Sweep();
-  return s.done || s.stopped ? RoutineHandle{} : RoutineHandle{s.id};
+  return handle;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
