@@ -43,6 +43,10 @@ struct Recorder : Component {
       calls.push_back(label + ".tick");
     }
   }
+  Routine Quick() {
+    calls.push_back(label + ".quick");
+    co_return;
+  }
   Routine Inner() {
     co_await WaitForSeconds{0.2f};
     calls.push_back(label + ".inner done @" + std::to_string(Time::frameCount));
@@ -165,6 +169,14 @@ TEST_F(LifecycleTest, DeactivationStopsRoutinesButDisablingDoesNot) {
   r->gameObject->SetActive(true);
   Step(2);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.tick"), 2);
+  EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
+TEST_F(LifecycleTest, ARoutineThatEndsAtOnceLeavesNothingRunning) {
+  auto* r = GameObject::Create("o")->AddComponent<Recorder>();
+  calls.clear();
+  EXPECT_FALSE(r->StartRoutine(r->Quick()));
+  EXPECT_EQ(calls, (std::vector<std::string>{"r.quick"}));
   EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 
