@@ -12,6 +12,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/services/JsonLinesAnalytics.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -19,12 +20,6 @@ using nlohmann::json;
 namespace {
 class AnalyticsTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "emblemix-analytics-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Every line of the file, each parsed as JSON (a line that does not parse fails the test).
   std::vector<json> ReadLines() const {
@@ -39,7 +34,8 @@ protected:
     return lines;
   }
 
-  std::string dir;
+  TempDir scratch{"emblemix-analytics"};
+  std::string dir = scratch.str();
 };
 
 int64_t NowMs() {

@@ -13,6 +13,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -25,9 +26,6 @@ protected:
   void SetUp() override {
     for (const char* name : kVariables)
       if (const char* value = std::getenv(name)) saved[name] = value;
-    std::string pattern = (fs::temp_directory_path() / "emblemix-app-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     Application::ClearOverrides();
     Debug::StartCapture();
   }
@@ -42,7 +40,6 @@ protected:
     Application::SetPersistentDataPath("");
     Application::SetTemporaryCachePath("");
     Application::SetStreamingAssetsPath("");
-    fs::remove_all(dir);
   }
   static void SetOrUnset(const char* name, const char* value) {
     if (value) setenv(name, value, 1);
@@ -50,7 +47,8 @@ protected:
   }
 
   std::map<std::string, std::string> saved;
-  fs::path dir;
+  TempDir scratch{"emblemix-app"};
+  fs::path dir = scratch.path();
 };
 }  // namespace
 

@@ -20,63 +20,35 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/TextureDownload.h"
 #include "platform/sched/MainThreadQueue.h"
+#include "support/LoopbackServer.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-// Drains the queue until done() holds or the deadline passes; false on the deadline.
-template <class Done>
-bool DrainUntil(MainThreadQueue& queue, Done done, std::chrono::milliseconds limit = 5000ms) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    queue.Drain();
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
-}
-
 // A loopback server on a free port, serving what each test registers.
 class HttpTest : public ::testing::Test {
 protected:
   void SetUp() override {
     server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-      // Holds the answer back until the test ends (bounded, so a broken test cannot hang).
-      auto deadline = std::chrono::steady_clock::now() + 5s;
-      while (!release && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+      loopback.Hold();  // until the test ends (bounded, so a broken test cannot hang)
       res.set_content("late", "text/plain");
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    thread = std::thread([this] { server.listen_after_bind(); });
-    auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
-    ASSERT_TRUE(server.is_running());
+    ASSERT_TRUE(loopback.Start());
+    port = loopback.Port();
   }
-  void TearDown() override {
-    release = true;
-    server.stop();
-    if (thread.joinable()) thread.join();
-    if (!tempDir.empty()) fs::remove_all(tempDir);
-  }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+  std::string Url(const std::string& path) const { return loopback.Url(path); }
   std::string TempFile(const std::string& name, const std::string& content) {
-    if (tempDir.empty()) {
-      std::string pattern = (fs::temp_directory_path() / "emblemix-http-XXXXXX").string();
-      EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-      tempDir = pattern;
-    }
-    fs::path file = fs::path(tempDir) / name;
+    fs::path file = tempDir / name;
     std::ofstream(file, std::ios::binary) << content;
     return file.string();
   }
 
-  httplib::Server server;
-  std::thread thread;
+  LoopbackServer loopback;
+  httplib::Server& server = loopback.server;
   int port = 0;
-  std::atomic<bool> release{false};
-  std::string tempDir;
+  TempDir tempDir{"emblemix-http"};
 };
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -22,14 +23,10 @@ namespace {
 class PrefsFileTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "emblemix-prefs-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
     Debug::StartCapture();
   }
   void TearDown() override {
     Debug::StopCapture();
-    fs::remove_all(dir);
   }
   std::string File() const { return (fs::path(dir) / "prefs.sqlite").string(); }
 
@@ -53,7 +50,8 @@ protected:
     return n;
   }
 
-  std::string dir;
+  TempDir scratch{"emblemix-prefs"};
+  std::string dir = scratch.str();
 };
 }  // namespace
 

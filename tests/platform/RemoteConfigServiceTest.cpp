@@ -18,22 +18,13 @@
 #include "platform/services/FakeRemoteConfig.h"
 #include "platform/services/FakeServicesBootstrap.h"
 #include "platform/sched/MainThreadQueue.h"
+#include "support/LoopbackServer.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-template <class Done>
-bool DrainUntil(MainThreadQueue& queue, Done done, std::chrono::milliseconds limit = 5000ms) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    queue.Drain();
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
-}
-
 // A loopback configuration server whose answer each test sets, a data directory on disk and a
 // clock the test moves.
 class RemoteConfigTest : public ::testing::Test {
@@ -46,27 +37,15 @@ protected:
     });
     server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       ++requests;
-      auto deadline = std::chrono::steady_clock::now() + 5s;
-      while (!release && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+      loopback.Hold();
       res.set_content("{}", "application/json");
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port, 0);
-    thread = std::thread([this] { server.listen_after_bind(); });
-    auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
-    ASSERT_TRUE(server.is_running());
-    std::string pattern = (fs::temp_directory_path() / "emblemix-remote-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dataDir = pattern;
+    ASSERT_TRUE(loopback.Start());
     Debug::StartCapture();
   }
   void TearDown() override {
     Debug::StopCapture();
-    release = true;
-    server.stop();
-    if (thread.joinable()) thread.join();
-    fs::remove_all(dataDir);
+    loopback.Stop();
   }
 
   void Answer(int status, std::string body, std::map<std::string, std::string> headers = {}) {
@@ -77,7 +56,7 @@ protected:
       res.set_content(body, "application/json");
     };
   }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+  std::string Url(const std::string& path) const { return loopback.Url(path); }
   RemoteConfigSettings Settings(std::string address) {
     RemoteConfigSettings settings{queue, std::move(address), dataDir};
     settings.isOnline = [] { return true; };
@@ -89,14 +68,13 @@ protected:
     return DrainUntil(queue, [&] { return task.IsFinished(); });
   }
 
-  httplib::Server server;
-  std::thread thread;
-  int port = 0;
+  LoopbackServer loopback;
+  httplib::Server& server = loopback.server;
   std::atomic<int> requests{0};
-  std::atomic<bool> release{false};
   std::mutex answerMutex;
   std::function<void(httplib::Response&)> answer = [](httplib::Response& res) { res.set_content("{}", "application/json"); };
-  std::string dataDir;
+  TempDir dataDirectory{"emblemix-remote"};
+  std::string dataDir = dataDirectory.str();
   MainThreadQueue queue;
   std::atomic<int64_t> now{1'700'000'000'000};
 };

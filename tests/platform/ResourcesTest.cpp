@@ -8,6 +8,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/resources/Resources.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -17,9 +18,6 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "emblemix-res-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
     assets = root / "assets";
     fs::create_directories(assets / "Resources");
     fs::create_directories(root / "outside");
@@ -30,7 +28,6 @@ protected:
   void TearDown() override {
     Debug::StopCapture();
     Resources::SetAssetsDirectory(previous);
-    fs::remove_all(root);
   }
   void Write(const fs::path& relative, const std::string& bytes) {
     fs::path file = assets / "Resources" / relative;
@@ -56,7 +53,8 @@ protected:
     return std::string(png.begin(), png.end());
   }
 
-  fs::path root, assets;
+  TempDir scratch{"emblemix-res"};
+  fs::path root = scratch.path(), assets;
   std::string previous;
 };
 }  // namespace
