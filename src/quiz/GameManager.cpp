@@ -17,6 +17,8 @@
 #include "quiz/QuestionTable.h"
 #include "quiz/TextController.h"
 #include "quiz/WinManager.h"
+#include "social/AbrirApp.h"
+#include "social/OpenUrl.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 
@@ -65,17 +67,21 @@ void GameManager::Awake() {
   struct Recommended {
     const SpritePtr& icon;
     const std::string& caption;
+    const std::string& url;
     Ref<Image>& image;
     Ref<Text>& label;
+    Ref<AbrirApp>& link;
   };
-  for (const Recommended& r : {Recommended{iconoJuego1, textoJuego1, imagenJuego1, objetoTextoJuego1},
-                               Recommended{iconoJuego2, textoJuego2, imagenJuego2, objetoTextoJuego2},
-                               Recommended{iconoJuego3, textoJuego3, imagenJuego3, objetoTextoJuego3}}) {
+  for (const Recommended& r :
+       {Recommended{iconoJuego1, textoJuego1, urlJuego1, imagenJuego1, objetoTextoJuego1, objetoAbrirApp1},
+        Recommended{iconoJuego2, textoJuego2, urlJuego2, imagenJuego2, objetoTextoJuego2, objetoAbrirApp2},
+        Recommended{iconoJuego3, textoJuego3, urlJuego3, imagenJuego3, objetoTextoJuego3, objetoAbrirApp3}}) {
     if (r.image) r.image->sprite = r.icon;
     if (r.label) r.label->text = r.caption;
+    if (r.link) r.link->direccionUrl = r.url;
   }
-  // The links of the recommended games and the share texts go to the link and share components,
-  // which this game does not carry yet; the win screen's link still becomes the game's one.
+  // The share texts go to the share buttons' component, which this game does not carry yet; the
+  // win screen's link still becomes the game's one.
   if (!objetosShareApp.empty()) urlGame = urlGameShareWinEmblemix;
 
   EsteticaBotones();
@@ -166,6 +172,7 @@ void GameManager::Start() {
     updateUrl = remote->urlActualizacion;
     urlBotonEmblemixOriginal = remote->urlLose;
     if (botonEmblemixOriginal) {
+      if (auto* link = botonEmblemixOriginal->GetComponent<OpenUrl>()) link->urlLink = urlBotonEmblemixOriginal;
       if (remote->botonLose == "0") botonEmblemixOriginal->SetActive(false);
       else if (remote->botonLose == "1") botonEmblemixOriginal->SetActive(true);
     }

@@ -7,6 +7,9 @@
 #include "platform/app/Application.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "social/AbrirApp.h"
+#include "social/OpenUrl.h"
 
 namespace {
 AudioClipPtr Clip(float seconds) {
@@ -304,8 +307,9 @@ struct LinkButtonCase {
 
 class LinkButtonTest : public GameManagerFixture, public ::testing::WithParamInterface<LinkButtonCase> {};
 
-TEST_P(LinkButtonTest, TheRemoteTextShowsOrHidesTheButton) {
+TEST_P(LinkButtonTest, TheRemoteTextShowsOrHidesTheButtonAndTheRemoteLinkReachesIt) {
   GameObject* button = nullptr;
+  OpenUrl* link = nullptr;
   Launch(Setup()
              .Remote([](RemoteConfigMain& r) {
                r.botonLose = GetParam().botonLose;
@@ -313,12 +317,14 @@ TEST_P(LinkButtonTest, TheRemoteTextShowsOrHidesTheButton) {
              })
              .Extra([&] {
                button = GameObject::Create("link");
+               link = button->AddComponent<OpenUrl>();
                manager->botonEmblemixOriginal = button;
              }));
   EXPECT_FALSE(button->activeSelf()) << "hidden on creation";
   world->Step();
   EXPECT_EQ(button->activeSelf(), GetParam().active);
   EXPECT_EQ(manager->urlBotonEmblemixOriginal, "https://example.org/original");
+  EXPECT_EQ(link->urlLink, "https://example.org/original") << "the button opens the remote link";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LinkButtonTest,
@@ -377,6 +383,28 @@ TEST_F(GameManagerFixture, TheNoConnectionNoticeShowsAndHides) {
   world->SetOnline(false);
   manager->DesactivarPantallaSinConexión();
   EXPECT_FALSE(manager->sinConexion->activeSelf());
+}
+
+TEST_F(GameManagerFixture, TheRecommendedGamesGetTheirIconCaptionAndLinkOnCreation) {
+  Image* icon = nullptr;
+  Text* caption = nullptr;
+  AbrirApp* link = nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  Launch(Setup().Extra([&] {
+    GameObject* entry = UiBuilder::Node(canvas, "juego2", UiLayout::Fill());
+    icon = entry->AddComponent<Image>();
+    caption = GameObject::Create("caption", entry)->AddComponent<Text>();
+    link = entry->AddComponent<AbrirApp>();
+    manager->iconoJuego2 = sprite;
+    manager->textoJuego2 = "Orbit Dash";
+    manager->urlJuego2 = "https://example.com/orbit";
+    manager->imagenJuego2 = icon;
+    manager->objetoTextoJuego2 = caption;
+    manager->objetoAbrirApp2 = link;
+  }));
+  EXPECT_EQ(icon->sprite, sprite);
+  EXPECT_EQ(caption->text, "Orbit Dash");
+  EXPECT_EQ(link->direccionUrl, "https://example.com/orbit");
 }
 
 TEST_F(GameManagerFixture, TheAnswerGridIsLaidOutOnCreation) {
