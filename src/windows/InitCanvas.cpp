@@ -100,8 +100,7 @@ void InitCanvas::Update() {
       Ref<GameObject> d = finalArray[size_t(index)];
       // A button still growing would pull against its popping out for ever (each routine waits
       // for its own target), and the window would never open; popping out wins.
-      for (auto& [object, handle] : growing_)
-        if (object == d) StopRoutine(handle);
+      StopGrowing(d.Get());
       if (d) StartRoutine(Dissapear(d, RecordedScale(d.Get())));
       timeIndex = 0.0f;
       --index;
@@ -127,7 +126,16 @@ void InitCanvas::Salida() {
 }
 
 void InitCanvas::StartAnimation(GameObject* go) {
-  if (go) StartRoutine(GameObjectAnimation(go));
+  if (!go) return;
+  // Pressed while still growing, the squash and the growth settle at about 95 % and the squash
+  // would wait there for ever, so nothing would pop out; the press wins.
+  StopGrowing(go);
+  StartRoutine(GameObjectAnimation(go));
+}
+
+void InitCanvas::StopGrowing(const GameObject* object) {
+  for (auto& [grown, handle] : growing_)
+    if (grown.Get() == object) StopRoutine(handle);
 }
 
 void InitCanvas::OpenWindow(GameObject* go) { windowToOpen = go; }

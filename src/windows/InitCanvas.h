@@ -59,6 +59,7 @@ private:
   void barajar(std::vector<Ref<GameObject>>& array);
   glm::vec3 RecordedScale(const GameObject* object) const;
   void Reappear();
+  void StopGrowing(const GameObject* object);
   bool windowWasOpen_ = false;
   // The growing routine of each object, stopped when that object starts popping out.
   std::vector<std::pair<Ref<GameObject>, RoutineHandle>> growing_;

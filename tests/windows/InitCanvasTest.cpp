@@ -132,4 +132,17 @@ TEST_F(InitCanvasTest, EnabledAgainItReappearsFromTheFirstRecordedScales) {
   world.Advance(3);
   for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->transform.localScale, SCALES[i]) << i;
 }
+
+TEST_F(InitCanvasTest, APressWhileTheButtonStillGrowsStillPopsEverythingOut) {
+  Build(false);
+  // Past 90 % of its size but not yet at its overshoot: the squash and the growth pull against
+  // each other here.
+  world.Advance(0.9);
+  intro->StartAnimation(buttons[0]);
+  intro->OpenWindow(target);
+  world.Advance(4);
+  EXPECT_EQ(intro->index, -1);
+  for (GameObject* b : buttons) EXPECT_EQ(b->transform.localScale, glm::vec3(0.0f));
+  EXPECT_TRUE(target->activeSelf());
+}
 }  // namespace
