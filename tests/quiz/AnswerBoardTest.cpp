@@ -177,6 +177,34 @@ TEST_F(AnswerBoardTest, LayingOutPastTheLastLevelOnlyBringsTheAnswersBackAndSend
   EXPECT_FALSE(bomb->activeSelf());
 }
 
+TEST_F(AnswerBoardTest, LayingOutPastTheLastLevelOnceItMayEndMovesToTheFinalWin) {
+  Play();
+  GameObject* finalWin = UiBuilder::Node(partida->GetParent(), "winFinalWindow", UiLayout::Fill());
+  finalWin->AddComponent<AnimationSender>();
+  boardC->winFinal = finalWin;
+  world.Tap("2");
+  world.Advance(0.3);
+  std::string picture = PictureOn("1");
+  analytics->Clear();
+  size_t sounds = board->GetComponent<AudioSource>()->OneShotCount();
+
+  gm->preguntaActual = 3;  // three levels: index 3 is past the end
+  gm->canEnd = true;
+  boardC->ReMakeAnswer();
+  EXPECT_EQ(board->GetComponent<AudioSource>()->OneShotCount(), sounds + 1) << "the win sound";
+  EXPECT_TRUE(LevelStarts().empty());
+  EXPECT_EQ(PictureOn("1"), picture);
+  EXPECT_TRUE(CardAnim("2")->isPressed) << "the final win lays nothing out";
+
+  world.Advance(0.45);
+  EXPECT_TRUE(IsOpen(partida));
+  world.Advance(0.1);
+  EXPECT_FALSE(IsOpen(partida));
+  EXPECT_FALSE(IsOpen(finalWin));
+  world.Advance(0.4);
+  EXPECT_TRUE(IsOpen(finalWin));
+}
+
 TEST_F(AnswerBoardTest, ACardFlippedOnTheLastLevelShowsTheNewPictureAtOnce) {
   Play();
   world.Tap("2");
