@@ -136,8 +136,10 @@ void RemoteConfigMain::SetFallbackValues() {
   urlActualizacion = StorePageUrl();
   botonLose.clear();
   urlLose.clear();
-  // The question table keeps the one the scene bundles: emptying it would leave a first launch
-  // without a single level.
+  // The question table keeps the one the scene bundles while the store has none: emptying it
+  // would leave a first launch without a single level. Once a table is stored it is emptied, so
+  // the stored table (the one the player's progress follows) is not replaced by the bundled one.
+  if (!PlayerPrefs::GetString("preguntasEmblemix", "").empty()) preguntasEmblemix.clear();
   minimoValorar = 3;
   bannerTipo = 1;
 }

@@ -261,6 +261,29 @@ TEST_F(RemoteConfigMainTest, FailedDependencyCheckSetsTheFallbacks) {
   EXPECT_TRUE(Debug::Contains("Fetch completed successfully!"));
 }
 
+TEST_F(RemoteConfigMainTest, AFailedCheckKeepsTheBundledTableOnlyWhileNoneIsStored) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> stored;
+    std::string after;
+  };
+  for (const Case& c : {Case{"first launch", std::nullopt, "bundled"}, Case{"stored but empty", "", "bundled"},
+                        Case{"a table is stored", "stored table", ""}}) {
+    SCOPED_TRACE(c.name);
+    prefs->DeleteAll();
+    if (c.stored) prefs->SetString("preguntasEmblemix", *c.stored);
+    auto check = std::make_shared<FakeServicesBootstrap>();
+    check->SetStatus(DependencyStatus::UNAVAILABLE_OTHER);
+    engine.services.Set<ServicesBootstrap>(check);
+    RemoteConfigMain* remote = Create([](RemoteConfigMain& r) { r.preguntasEmblemix = "bundled"; });
+    for (int i = 0; i < 3; ++i) engine.Tick(1 / 60.f);
+    ASSERT_TRUE(remote->dependencyFailed);
+    EXPECT_EQ(remote->preguntasEmblemix, c.after);
+    EXPECT_EQ(prefs->GetString("preguntasEmblemix", "missing"), c.stored.value_or("missing")) << "the store is left alone";
+    engine.DestroyImmediate(remote->gameObject);
+  }
+}
+
 TEST_F(RemoteConfigMainTest, DependencyCheckOutcomes) {
   struct Case {
     const char* name;
