@@ -24,7 +24,9 @@ public:
   bool disclaimerAceptado = false;    // the stored disclaimer answer is 1
   Ref<GameObject> objetoSoundSource;  // plays the panel sounds; empty: the object tagged "SoundSource"
   AudioClipPtr entradaLogoEmpresa, entradaLogoJuego, entradaDisclaimer, entradaUpdate;  // may be empty
-  std::string UrlApp;                 // opened by the update choice; replaced by the remote address
+  // Opened by the update choice: the game's page in the store until the sequence starts, then
+  // the remote address.
+  std::string UrlApp = "https://store.example.com/store/apps/details?id=com.emblemix.game";
   std::string nombreKeyDisclaimer = "Disclaimer_01";
   std::string versionRemote;          // the published version
   std::string versionApp;             // the installed version

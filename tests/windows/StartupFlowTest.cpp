@@ -18,6 +18,7 @@
 #include "scenes/startup/StartupScene.h"
 #include "support/HeadlessWorld.h"
 #include "windows/AbrirEscena.h"
+#include "windows/IntroLogoPolicy.h"
 #include "windows/OpenSceneManager.h"
 #include "windows/SplashScreen.h"
 
@@ -209,6 +210,18 @@ TEST_F(StartupFlowTest, TheDisclaimerTextComesFromTheRemoteValuesOnlyWhenBothLan
 }  // namespace
 
 namespace {
+TEST(IntroLogoPolicyTest, WithoutARemoteAddressTheUpdateChoiceOpensTheGamesStorePage) {
+  HeadlessWorld world;
+  IntroLogoPolicy* intro = nullptr;
+  world.LoadScene(0, "startup", [&] { intro = GameObject::Create("intro")->AddComponent<IntroLogoPolicy>(); });
+  world.Step();
+  intro->ActualizarVersion();
+  EXPECT_FALSE(world.Logged("Application.OpenURL: refused", LogLevel::ERROR));
+  EXPECT_EQ(Application::LastOpenedURL(), "https://store.example.com/store/apps/details?id=com.emblemix.game");
+  world.Step();
+  EXPECT_TRUE(world.engine().HasQuit());
+}
+
 TEST(SceneLoadersTest, SplashAndButtonLoadersWaitTheirTimeAndTheNamedLoaderGoesStraight) {
   struct Case {
     const char* name;
