@@ -16,4 +16,5 @@ public:
 
 private:
   bool wasOpen_ = false;
+  int haltedLevel_ = -1;  // the level whose running timer this driver halted when the lives ran out
 };

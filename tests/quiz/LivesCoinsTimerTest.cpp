@@ -232,5 +232,18 @@ TEST_F(TimerTest, TheDriverGivesEachOpeningOfAStoppedTimerTheFullTime) {
   EXPECT_TRUE(timer->tiempoEmpieza);
   EXPECT_NEAR(timer->TimeLeft(), 59.0f, 0.1f);
   EXPECT_EQ(timer->fill->fillAmount, timer->TimeLeft() / 60.0f);
+
+  // Out of lives the timer halts at once and, back on the same level, goes on from where it was.
+  world->Advance(9.0);
+  manager->health = 0;
+  world->Step();
+  EXPECT_FALSE(timer->tiempoEmpieza);
+  world->Advance(5.0);
+  EXPECT_FALSE(Open(partidaWindow));
+  manager->health = 3;  // a refill; the out-of-lives window hands back to the game window
+  Enter(partidaWindow);
+  world->Step();
+  EXPECT_TRUE(timer->tiempoEmpieza);
+  EXPECT_NEAR(timer->TimeLeft(), 50.0f, 0.1f);
 }
 }  // namespace
