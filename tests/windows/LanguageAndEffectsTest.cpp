@@ -1,9 +1,13 @@
 // The language and audio indicators of the game scene and the small visual effects: live
 // language labels and flags, labels fixed at creation, the audio switches, the shared sound
-// objects, the fading notice, the 30-frame easings, the spinner, the level label and the toggle.
+// objects, the fading notice, the 30-frame easings, the spinner, the level label, the toggle,
+// the one-shot animator starter and the rotation initialiser.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+
+#include <glm/trigonometric.hpp>
 
 #include "config/RemoteConfigMain.h"
 #include "platform/anim/Animator.h"
@@ -28,6 +32,8 @@
 #include "windows/LoadingUiRotate.h"
 #include "windows/MusicSoundInGame.h"
 #include "windows/OpacityChange.h"
+#include "windows/RotateAnimation.h"
+#include "windows/ScaleAnimationStart.h"
 #include "windows/SpinText.h"
 
 namespace {
@@ -314,5 +320,60 @@ TEST(ApareceScreenControllsTest, FirstPressShowsSecondHidesThreeSecondsLater) {
   EXPECT_TRUE(panel->activeSelf());
   world.Advance(0.2);
   EXPECT_FALSE(panel->activeSelf());
+}
+TEST(ScaleAnimationStartTest, OnCreationOnlyActiveListedObjectsWithAnAnimatorPlayScale0) {
+  HeadlessWorld world;
+  Animator *shown = nullptr, *hidden = nullptr;
+  world.LoadScene(0, "s", [&] {
+    GameObject* a = GameObject::Create("shown");
+    shown = a->AddComponent<Animator>();
+    shown->AddStandardStates();
+    shown->SetEnabled(false);
+    GameObject* b = GameObject::Create("hidden");
+    hidden = b->AddComponent<Animator>();
+    hidden->AddStandardStates();
+    b->SetActive(false);
+    GameObject* plain = GameObject::Create("plain");
+    GameObject* gone = GameObject::Create("gone");
+    auto* start = GameObject::Create("starter")->AddComponent<ScaleAnimationStart>();
+    start->objetosAnimacion = {a, b, plain, gone, nullptr};
+    DestroyImmediate(gone);
+  });
+  EXPECT_TRUE(shown->IsEnabled());
+  EXPECT_EQ(shown->CurrentState(), "Scale0");
+  EXPECT_EQ(hidden->CurrentState(), "") << "an inactive object is left alone";
+}
+
+TEST(RotateAnimationTest, TurnsFromAndToInTheViewPlaneFromTheOwnRotationQuaternion) {
+  struct Case {
+    glm::vec3 own;  // degrees
+    float fromZ, toZ, originalZ;
+  };
+  // Quaternion components of a turn of t degrees about one axis: sin(t / 2) on that axis.
+  const Case cases[] = {
+      {{0, 60, 0}, 0.5f, 180.0f, 0.0f},
+      {{0, 0, 90}, 0.0f, 180.0f, std::sin(glm::radians(45.0f))},
+  };
+  for (const Case& c : cases) {
+    HeadlessWorld world;
+    RotateAnimation* rotate = nullptr;
+    GameObject *from = nullptr, *to = nullptr;
+    world.LoadScene(0, "s", [&] {
+      GameObject* own = GameObject::Create("own");
+      own->transform.localEulerAngles = c.own;
+      from = GameObject::Create("from");
+      from->transform.localEulerAngles = {10, 20, 30};
+      to = GameObject::Create("to");
+      rotate = own->AddComponent<RotateAnimation>();
+      rotate->from = from;
+      rotate->to = to;
+    });
+    world.Step();
+    EXPECT_EQ(from->transform.localEulerAngles.x, 0.0f);
+    EXPECT_EQ(from->transform.localEulerAngles.y, 0.0f);
+    EXPECT_NEAR(from->transform.localEulerAngles.z, c.fromZ, 1e-5f);
+    EXPECT_NEAR(to->transform.localEulerAngles.z, c.toZ, 1e-4f);
+    EXPECT_NEAR(rotate->originalZ, c.originalZ, 1e-5f);
+  }
 }
 }  // namespace
