@@ -1,5 +1,5 @@
 #pragma once
-// The level label: every frame its own text reads "Has llegado al nivel" (Spanish) or
+// The level label: every frame its own text reads "Has llegado al nivel " (Spanish) or
 // "You have reach level  " (English), a line break and GameManager::preguntaActual.
 #include "platform/core/Component.h"
 

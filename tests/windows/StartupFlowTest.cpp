@@ -116,13 +116,15 @@ TEST_F(StartupFlowTest, ADifferentPublishedVersionAsksAndEitherChoiceIsHonoured)
   struct Case {
     const char* choice;
     bool quits;
+    const char* published;  // newer, older or empty: any difference asks
   };
-  for (const Case& c : {Case{"updateNow", true}, Case{"updateLater", false}}) {
-    SCOPED_TRACE(c.choice);
+  for (const Case& c : {Case{"updateNow", true, "99.0"}, Case{"updateLater", false, "0.0.1"},
+                        Case{"updateLater", false, ""}}) {
+    SCOPED_TRACE(std::string(c.choice) + " " + c.published);
     HeadlessWorld fresh;
     Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
     auto remote = std::make_shared<FakeRemoteConfig>();
-    remote->SetFetchResult({{"version", "99.0"}, {"urlActualizacion", storePage}});
+    remote->SetFetchResult({{"version", c.published}, {"urlActualizacion", storePage}});
     fresh.engine().services.Set<RemoteConfigService>(remote);
     fresh.engine().RegisterScene(1, "game", [] { GameObject::Create("gameStub"); });
     fresh.prefs().SetInt("Disclaimer_01", 1);
