@@ -199,6 +199,7 @@ TEST_F(RemoteConfigTest, OfflineFailsAtOnceWithoutARequest) {
   EXPECT_TRUE(second.IsFaulted());
   EXPECT_EQ(noNetwork.Info().failureMessage, "offline: no network connection");
   EXPECT_EQ(requests.load(), 0);
+  EXPECT_TRUE(Debug::Contains("Remote configuration fetch failed: offline: no remote configuration address"));
 }
 
 TEST_F(RemoteConfigTest, ThrottledByRetryAfterUntilItsTime) {

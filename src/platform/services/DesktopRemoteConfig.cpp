@@ -256,6 +256,8 @@ void DesktopRemoteConfig::OnFetched(FetchResult result) {
 }
 
 void DesktopRemoteConfig::Fail(FetchFailureReason reason, std::string message) {
+  // The game goes on with its defaults or the cached values; the line says why for the maker.
+  Debug::Log("Remote configuration fetch failed: " + message);
   info_.lastFetchStatus = LastFetchStatus::FAILURE;
   info_.lastFetchFailureReason = reason;
   info_.failureMessage = std::move(message);
