@@ -14,6 +14,7 @@
 #include "app/Autoplay.h"
 #include "platform/app/Application.h"
 #include "platform/audio/OpenAlAudioBackend.h"
+#include "config/RemoteConfigMain.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/render/OffscreenSurface.h"
@@ -28,6 +29,17 @@
 #include "scenes/WidgetsScene.h"
 
 namespace {
+// What the remote configuration holder has read, for scripts and makers checking a server.
+nlohmann::json RemoteConfigDump() {
+  RemoteConfigMain* config = RemoteConfigMain::instance;
+  if (!config) return nullptr;
+  return {{"updateValues", config->updateValues},     {"dependencyFailed", config->dependencyFailed},
+          {"version", config->version},               {"versionRemote", config->versionRemote},
+          {"winReward", config->winReward},           {"bombs", config->bombs},
+          {"lupa", config->lupa},                     {"frecuenciaRegalo", config->frecuenciaRegalo},
+          {"soloFuncionaConConexion", config->soloFuncionaConConexion},
+          {"orderEntries", config->order ? config->order->size() : 0}};
+}
 struct Options {
   HostOptions host;
   bool headless = false;
@@ -152,6 +164,7 @@ int RunHeadless(const Options& options) {
   ScriptRunner runner(engine, options.step, !options.fast, std::cout);
   runner.SetShotFunction(HeadlessShot());
   runner.AddDumpSection("game", [] { return GameScene::Dump(); });
+  runner.AddDumpSection("config", [] { return RemoteConfigDump(); });
   int status = 0;
   if (options.autoplay) {
     AutoplayOptions play;
