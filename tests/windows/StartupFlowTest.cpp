@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "config/FirebaseEvents.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -58,6 +59,7 @@ TEST_F(StartupFlowTest, FirstLaunchWaitsForTheValuesThenAsksForTheDisclaimer) {
   bootstrap->SetMode(FakeServicesBootstrap::Mode::MANUAL);
   Launch();
   world.Advance(2);
+  EXPECT_NE(FirebaseEvents::instance, nullptr) << "the analytics reporter starts with the game";
   EXPECT_EQ(world.prefs().GetInt("Disclaimer_01", -1), 0) << "the answer is created as not accepted";
   for (const char* panel : {"companyLogo", "disclaimerPanel", "updatePanel", "gameLogo"}) EXPECT_FALSE(Shown(panel));
 

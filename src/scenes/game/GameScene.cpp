@@ -1,9 +1,11 @@
 #include "scenes/game/GameScene.h"
+#include "scenes/startup/StartupScene.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "config/FirebaseEvents.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -229,14 +231,6 @@ Text* BilingualLabel(GameObject* parent, const std::string& name, const std::str
   return button;
 }
 
-std::string GameScene::BundledContent(const std::string& name) {
-  std::ifstream file(std::filesystem::path(Resources::AssetsDirectory()) / "content" / name, std::ios::binary);
-  if (!file) return "";
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 nlohmann::json GameScene::Dump() {
   GameManager* gm = GameManager::instance;
   if (!gm) return nullptr;
@@ -280,9 +274,11 @@ void GameScene::Build() {
   // Until the start-up scene makes it, the game scene brings its own remote-configuration holder,
   // whose defaults are the bundled question table and order.
   if (!RemoteConfigMain::instance) {
-    auto* remote = GameObject::Create("RemoteConfig")->AddComponent<RemoteConfigMain>();
-    remote->preguntasEmblemix = BundledContent("preguntas.txt");
-    remote->holderOrder = BundledContent("order.txt");
+    GameObject* config = GameObject::Create("RemoteConfig");
+    auto* remote = config->AddComponent<RemoteConfigMain>();
+    remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
+    remote->holderOrder = ReadBundledContent("order.txt").value_or("");
+    config->AddComponent<FirebaseEvents>();
   }
 
   GameSceneContext ctx;

@@ -27,9 +27,6 @@ public:
   // the level-advance flags and the names of the open windows. Null without a game manager.
   static nlohmann::json Dump();
 
-  // The bundled content file "<assets>/content/<name>" as text ("" when missing).
-  static std::string BundledContent(const std::string& name);
-
 private:
   // The game manager's private scene values (backgrounds, share texts).
   static void SetManagerSceneValues(GameSceneContext& ctx, GameObject* fondo);

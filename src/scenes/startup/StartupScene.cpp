@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "config/FirebaseEvents.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -95,6 +96,7 @@ void BuildStartupScene() {
   // The configuration holder outlives this scene; the scene's values are its defaults.
   GameObject* config = GameObject::Create("remoteConfig");
   auto* remote = config->AddComponent<RemoteConfigMain>();
+  config->AddComponent<FirebaseEvents>();  // the analytics reporter lives as long as the holder
   remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
   remote->holderOrder = ReadBundledContent("order.txt").value_or("");
   remote->versionRemote = Application::version();
