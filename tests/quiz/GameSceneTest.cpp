@@ -43,22 +43,6 @@ protected:
     return store;
   }
 
-  // The one object of that name a tap can reach, or null.
-  static GameObject* Tappable(const std::string& name) {
-    UiSystem::ComputeLayout();
-    GameObject* found = nullptr;
-    int count = 0;
-    Engine::Current().ForEachObject([&](GameObject& o) {
-      if (o.name == name && o.activeInHierarchy() && UiSystem::CanReceiveTap(&o)) {
-        found = &o;
-        ++count;
-      }
-    });
-    return count == 1 ? found : nullptr;
-  }
-  bool WaitTappable(const std::string& name, double seconds = 5.0) {
-    return world->AdvanceUntil([&] { return Tappable(name) != nullptr; }, seconds);
-  }
   bool WaitOpen(const Ref<GameObject>& window, double seconds = 5.0) {
     return world->AdvanceUntil([&] { return GameManager::IsOpen(window); }, seconds);
   }
@@ -87,15 +71,15 @@ TEST_F(GameSceneTest, TheLoadingScreenGivesWayToTheMenuAtThreeSecondsAndLoadingE
   GameObject* loading = am->pantallaCargando.Get();
   world->Advance(2.9);
   EXPECT_TRUE(loading->activeInHierarchy());
-  EXPECT_EQ(Tappable("playButton"), nullptr) << "nothing of the menu before it enters";
+  EXPECT_EQ(world->Tappable("playButton"), nullptr) << "nothing of the menu before it enters";
   world->Advance(0.15);
   EXPECT_TRUE(GameManager::IsOpen(gm->mainMenu));
   EXPECT_FALSE(loading->activeInHierarchy());
   EXPECT_FALSE(am->terminadoDeCargar);
   world->Advance(1.0);
   EXPECT_TRUE(am->terminadoDeCargar);
-  EXPECT_NE(Tappable("playButton"), nullptr);
-  EXPECT_NE(Tappable("settingsButton"), nullptr);
+  EXPECT_NE(world->Tappable("playButton"), nullptr);
+  EXPECT_NE(world->Tappable("settingsButton"), nullptr);
 }
 
 TEST_F(GameSceneTest, TheBackgroundFollowsTheMenuAndTheGame) {
@@ -105,7 +89,7 @@ TEST_F(GameSceneTest, TheBackgroundFollowsTheMenuAndTheGame) {
     if (o.name == "fondo") fondo = &o;
   });
   ASSERT_NE(fondo, nullptr);
-  ASSERT_TRUE(WaitTappable("playButton"));
+  ASSERT_TRUE(world->WaitTappable("playButton"));
   EXPECT_EQ(fondo->GetComponent<Image>()->sprite->name, "menu_background");
   world->Tap("playButton");
   ASSERT_TRUE(WaitOpen(gm->partidaWindow));
@@ -115,7 +99,7 @@ TEST_F(GameSceneTest, TheBackgroundFollowsTheMenuAndTheGame) {
 
 TEST_F(GameSceneTest, TheDumpReportsProgressAndTheOpenWindows) {
   Launch({{"gold", 30}});
-  ASSERT_TRUE(WaitTappable("playButton"));
+  ASSERT_TRUE(world->WaitTappable("playButton"));
   world->Advance(1.2);
   nlohmann::json dump = GameScene::Dump();
   EXPECT_EQ(dump["gold"], 30);
@@ -130,12 +114,12 @@ TEST_F(GameSceneTest, TheDumpReportsProgressAndTheOpenWindows) {
 
 TEST_F(GameSceneTest, WithoutNetworkThePlayButtonShowsTheNoticeAndItsButtonHidesIt) {
   Launch();
-  ASSERT_TRUE(WaitTappable("playButton"));
+  ASSERT_TRUE(world->WaitTappable("playButton"));
   world->SetOnline(false);
   world->Tap("playButton");
   EXPECT_TRUE(gm->sinConexion->activeInHierarchy());
   EXPECT_TRUE(GameManager::IsOpen(gm->mainMenu));
-  ASSERT_TRUE(WaitTappable("noConnectionClose"));
+  ASSERT_TRUE(world->WaitTappable("noConnectionClose"));
   world->Tap("noConnectionClose");
   EXPECT_FALSE(gm->sinConexion->activeInHierarchy());
 }
@@ -143,7 +127,7 @@ TEST_F(GameSceneTest, WithoutNetworkThePlayButtonShowsTheNoticeAndItsButtonHides
 // Every bundled level, from a first launch to the final win, by taps.
 TEST_F(GameSceneTest, PlaysEveryBundledLevelToTheFinalWinAndTheNextLaunchReturnsThere) {
   Launch({}, 1.0f / 30);
-  ASSERT_TRUE(WaitTappable("playButton"));
+  ASSERT_TRUE(world->WaitTappable("playButton"));
   EXPECT_EQ(Stored("Lenguage"), gm->Lenguage) << "the first launch stores the language";
   EXPECT_EQ(Stored("bombs"), gm->bombs) << "the first launch stores the remote stock";
   world->Tap("playButton");
@@ -153,11 +137,11 @@ TEST_F(GameSceneTest, PlaysEveryBundledLevelToTheFinalWinAndTheNextLaunchReturns
   int gifts = 0;
   for (int level = 0; level < levels; ++level) {
     ASSERT_TRUE(world->AdvanceUntil(
-        [&] { return GameManager::IsOpen(gm->partidaWindow) && !gm->next && Tappable("1"); }, 5.0))
+        [&] { return GameManager::IsOpen(gm->partidaWindow) && !gm->next && world->Tappable("1"); }, 5.0))
         << "level " << level;
     ASSERT_EQ(gm->preguntaActual, level);
     if (level == 0) {
-      ASSERT_TRUE(WaitTappable("2", 2.0));
+      ASSERT_TRUE(world->WaitTappable("2", 2.0));
       world->Tap("2");
       EXPECT_EQ(gm->health, 2) << "a wrong answer costs a life";
       world->Step();
@@ -165,20 +149,20 @@ TEST_F(GameSceneTest, PlaysEveryBundledLevelToTheFinalWinAndTheNextLaunchReturns
       world->Advance(0.3);
     }
     int gold = gm->gold;
-    ASSERT_TRUE(WaitTappable("1", 2.0));
+    ASSERT_TRUE(world->WaitTappable("1", 2.0));
     world->Tap("1");
     EXPECT_EQ(gm->gold, gold + gm->recompensa);
     EXPECT_EQ(Stored("gold"), gm->gold) << "coins are stored when earned";
-    ASSERT_TRUE(WaitTappable("nextButton")) << "level " << level;
+    ASSERT_TRUE(world->WaitTappable("nextButton")) << "level " << level;
     world->Tap("nextButton");
     ASSERT_TRUE(world->AdvanceUntil([&] { return !gm->next; }, 2.0));
     EXPECT_EQ(Stored("preguntaPartida"), level + 1);
     if (level + 1 < levels && world->AdvanceUntil([&] { return GameManager::IsOpen(gm->wheel); }, 0.6)) {
       ++gifts;
       EXPECT_EQ(level % gm->frecuenciaRegalo, gm->frecuenciaRegalo - 1) << "the gift comes on the frequency";
-      ASSERT_TRUE(WaitTappable("spinButton"));
+      ASSERT_TRUE(world->WaitTappable("spinButton"));
       world->Tap("spinButton");
-      ASSERT_TRUE(WaitTappable("wheelContinueButton", 10.0));
+      ASSERT_TRUE(world->WaitTappable("wheelContinueButton", 10.0));
       world->Tap("wheelContinueButton");
     }
   }
@@ -190,7 +174,7 @@ TEST_F(GameSceneTest, PlaysEveryBundledLevelToTheFinalWinAndTheNextLaunchReturns
   EXPECT_TRUE(gm->musicSource->mute) << "the final window silences the music";
 
   Launch(Snapshot());
-  ASSERT_TRUE(WaitTappable("playButton"));
+  ASSERT_TRUE(world->WaitTappable("playButton"));
   EXPECT_EQ(gm->preguntaPartida, levels);
   world->Tap("playButton");
   ASSERT_TRUE(WaitOpen(gm->winFinalWindow));

@@ -26,28 +26,12 @@ protected:
     world.LoadScene(GameScene::INDEX, GameScene::NAME, GameScene::Build);
     gm = GameManager::instance;
     ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(WaitTappable("playButton", 6));
+    ASSERT_TRUE(world.WaitTappable("playButton", 6));
     world.Tap("playButton");
-    ASSERT_TRUE(WaitTappable("4", 4)) << "the game window's cards never showed";
+    ASSERT_TRUE(world.WaitTappable("4", 4)) << "the game window's cards never showed";
   }
   void TearDown() override { Resources::SetAssetsDirectory(previousAssets); }
 
-  static GameObject* Named(const std::string& name) {
-    GameObject* found = nullptr;
-    Engine::Current().ForEachObject([&](GameObject& o) {
-      if (!found && o.name == name && o.activeInHierarchy()) found = &o;
-    });
-    return found;
-  }
-  bool WaitTappable(const std::string& name, double seconds) {
-    return world.AdvanceUntil(
-        [&] {
-          UiSystem::ComputeLayout();
-          GameObject* o = Named(name);
-          return o && UiSystem::CanReceiveTap(o);
-        },
-        seconds);
-  }
 
   HeadlessWorld world;
   std::string previousAssets;
@@ -55,43 +39,43 @@ protected:
 };
 
 TEST_F(GameWindowSceneTest, PlayShowsTheLevelOnTheCardsAndTheStockOnThePowerUps) {
-  GameObject* right = Named("1");
+  GameObject* right = world.Find("1");
   Image* picture = right->FindChild("respuesta/icono")->GetComponent<Image>();
   ASSERT_TRUE(picture->sprite);
   EXPECT_EQ(picture->sprite->name, "NIVEL 001_00000");
-  EXPECT_EQ(Named("nivel")->GetComponent<Text>()->text, "LEVEL 1");
-  EXPECT_FALSE(Named("equipo")->GetComponent<Text>()->text.empty());
+  EXPECT_EQ(world.Find("nivel")->GetComponent<Text>()->text, "LEVEL 1");
+  EXPECT_FALSE(world.Find("equipo")->GetComponent<Text>()->text.empty());
 
-  ASSERT_TRUE(WaitTappable("bombUse", 2));
-  EXPECT_EQ(Named("bombCount")->GetComponent<Text>()->text, "2");
-  EXPECT_EQ(Named("lupaCount")->GetComponent<Text>()->text, "1");
-  EXPECT_EQ(Named("bombPay"), nullptr);
-  EXPECT_EQ(Named("bombVideo"), nullptr);
+  ASSERT_TRUE(world.WaitTappable("bombUse", 2));
+  EXPECT_EQ(world.Find("bombCount")->GetComponent<Text>()->text, "2");
+  EXPECT_EQ(world.Find("lupaCount")->GetComponent<Text>()->text, "1");
+  EXPECT_EQ(world.Find("bombPay"), nullptr);
+  EXPECT_EQ(world.Find("bombVideo"), nullptr);
 
   world.Tap("bombUse");
   EXPECT_EQ(gm->bombs, 1);
   EXPECT_EQ(world.prefs().GetInt("bombs"), 1);
   int flipped = 0;
-  for (const char* name : {"1", "2", "3", "4"}) flipped += Named(name)->GetComponent<ButtonAnimation>()->isPressed;
+  for (const char* name : {"1", "2", "3", "4"}) flipped += world.Find(name)->GetComponent<ButtonAnimation>()->isPressed;
   EXPECT_EQ(flipped, 1);
 
   int gold = gm->gold;
   world.Tap("1");
   EXPECT_EQ(gm->gold, gold + gm->recompensa);
-  EXPECT_EQ(Named("hudCoins")->GetComponent<Animator>()->CurrentState(), "WinGold") << "the HUD's coins pop";
+  EXPECT_EQ(world.Find("hudCoins")->GetComponent<Animator>()->CurrentState(), "WinGold") << "the HUD's coins pop";
   EXPECT_TRUE(world.AdvanceUntil([&] { return GameManager::IsOpen(gm->winWindow); }, 1.5));
   EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
 }
 
 TEST_F(GameWindowSceneTest, TheSettingsAndShopButtonsOpenTheirInGameWindows) {
-  ASSERT_TRUE(WaitTappable("settingsInGameButton", 2));
+  ASSERT_TRUE(world.WaitTappable("settingsInGameButton", 2));
   world.Tap("settingsInGameButton");
   EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
   EXPECT_TRUE(world.AdvanceUntil([&] { return GameManager::IsOpen(gm->settingsInGame); }, 1));
 
   gm->partidaWindow->GetComponent<AnimationSender>()->PlayAnimation("Entry");
   gm->settingsInGame->GetComponent<AnimationSender>()->PlayAnimation("Exit");
-  ASSERT_TRUE(WaitTappable("shopInGameButton", 2));
+  ASSERT_TRUE(world.WaitTappable("shopInGameButton", 2));
   world.Tap("shopInGameButton");
   EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
   EXPECT_TRUE(world.AdvanceUntil([&] { return GameManager::IsOpen(gm->shopInGame); }, 1));

@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/runner/ScriptRunner.h"
 #include "platform/ui/UiSystem.h"
 
 HeadlessWorld::HeadlessWorld(float step) : prefs_(std::make_shared<MemoryPreferences>()), step_(step) {
@@ -49,17 +50,27 @@ bool HeadlessWorld::AdvanceUntil(const std::function<bool()>& pred, double secon
 
 void HeadlessWorld::Tap(const std::string& nameOrPath) {
   UiSystem::ComputeLayout();
-  std::vector<GameObject*> found;
-  bool isPath = nameOrPath.find('/') != std::string::npos;
-  engine_.ForEachObject([&](GameObject& o) {
-    GameObject* candidate = nullptr;
-    if (!isPath && o.name == nameOrPath) candidate = &o;
-    if (isPath && !o.GetParent() && o.name == nameOrPath.substr(0, nameOrPath.find('/')))
-      candidate = o.FindChild(nameOrPath.substr(nameOrPath.find('/') + 1));
-    if (candidate && candidate->activeInHierarchy() && UiSystem::CanReceiveTap(candidate)) found.push_back(candidate);
-  });
+  auto found = ScriptRunner::TapTargets(engine_, nameOrPath);
   ASSERT_EQ(found.size(), 1u) << "objects named \"" << nameOrPath << "\" that a tap can reach";
   TapAt(UiSystem::ScreenCenter(found[0]));
+}
+
+GameObject* HeadlessWorld::Tappable(const std::string& nameOrPath) {
+  UiSystem::ComputeLayout();
+  auto found = ScriptRunner::TapTargets(engine_, nameOrPath);
+  return found.size() == 1 ? found[0] : nullptr;
+}
+
+bool HeadlessWorld::WaitTappable(const std::string& nameOrPath, double seconds) {
+  return AdvanceUntil([&] { return Tappable(nameOrPath) != nullptr; }, seconds);
+}
+
+GameObject* HeadlessWorld::Find(const std::string& name) {
+  GameObject* found = nullptr;
+  engine_.ForEachObject([&](GameObject& o) {
+    if (!found && o.name == name && o.activeInHierarchy()) found = &o;
+  });
+  return found;
 }
 
 void HeadlessWorld::TapAt(glm::vec2 screenPoint) {

@@ -34,6 +34,12 @@ public:
   // Taps the centre of the one object with that name (or path) a tap can reach; fails the test
   // when there is none or more than one. The tap lands in the next frame, which this runs.
   void Tap(const std::string& nameOrPath);
+  // The one object of that name (or path) a tap can reach now, or null.
+  GameObject* Tappable(const std::string& nameOrPath);
+  // Steps until Tappable(nameOrPath) finds it or seconds of game time pass.
+  bool WaitTappable(const std::string& nameOrPath, double seconds = 5.0);
+  // The first object active in the hierarchy with that name, anywhere in the scenes, or null.
+  GameObject* Find(const std::string& name);
   void TapAt(glm::vec2 screenPoint);
   void PressBack();
   void SetOnline(bool online);

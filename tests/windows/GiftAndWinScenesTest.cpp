@@ -35,29 +35,13 @@ protected:
     world.Advance(1.5);
   }
 
-  static GameObject* Named(const std::string& name) {
-    GameObject* found = nullptr;
-    Engine::Current().ForEachObject([&](GameObject& o) {
-      if (!found && o.name == name && o.activeInHierarchy()) found = &o;
-    });
-    return found;
-  }
-  bool WaitTappable(const std::string& name, double seconds) {
-    return world.AdvanceUntil(
-        [&] {
-          UiSystem::ComputeLayout();
-          GameObject* o = Named(name);
-          return o && UiSystem::CanReceiveTap(o);
-        },
-        seconds);
-  }
   // As the answer board does after a right answer: the game window closes, the win window opens.
   void Win() {
     GameManager::Close(gm->mainMenu);
     gm->next = true;
     gm->controladorWin->SetUp();
     GameManager::OpenAfter(gm->winWindow, 0.4f);
-    ASSERT_TRUE(WaitTappable("nextButton", 3));
+    ASSERT_TRUE(world.WaitTappable("nextButton", 3));
   }
 
   HeadlessWorld world;
@@ -70,9 +54,9 @@ TEST_F(GiftAndWinScenesTest, TheWinWindowShowsTheSolvedLogoAndNextOpensTheNextLe
   gm->preguntaActual = 2;
   Win();
   const Question& q = (*gm->questionsList)[2];
-  EXPECT_EQ(Named("winLogo")->GetComponent<Image>()->sprite->name, "CORRECTO_00" + q.ID);
-  EXPECT_EQ(Named("winExplanationText")->GetComponent<Text>()->text, q.textoExplica[1]);
-  EXPECT_EQ(Named("winLevel")->GetComponent<Text>()->text, "LEVEL 3");
+  EXPECT_EQ(world.Find("winLogo")->GetComponent<Image>()->sprite->name, "CORRECTO_00" + q.ID);
+  EXPECT_EQ(world.Find("winExplanationText")->GetComponent<Text>()->text, q.textoExplica[1]);
+  EXPECT_EQ(world.Find("winLevel")->GetComponent<Text>()->text, "LEVEL 3");
   world.Tap("nextButton");
   EXPECT_FALSE(GameManager::IsOpen(gm->winWindow));
   world.Advance(0.5);
@@ -87,21 +71,21 @@ TEST_F(GiftAndWinScenesTest, TheTenthLevelOpensTheWheelWhoseSpinPaysAndLeadsBack
   gm->preguntaActual = 9;
   Win();
   world.Tap("nextButton");
-  ASSERT_TRUE(WaitTappable("spinButton", 3)) << "the gift window's entry shows the start button";
+  ASSERT_TRUE(world.WaitTappable("spinButton", 3)) << "the gift window's entry shows the start button";
   EXPECT_TRUE(GameManager::IsOpen(gm->wheel));
   EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
-  EXPECT_EQ(Named("wheelContinueButton"), nullptr);
+  EXPECT_EQ(world.Find("wheelContinueButton"), nullptr);
   auto* wheel = gm->wheel->GetComponentInChildren<FortuneWheel>();
   ASSERT_NE(wheel, nullptr);
   int stock = gm->health + gm->gold + gm->bombs + gm->lupa;
   world.Tap("spinButton");
-  EXPECT_EQ(Named("spinButton"), nullptr);
-  ASSERT_TRUE(WaitTappable("wheelContinueButton", 3.5));
+  EXPECT_EQ(world.Find("spinButton"), nullptr);
+  ASSERT_TRUE(world.WaitTappable("wheelContinueButton", 3.5));
   int won = wheel->WonSegment();
   ASSERT_GE(won, 0);
   EXPECT_EQ(wheel->SegmentUnderPointer(), won);
   EXPECT_EQ(gm->health + gm->gold + gm->bombs + gm->lupa, stock + wheel->prizes[size_t(won)].amount);
-  EXPECT_EQ(Named("wheelResult")->GetComponent<Text>()->text,
+  EXPECT_EQ(world.Find("wheelResult")->GetComponent<Text>()->text,
             FortuneWheel::Announcement(wheel->prizes[size_t(won)], 1));
   EXPECT_EQ(world.prefs().GetInt("gold"), gm->gold);
   EXPECT_EQ(world.prefs().GetInt("bombs"), gm->bombs);
@@ -116,7 +100,7 @@ TEST_F(GiftAndWinScenesTest, TheTenthLevelOpensTheWheelWhoseSpinPaysAndLeadsBack
 TEST_F(GiftAndWinScenesTest, OutOfLivesTheVideoButtonRefillsAndTheGameComesBack) {
   Launch(1, 0);
   world.Tap("playButton");
-  ASSERT_TRUE(WaitTappable("loseVideoButton", 3));
+  ASSERT_TRUE(world.WaitTappable("loseVideoButton", 3));
   EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
   world.Tap("loseVideoButton");
   EXPECT_FALSE(GameManager::IsOpen(gm->loseWindow));
@@ -131,14 +115,14 @@ TEST_F(GiftAndWinScenesTest, TheFinalWindowGoesBackToTheMenuOrStartsAgain) {
   Launch(0);
   gm->preguntaActual = gm->preguntaPartida = int(gm->questionsList->size());
   world.Tap("playButton");
-  ASSERT_TRUE(WaitTappable("finalMenuButton", 3));
-  EXPECT_EQ(Named("finalTitle")->GetComponent<Text>()->text, "EMBLEMIX");
+  ASSERT_TRUE(world.WaitTappable("finalMenuButton", 3));
+  EXPECT_EQ(world.Find("finalTitle")->GetComponent<Text>()->text, "EMBLEMIX");
   world.Tap("finalMenuButton");
-  ASSERT_TRUE(WaitTappable("playButton", 3));
+  ASSERT_TRUE(world.WaitTappable("playButton", 3));
   EXPECT_FALSE(GameManager::IsOpen(gm->winFinalWindow));
 
   world.Tap("playButton");
-  ASSERT_TRUE(WaitTappable("finalResetButton", 3));
+  ASSERT_TRUE(world.WaitTappable("finalResetButton", 3));
   world.Tap("finalResetButton");
   EXPECT_EQ(world.prefs().GetInt("preguntaPartida"), 0);
   world.Advance(0.5);
@@ -151,19 +135,19 @@ TEST_F(GiftAndWinScenesTest, TheHudFollowsLivesAndCoinsAndTheTimerRunsInTheGame)
   world.Tap("playButton");
   ASSERT_TRUE(world.AdvanceUntil([&] { return GameManager::IsOpen(gm->partidaWindow); }, 3));
   world.Advance(1.0);
-  EXPECT_TRUE(Named("hudHeart3"));
-  EXPECT_EQ(Named("goldCounter")->GetComponent<Text>()->text, "12");
+  EXPECT_TRUE(world.Find("hudHeart3"));
+  EXPECT_EQ(world.Find("goldCounter")->GetComponent<Text>()->text, "12");
   gm->health = 5;
   gm->gold = 15;
   world.Step(3);
-  EXPECT_EQ(Named("hudHeartCount")->GetComponent<Text>()->text, "x 5");
-  EXPECT_EQ(Named("hudHeart3"), nullptr);
-  EXPECT_EQ(Named("goldCounter")->GetComponent<Text>()->text, "15");
+  EXPECT_EQ(world.Find("hudHeartCount")->GetComponent<Text>()->text, "x 5");
+  EXPECT_EQ(world.Find("hudHeart3"), nullptr);
+  EXPECT_EQ(world.Find("goldCounter")->GetComponent<Text>()->text, "15");
   gm->health = 2;
   world.Step();
-  EXPECT_TRUE(Named("hudHeart2"));
-  EXPECT_EQ(Named("hudHeart3"), nullptr);
-  EXPECT_TRUE(Named("hudHeart3Empty"));
-  EXPECT_EQ(Named("hudTimerSeconds")->GetComponent<Text>()->text, "59");
+  EXPECT_TRUE(world.Find("hudHeart2"));
+  EXPECT_EQ(world.Find("hudHeart3"), nullptr);
+  EXPECT_TRUE(world.Find("hudHeart3Empty"));
+  EXPECT_EQ(world.Find("hudTimerSeconds")->GetComponent<Text>()->text, "59");
 }
 }  // namespace

@@ -153,12 +153,12 @@ void ScriptRunner::Frames(int count) {
   for (int i = 0; i < count && !engine_.HasQuit(); ++i) OneFrame();
 }
 
-std::vector<GameObject*> ScriptRunner::TapTargets(const std::string& nameOrPath) const {
+std::vector<GameObject*> ScriptRunner::TapTargets(Engine& engine, const std::string& nameOrPath) {
   std::vector<GameObject*> out;
   bool isPath = nameOrPath.find('/') != std::string::npos;
   std::string first = nameOrPath.substr(0, nameOrPath.find('/'));
   std::string rest = isPath ? nameOrPath.substr(nameOrPath.find('/') + 1) : "";
-  engine_.ForEachObject([&](GameObject& o) {
+  engine.ForEachObject([&](GameObject& o) {
     GameObject* candidate = nullptr;
     if (!isPath && o.name == nameOrPath) candidate = &o;
     if (isPath && !o.GetParent() && o.name == first) candidate = o.FindChild(rest);

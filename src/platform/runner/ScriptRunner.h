@@ -34,8 +34,10 @@ public:
   void Frames(int count);
   // The JSON line that `dump` prints.
   nlohmann::json Dump() const;
-  // Objects named (or at the path) that a tap at their centre would reach.
-  std::vector<GameObject*> TapTargets(const std::string& nameOrPath) const;
+  // Objects named (or at the path from a root, "a/b/c") that a tap at their centre would reach,
+  // from the last layout.
+  static std::vector<GameObject*> TapTargets(Engine& engine, const std::string& nameOrPath);
+  std::vector<GameObject*> TapTargets(const std::string& nameOrPath) const { return TapTargets(engine_, nameOrPath); }
 
 private:
   bool Execute(const std::string& command, const std::string& argument, std::string& error);
