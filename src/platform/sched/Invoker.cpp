@@ -29,7 +29,8 @@ void InvokeScheduler::RunDue(double time, uint64_t frame) {
   for (const Call& c : calls_)
     if (c.due <= time && c.frameMade < frame) due.emplace_back(c.due, c.seq);
   std::sort(due.begin(), due.end());
-  for (auto& [when, seq] : due) {
+  for (const auto& entry : due) {
+    uint64_t seq = entry.second;
     auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.seq == seq; });
     if (it == calls_.end()) continue;  // cancelled by an earlier call
     Call call = std::move(*it);
