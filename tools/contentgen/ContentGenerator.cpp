@@ -105,7 +105,7 @@ bool ContentGenerator::Run() {
   }
   for (const UiItem& item : UiPainter::Items())
     jobs.push_back(PictureJob(resources / "UI" / item.file, item.width, item.height, [file = item.file](Raster& r) { UiPainter::Paint(file, r); }));
-  for (const SoundSpec& sound : SoundSynth::Sounds())
+  for (const SoundEntry& sound : SoundSynth::Sounds())
     jobs.push_back([path = resources / "Sounds" / sound.file, file = std::string(sound.file)] {
       return SoundSynth::WriteWav(path.string(), SoundSynth::Render(file));
     });

@@ -170,8 +170,8 @@ const Song GAME_SONG{{{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}},
                      true};
 }  // namespace
 
-const std::vector<SoundSpec>& SoundSynth::Sounds() {
-  static const std::vector<SoundSpec> sounds = {
+const std::vector<SoundEntry>& SoundSynth::Sounds() {
+  static const std::vector<SoundEntry> sounds = {
       {"right.wav", 0.6},  {"wrong.wav", 0.55},  {"coin.wav", 0.35},   {"bomb.wav", 1.0},        {"magnifier.wav", 0.8},
       {"window.wav", 0.35}, {"click.wav", 0.06}, {"reward.wav", 1.4},  {"music_menu.wav", 8.0}, {"music_game.wav", 8.0},
   };
@@ -179,10 +179,10 @@ const std::vector<SoundSpec>& SoundSynth::Sounds() {
 }
 
 std::vector<float> SoundSynth::Render(const std::string& file) {
-  for (const SoundSpec& spec : Sounds()) {
-    if (file != spec.file) continue;
+  for (const SoundEntry& entry : Sounds()) {
+    if (file != entry.file) continue;
     bool loop = file.rfind("music_", 0) == 0;
-    Track t(spec.seconds, loop);
+    Track t(entry.seconds, loop);
     if (file == "right.wav") Right(t);
     else if (file == "wrong.wav") Wrong(t);
     else if (file == "coin.wav") Coin(t);

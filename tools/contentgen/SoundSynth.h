@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct SoundSpec {
+struct SoundEntry {
   const char* file;  // e.g. "right.wav"
   double seconds;    // exact length
 };
@@ -17,7 +17,7 @@ public:
   static constexpr int SAMPLE_RATE = 44100;
 
   // Every sound the game uses, with its length.
-  static const std::vector<SoundSpec>& Sounds();
+  static const std::vector<SoundEntry>& Sounds();
   // The samples of one sound by file name (empty for an unknown name), peak at 0.85.
   static std::vector<float> Render(const std::string& file);
   // Writes mono 16-bit PCM WAV; false (with a message on stderr) when it cannot.
