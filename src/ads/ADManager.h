@@ -1,0 +1,116 @@
+#pragma once
+// The game's one advertising component. It starts the advertising service one second after its
+// first frame, keeps one banner view, one interstitial and one rewarded ad loaded, paces
+// interstitials by the saved level with the remote spacings, and pays rewarded videos by the kind
+// the caller named (lives and a bomb, a life refill, the coins of a power-up). It lives for the
+// whole run; without an advertising service installed every request only writes its log line.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/AdvertisingService.h"
+
+enum class TIPO_BANNER : int32_t {
+  BANNER_PEQUEÑO_ABAJO = 0,
+  BANNER_ADAPTATIVO_ABAJO = 1,
+  BANNER_PEQUEÑO_ARRIBA = 2,
+};
+
+class ADManager : public Component {
+public:
+  // The single live component (the first one created), or nullptr. Callers test it first.
+  static inline ADManager* instance = nullptr;
+
+  // Built-in units of the studio's account.
+  static constexpr const char* PRODUCTION_BANNER = "house-emblemix/banner/7301";
+  static constexpr const char* PRODUCTION_INTERSTITIAL = "house-emblemix/interstitial/7302";
+  static constexpr const char* PRODUCTION_REWARDED = "house-emblemix/rewarded/7303";
+
+  std::string appId = "house-emblemix~app-7300";
+  std::string banner_id = PRODUCTION_BANNER;
+  std::string interstitial_Ad_ID = PRODUCTION_INTERSTITIAL;
+  std::string rewardedAd_ID = PRODUCTION_REWARDED;
+  TIPO_BANNER banner_tipo = TIPO_BANNER::BANNER_PEQUEÑO_ABAJO;
+  std::string banner_id_Test = "house-test/banner/0001";
+  std::string interstitial_Ad_Test = "house-test/interstitial/0002";
+  std::string rewardedAd_Test = "house-test/rewarded/0003";
+  int32_t frecuenciaAnuncios = 4;
+  bool test = true;
+
+private:
+  std::shared_ptr<BannerView> bannerView;
+  std::shared_ptr<InterstitialAd> interstitial_Ad;
+  std::shared_ptr<RewardedAd> rewardedAd;
+
+public:
+  Ref<GameObject> botonreward;  // the shop button that asked for the last video (its name is logged)
+  AudioClipPtr sonidoRecompensa;
+  int32_t contadorAnuncios = 0;  // counted requests since the last interstitial shown
+  int32_t iInter = 1;            // call counter of CounterInterstitial
+  bool shoop = false, inGame = false, comprarUno = false, quitarTodos = false;  // pending reward kind
+
+  // Singleton: keeps the first, a later one destroys its object; both survive scene loads.
+  // Empty unit settings fall back to the built-in units (all three).
+  void Awake() override;
+  // Schedules Empieza after 1 s.
+  void Start() override;
+  void OnDestroy() override;
+
+  // Takes the spacing, test switch and banner layout from the remote configuration, picks the
+  // test units when testing, then starts the service: rewarded, interstitial and banner load.
+  void Empieza();
+  // Tears every ad down, clears the counter and the button, and runs Empieza 1 s later.
+  void ReiniciaAdmob();
+
+  // The counted interstitial request: shows one on every n-th call (n from the saved level);
+  // when none is ready the call costs nothing and the next one tries again.
+  void ShowInterstitial();
+  // The same request for buttons and screens.
+  void NormalInterstitial() { ShowInterstitial(); }
+  // A second counter: every frecuenciaAnuncios-th call reaches ShowInterstitial.
+  void CounterInterstitial();
+
+  void Display_Banner();
+  void ShowAdBanner();
+  void HideAdBanner();
+  void RemoveBanner();
+
+  void LoadInterstitialAd();
+  void DestroyAdInsterstitial();
+  void LogResponseInfo();
+
+  // Records the reward kind (one flag set) and shows the video when one is loaded, else writes
+  // "Rewarded ad not ready" and grants nothing.
+  void AskForReward(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos);
+  // Shows the loaded rewarded ad; the arguments are not read.
+  void Display_Reward_Video(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos);
+  // The grant of the pending kind, "bombs" stored, the kinds cleared, the next video loaded.
+  void RecompensaDeVideo();
+  void DestroyAdRewardVideo();
+  // Handlers of an older event source; nothing subscribes them.
+  void HandleRewardBasedVideoRewarded(Object* sender, const AdReward& args);
+  void HandleRewardBasedVideoClosed(Object* sender);
+
+  // The spacing for a saved level with the remote spacings (below 10, 15, 20, from 20 on).
+  static int32_t SpacingFor(int32_t savedLevel, int32_t level10, int32_t level15, int32_t level20, int32_t remaining);
+
+  // Held ads, for tests and the dump.
+  bool HasBanner() const { return bannerView != nullptr; }
+  bool HasInterstitial() const { return interstitial_Ad != nullptr; }
+  bool HasRewarded() const { return rewardedAd != nullptr; }
+
+protected:
+  std::span<const InvokableMethod> InvokableMethods() const override;
+
+private:
+  void CreateBannerView();
+  void ListenToBannerEvents();
+  void RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad);
+  void LoadAdRewardVideo();
+  void RewardedAdEvents(const std::shared_ptr<RewardedAd>& ad);
+  void OnRewardEarned();
+  void ApplyGrant(bool runPowerUps);
+};
