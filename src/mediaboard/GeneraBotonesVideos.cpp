@@ -1,0 +1,5 @@
+#include "mediaboard/GeneraBotonesVideos.h"
+
+#include "mediaboard/MediaBoard.h"
+
+void GeneraBotonesVideos::Start() { botonesVideos = MediaBoard::Children(*gameObject); }

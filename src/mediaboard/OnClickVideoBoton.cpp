@@ -1,0 +1,56 @@
+#include "mediaboard/OnClickVideoBoton.h"
+
+#include "mediaboard/MediaBoard.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Debug.h"
+#include "windows/AnimationManager.h"
+#include "windows/AnimationSender.h"
+
+#if __has_include("ads/ADManager.h")
+#include "ads/ADManager.h"
+#define MEDIABOARD_HAS_AD_MANAGER 1
+#endif
+
+void OnClickVideoBoton::Start() {
+  pantallaCatVideos = GameObject::FindWithTag("PANT_CAT_VIDEOS");
+  objetoAnimationManager = GameObject::FindWithTag("AnimationManager");
+  objetoSoundSource = GameObject::FindWithTag("SoundSource");
+  pantallaVideo = GameObject::FindWithTag("PANTALLA_VIDEO");
+}
+
+void OnClickVideoBoton::Update() {
+  bool open = AnimationSender::IsOpen(pantallaVideo.Get());
+  if (open && !pantallaVideoAbierta) {
+    Debug::Log("SE HA ABIERTO LA PANTALLA DE VIDEO");
+    MuestraAnuncio();
+    pantallaVideoAbierta = true;
+  } else if (!open && pantallaVideoAbierta) {
+    Debug::Log("SE HA CERRADO LA PANTALLA DE VIDEO");
+    pantallaVideoAbierta = false;
+  }
+}
+
+void OnClickVideoBoton::MuestraAnuncio() {
+#ifdef MEDIABOARD_HAS_AD_MANAGER
+  // No ad manager in the scene (the sound-board demo, tests): no ad.
+  if (ADManager::instance) ADManager::instance->NormalInterstitial();
+#endif
+}
+
+void OnClickVideoBoton::SaleDePantalla(float tiempoSalida) {
+  if (pantallaCatVideos)
+    if (auto* sender = pantallaCatVideos->GetComponent<AnimationSender>()) sender->PlayAnimation("Exit");
+  SuenaClick();
+  if (objetoAnimationManager)
+    if (auto* manager = objetoAnimationManager->GetComponent<AnimationManager>()) manager->SetUpTime(tiempoSalida);
+}
+
+void OnClickVideoBoton::SuenaClick() {
+  if (AudioSource* s = MediaBoard::SourceOf(objetoSoundSource)) s->Play();
+}
+
+void OnClickVideoBoton::EntraPantallaNueva() {
+  SuenaClick();
+  if (objetoAnimationManager && pantallaVideo)
+    if (auto* manager = objetoAnimationManager->GetComponent<AnimationManager>()) manager->OpenWindow(pantallaVideo.Get());
+}
