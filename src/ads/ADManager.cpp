@@ -80,6 +80,7 @@ void ADManager::ReiniciaAdmob() {
 }
 
 void ADManager::ShowInterstitial() {
+  if (!Ads()) return;  // no advertising on this platform: nothing to count or show
   int32_t n = frecuenciaAnuncios;
   if (RemoteConfigMain* remote = RemoteConfigMain::instance) {
     n = SpacingFor(PlayerPrefs::GetInt("preguntaPartida", 0), remote->interstitialLevel_10,
@@ -269,6 +270,7 @@ void ADManager::DestroyAdRewardVideo() {
 }
 
 void ADManager::AskForReward(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos) {
+  if (!Ads()) return;
   shoop = _shoop;
   inGame = _inGame;
   comprarUno = _comprarUno;

@@ -97,6 +97,8 @@ public:
   // The spacing for a saved level with the remote spacings (below 10, 15, 20, from 20 on).
   static int32_t SpacingFor(int32_t savedLevel, int32_t level10, int32_t level15, int32_t level20, int32_t remaining);
 
+  // True when a rewarded video can be shown now (a service is installed and an ad is loaded).
+  bool RewardReady() const { return rewardedAd && rewardedAd->CanShowAd(); }
   // Held ads, for tests and the dump.
   bool HasBanner() const { return bannerView != nullptr; }
   bool HasInterstitial() const { return interstitial_Ad != nullptr; }

@@ -23,6 +23,9 @@ Autoplay::Autoplay(Engine& engine, ScriptRunner& runner, std::ostream& out, Auto
 bool Autoplay::WaitFor(const std::function<bool()>& condition, double seconds) {
   for (double waited = 0; !condition(); waited += POLL) {
     if (waited >= seconds || engine_.HasQuit()) return false;
+    // A house ad or the consent form covers the game until dismissed, as a person would.
+    for (const char* dismiss : {"adClose", "consentAccept"})
+      if (CanTap(dismiss)) Tap(dismiss);
     runner_.Advance(POLL);
   }
   return true;
@@ -84,7 +87,10 @@ int Autoplay::Run() {
     Tap(CanTap("disclaimerAccept") ? "disclaimerAccept" : "updateLater");
   if (!WaitFor([] { return GameManager::instance != nullptr; }, 1.0)) return Stuck("this scene has no game");
   GameManager* gm = GameManager::instance;
-  if (!WaitFor([&] { return Open(gm->mainMenu) && CanTap("playButton"); }, SCREEN_TIMEOUT))
+  // After enough launches the rate window may take the main menu's place: rate later.
+  auto menuStep = [&] { return (Open(gm->mainMenu) && CanTap("playButton")) || CanTap("rateLater"); };
+  while (WaitFor(menuStep, SCREEN_TIMEOUT) && CanTap("rateLater")) Tap("rateLater");
+  if (!WaitFor([&] { return Open(gm->mainMenu) && CanTap("playButton"); }, 1.0))
     return Stuck("the main menu did not show");
   Tap("playButton");
 

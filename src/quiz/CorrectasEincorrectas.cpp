@@ -1,5 +1,6 @@
 #include "quiz/CorrectasEincorrectas.h"
 
+#include "ads/ADManager.h"
 #include "config/FirebaseEvents.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
@@ -97,6 +98,7 @@ void CorrectasEincorrectas::ReMakeAnswer() {
     if (ButtonAnimation* card = CardOf(b.Get())) card->isPressed = false;
 
   if (FirebaseEvents::instance) FirebaseEvents::instance->LevelStart(std::to_string(gm->preguntaActual + 1));
+  if (ADManager::instance) ADManager::instance->ShowInterstitial();
 
   Question* q = CurrentQuestion();
   if (!q) return;
@@ -197,8 +199,11 @@ Routine CorrectasEincorrectas::GainGoldTime(Ref<GameObject> g) {
   if (windows && g) windows->OpenWindow(g.Get());
 }
 
-void CorrectasEincorrectas::AskForVideo() {
-  if (Application::IsOnline()) return;  // the rewarded video belongs to advertising, not built yet
+void CorrectasEincorrectas::AskForVideo(bool bomb) {
+  if (Application::IsOnline()) {
+    if (ADManager::instance) ADManager::instance->AskForReward(false, false, bomb, !bomb);
+    return;
+  }
   if (GameManager::instance) GameManager::instance->ActivarPantallaSinconexión();
   Debug::Log("Error. Check internet connection!");
 }
@@ -215,7 +220,7 @@ void CorrectasEincorrectas::DestroyRamdom() {
   Question* q = CurrentQuestion();
   if (!gm || !q || gm->next) return;
   if (gm->bombs == 0 && gm->gold < gm->comprarUnoPrecio) {
-    AskForVideo();
+    AskForVideo(true);
     return;
   }
 
@@ -243,7 +248,7 @@ void CorrectasEincorrectas::DestroyAll() {
   Question* q = CurrentQuestion();
   if (!canDestryoAgain || !gm || !q || gm->next) return;
   if (gm->gold < gm->quitarTodos && gm->lupa == 0) {
-    AskForVideo();
+    AskForVideo(false);
     return;
   }
   canDestryoAgain = false;

@@ -118,9 +118,9 @@ private:
   // Active answer buttons whose button is interactable (a rejected card's is not).
   std::vector<Button*> ButtonsInPlay() const;
   void PlayOnce(const AudioClipPtr& clip);
-  // No power-up and too few coins: a rewarded video when online (only once advertising exists),
-  // otherwise the no-connection notice.
-  void AskForVideo();
+  // No power-up and too few coins: a rewarded video paying the bomb's (bomb) or the magnifier's
+  // coins when online, otherwise the no-connection notice.
+  void AskForVideo(bool bomb);
   void DestroyOnCorrect();
   void ResetButton();
   Routine GainGoldTime(Ref<GameObject> g);

@@ -1,5 +1,6 @@
 #include "quiz/GameManager.h"
 
+#include "ads/ADManager.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
@@ -19,6 +20,7 @@
 #include "quiz/WinManager.h"
 #include "social/AbrirApp.h"
 #include "social/OpenUrl.h"
+#include "social/ShareScript.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 
@@ -80,9 +82,20 @@ void GameManager::Awake() {
     if (r.label) r.label->text = r.caption;
     if (r.link) r.link->direccionUrl = r.url;
   }
-  // The share texts go to the share buttons' component, which this game does not carry yet; the
-  // win screen's link still becomes the game's one.
-  if (!objetosShareApp.empty()) urlGame = urlGameShareWinEmblemix;
+  for (const Ref<GameObject>& button : objetosShareApp) {
+    auto* share = button ? button->GetComponent<ShareScript>() : nullptr;
+    if (!share) continue;
+    share->spanish = TextSpainShareWinEmblemix;
+    share->english = TextEngShareWinEmblemix;
+    share->urlGame = urlGame = urlGameShareWinEmblemix;
+    share->imageToShare = imageToShareEmblemix;
+  }
+  if (GameObject* social = objetoShareSocialScreen.Get())
+    if (auto* share = social->GetComponent<ShareScript>()) {
+      share->spanish = textoAyudaSpain;
+      share->english = textoAyudaEng;
+      share->urlGame = urlGame;
+    }
 
   EsteticaBotones();
   if (padreShareSocialInGame) padreShareSocialInGame->SetActive(true);
@@ -291,8 +304,8 @@ void GameManager::ActivarPantallaSinconexión() {
 }
 
 void GameManager::DesactivarPantallaSinConexión() {
-  // Restarting advertising waits for the advertising component; hiding never does.
   if (sinConexion) sinConexion->SetActive(false);
+  if (Application::IsOnline() && ADManager::instance) ADManager::instance->ReiniciaAdmob();
 }
 
 void GameManager::UpdateGame() {

@@ -63,6 +63,8 @@ tap disclaimerAccept
 wait 3.5
 dump
 wait 5
+tap consentAccept
+wait 1
 tap playButton
 wait 3
 tap 1

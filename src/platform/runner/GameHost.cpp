@@ -12,8 +12,12 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/DesktopRemoteConfig.h"
+#include "platform/services/DesktopConsent.h"
 #include "platform/services/DesktopServicesBootstrap.h"
+#include "platform/services/DesktopShareSheet.h"
+#include "platform/services/HouseAds.h"
 #include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/UnavailableReview.h"
 #include "platform/ui/UiSystem.h"
 
 namespace {
@@ -58,6 +62,11 @@ GameHost::GameHost(const HostOptions& options) {
   engine_->services.Set<ServicesBootstrap>(std::make_shared<DesktopServicesBootstrap>(engine_->Queue(), dataDir));
   auto analytics = std::make_shared<JsonLinesAnalytics>(dataDir);
   engine_->services.Set<AnalyticsService>(analytics);
+  engine_->services.Set<ShareService>(std::make_shared<DesktopShareSheet>(dataDir));
+  engine_->services.Set<ReviewService>(std::make_shared<UnavailableReview>(engine_->Queue()));
+  engine_->services.Set<AdvertisingService>(
+      std::make_shared<HouseAds>(engine_->Queue(), HouseAds::GamesFromContent(Resources::AssetsDirectory())));
+  engine_->services.Set<ConsentService>(std::make_shared<DesktopConsent>(engine_->Queue(), prefs));
   InstallUi(*engine_);
   engine_->AddQuitHook([prefs, analytics] {
     prefs->Save();

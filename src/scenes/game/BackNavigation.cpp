@@ -1,8 +1,10 @@
-// The back key of the game scene: one BackManager with every window of the table. The scene has
-// no rating prompt or category windows yet, so those entries stay empty and their rows never act.
+// The back key of the game scene: one BackManager with every window of the table. On the rate
+// window the key presses its "later" button, which gives the key back afterwards. The scene has
+// no category windows yet, so those entries stay empty and their rows never act.
 #include "platform/core/GameObject.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameSceneParts.h"
+#include "social/Valoracion.h"
 #include "windows/BackManager.h"
 
 void BuildBackNavigation(GameSceneContext& ctx) {
@@ -23,4 +25,8 @@ void BuildBackNavigation(GameSceneContext& ctx) {
   back->shoopinGame = gm->shopInGame;
   back->winfinal = gm->winFinalWindow;
   back->mainMusic = ctx.sounds.musicMenu;
+  back->rate = ctx.rateWindow;
+  back->butoonRate = ctx.rateLater;
+  if (ctx.rateWindow)
+    if (auto* rating = ctx.rateWindow->GetComponent<Valoracion>()) rating->objetoBackManager = back->gameObject;
 }

@@ -278,6 +278,7 @@ void GameScene::Build() {
     auto* remote = config->AddComponent<RemoteConfigMain>();
     remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
     remote->holderOrder = ReadBundledContent("order.txt").value_or("");
+    remote->moreGames = ReadBundledContent("crosspromo.json").value_or("");
     config->AddComponent<FirebaseEvents>();
   }
 
@@ -352,6 +353,7 @@ void GameScene::Build() {
   gm->disclaimer = Dialog(ctx, canvas, "disclaimer", "AVISO", "NOTICE");
   gm->disclaimerFirstTime = Dialog(ctx, canvas, "disclaimerFirstTime", "AVISO", "NOTICE");
   gm->update = Dialog(ctx, canvas, "update", "NUEVA VERSIÓN", "NEW VERSION");
+  ctx.rateWindow = Dialog(ctx, canvas, "rate", "VALÓRANOS", "RATE US");
   am->pantallaMenuPrincipal = gm->mainMenu;
   am->winFinal = gm->winFinalWindow;
 
@@ -363,19 +365,24 @@ void GameScene::Build() {
   BuildWheelWindow(ctx);
   BuildFinalWindow(ctx);
   BuildMenuWindows(ctx);
+  BuildMoreGamesWindow(ctx);
+  BuildShopWindows(ctx);
   BuildSettingsWindows(ctx);
   BuildExitWindow(ctx);
   BuildDisclaimerWindows(ctx);
   BuildResetWindow(ctx);
   BuildUpdateWindow(ctx);
+  BuildRateWindow(ctx);
 
   am->pantallaCargando = LoadingScreen(ctx, canvas);
   gm->sinConexion = NoConnectionNotice(ctx, canvas);
   BuildBackNavigation(ctx);
+  BuildAdvertising(ctx);
 
   for (const Ref<GameObject>* window :
        {&gm->mainMenu, &gm->exitWindow, &gm->moreGames, &gm->shop, &gm->settings, &gm->partidaWindow, &gm->winWindow,
         &gm->settingsInGame, &gm->loseWindow, &gm->shopInGame, &gm->winFinalWindow, &gm->disclaimer,
         &gm->disclaimerFirstTime, &gm->resetearValores, &gm->update, &gm->wheel})
     HideUntilEntry(window->Get());
+  HideUntilEntry(ctx.rateWindow);
 }

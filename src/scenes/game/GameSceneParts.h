@@ -78,6 +78,8 @@ struct GameSceneContext {
   GameObject* winFinalWindow = nullptr;
   GameObject* winFinalCard = nullptr;
   GameObject* hud = nullptr;  // the hearts and coin counter strip on the game window's card
+  GameObject* rateWindow = nullptr;  // the rate window's shell ("rate")
+  Button* rateLater = nullptr;       // its "later" button, which the back key presses
 };
 
 // Helpers for parts, defined in GameScene.cpp.
@@ -110,3 +112,7 @@ void BuildDisclaimerWindows(GameSceneContext& ctx); // disclaimer, disclaimerFir
 void BuildResetWindow(GameSceneContext& ctx);       // resetearValores: resetConfirm, resetCancel
 void BuildUpdateWindow(GameSceneContext& ctx);      // update: updateGame, updateBack
 void BuildBackNavigation(GameSceneContext& ctx);    // the BackManager; call after sinConexion is made
+void BuildMoreGamesWindow(GameSceneContext& ctx);   // moreGames: the cross-promotion list; after BuildMenuWindows
+void BuildRateWindow(GameSceneContext& ctx);        // rate: stars, rateLater; the launch counter
+void BuildShopWindows(GameSceneContext& ctx);       // shop, shopInGame: stock labels, video button, back
+void BuildAdvertising(GameSceneContext& ctx);       // the ADManager and the consent form

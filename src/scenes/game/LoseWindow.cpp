@@ -1,6 +1,9 @@
 // The out-of-lives window: an empty heart, the way to get lives back and the link to the original
 // game (the game manager's `botonEmblemixOriginal`, shown by the remote configuration). As soon as
 // lives are back, its CorrectoManager returns the player to the same level.
+#include "ads/ADManager.h"
+#include "ads/compras.h"
+#include "platform/app/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "quiz/CorrectoManager.h"
@@ -23,12 +26,20 @@ void BuildLoseWindow(GameSceneContext& ctx) {
                  "You are out of lives. Get 3 lives back and carry on with this level.",
                  UiLayout::Centered({0, -60}, {800, 220}), 46, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
 
-  // Until rewarded videos exist this button pays what the video will pay: three lives. Only at 0
-  // lives, so a second tap while the window leaves gives nothing more.
+  // A rewarded video pays the refill. When no video can be shown while online (no advertising
+  // here, or every load failed) the refill is given at once, so a player is never stuck at 0
+  // lives; offline the video path opens the no-connection notice. Only at 0 lives, so a second
+  // tap while the window leaves gives nothing more.
   Ref<GameManager> manager = gm;
+  Ref<compras> shop = ctx.loseWindow->AddComponent<compras>();
   StyledButton(ctx, card, "loseVideoButton", UiLayout::Centered({0, -290}, {780, 150}),
-               [manager] { if (manager && manager->health < 1) manager->HealthAnim(); }, "VER VÍDEO: +3 VIDAS",
-               "WATCH VIDEO: +3 LIVES", ctx.art.buttonPrimary, 42);
+               [manager, shop] {
+                 if (!manager || manager->health >= 1 || !shop) return;
+                 bool video = ADManager::instance && ADManager::instance->RewardReady();
+                 if (video || !Application::IsOnline()) shop->RewardLose();
+                 else manager->HealthAnim();
+               },
+               "VER VÍDEO: +3 VIDAS", "WATCH VIDEO: +3 LIVES", ctx.art.buttonPrimary, 42);
 
   ::Button* original = StyledButton(ctx, card, "loseLinkButton", UiLayout::Centered({0, -470}, {780, 130}), nullptr,
                                     "JUEGA AL EMBLEMIX ORIGINAL", "PLAY THE ORIGINAL EMBLEMIX",

@@ -1,5 +1,5 @@
-// The shops and the more-games list: until the shop rewards and the cross-promotion list are
-// built, each shows its title, what it will hold and a way back.
+// The more-games list: until the cross-promotion list is built, it shows its title, what it
+// will hold and a way back. The shops are built in ShopWindows.cpp.
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameSceneParts.h"
@@ -15,12 +15,7 @@ void Message(const GameSceneContext& ctx, GameObject* window, const std::string&
 void BuildMenuWindows(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
   GameObject* menu = gm->mainMenu.Get();
-  GameObject* game = gm->partidaWindow.Get();
 
-  Message(ctx, gm->shop.Get(), "Consigue vidas, bombas y lupas.", "Get lives, bombs and magnifiers.");
-  Placeholder(ctx, gm->shop.Get(), menu);
-  Message(ctx, gm->shopInGame.Get(), "Consigue vidas, bombas y lupas.", "Get lives, bombs and magnifiers.");
-  Placeholder(ctx, gm->shopInGame.Get(), game);
   Message(ctx, gm->moreGames.Get(), "Otros juegos de EMBLEMIX STUDIO.", "More games from EMBLEMIX STUDIO.");
   Placeholder(ctx, gm->moreGames.Get(), menu);
 }

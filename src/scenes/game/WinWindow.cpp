@@ -1,6 +1,6 @@
 // The win window: the solved logo with its explanation, the sponsor of the level when the remote
-// configuration asks for one, the next-level control, and the share panel that the share feature
-// will capture. The card (920 x 1240, title on top) comes from the scene shell.
+// configuration asks for one, the next-level control, the share button and the share panel
+// whose logo it shares. The card (920 x 1240, title on top) comes from the scene shell.
 #include <string>
 
 #include "platform/prefs/PlayerPrefs.h"
@@ -13,6 +13,7 @@
 #include "quiz/shareWindow.h"
 #include "scenes/game/GameSceneParts.h"
 #include "social/AbrirApp.h"
+#include "social/ShareScript.h"
 
 void BuildWinWindow(GameSceneContext& ctx) {
   GameObject* card = ctx.winCard;
@@ -81,14 +82,15 @@ void BuildWinWindow(GameSceneContext& ctx) {
   StyledButton(ctx, card, "nextButton", UiLayout::Centered({0, -545}, {560, 130}),
                [winRef] { if (winRef) winRef->SiguientePregunta(); }, "SIGUIENTE", "NEXT", ctx.art.buttonPrimary);
 
-  // The share buttons join when sharing exists; the game manager already knows them.
+  // The share button: the game manager gives it the texts, the link and the fallback picture; a
+  // press shares the solved logo when the share panel shows one.
   GameObject* share = UiBuilder::Node(card, "winShareControls", UiLayout::Centered({360, 500}, {120, 120}));
-  Image* shareButton = UiBuilder::Button(share, "winShareButton", UiLayout::Fill(), nullptr, "", {1, 1, 1, 1},
-                                         ctx.art.share)
-                           ->GetComponent<Image>();
-  shareButton->preserveAspect = true;
+  ::Button* shareButton = UiBuilder::Button(share, "winShareButton", UiLayout::Fill(), nullptr, "", {1, 1, 1, 1},
+                                            ctx.art.share);
+  shareButton->GetComponent<Image>()->preserveAspect = true;
+  auto* shareScript = shareButton->gameObject->AddComponent<ShareScript>();
+  if (!gm->imageToShareEmblemix && ctx.art.logoGame) gm->imageToShareEmblemix = ctx.art.logoGame->texture;
   gm->objetosShareApp = {shareButton->gameObject};
-  share->SetActive(false);
 
   // The share panel: what a share of the level shows (logo and question). Never drawn here.
   GameObject* panel = UiBuilder::Node(card, "sharePanel", UiLayout::Centered({0, 0}, {512, 512}));
@@ -99,4 +101,12 @@ void BuildWinWindow(GameSceneContext& ctx) {
   sharePicture->camiseta = shareLogo->gameObject;
   sharePicture->nombre = UiBuilder::Label(panel, "shareQuestion", "", UiLayout::Centered({0, -200}, {500, 100}), 36,
                                           TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+
+  Ref<ShareScript> shareRef = shareScript;
+  Ref<Image> solvedLogo = shareLogo;
+  shareButton->onClick.AddListener([shareRef, solvedLogo] {
+    if (!shareRef) return;
+    if (solvedLogo && solvedLogo->sprite && solvedLogo->sprite->texture) shareRef->imageToShare = solvedLogo->sprite->texture;
+    shareRef->ShareNormal();
+  });
 }

@@ -99,6 +99,7 @@ void BuildStartupScene() {
   config->AddComponent<FirebaseEvents>();  // the analytics reporter lives as long as the holder
   remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
   remote->holderOrder = ReadBundledContent("order.txt").value_or("");
+  remote->moreGames = ReadBundledContent("crosspromo.json").value_or("");
   remote->versionRemote = Application::version();
 
   GameObject* soundSource = GameObject::Create("soundSource");

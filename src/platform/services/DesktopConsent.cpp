@@ -1,0 +1,79 @@
+#include "platform/services/DesktopConsent.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/sched/MainThreadQueue.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace {
+class DesktopConsentForm : public ConsentForm, public std::enable_shared_from_this<DesktopConsentForm> {
+public:
+  explicit DesktopConsentForm(DesktopConsent& owner) : owner_(owner) {}
+  void Show(std::function<void(std::optional<ConsentError>)> onDismissed) override {
+    if (overlay_) {
+      owner_.queue().Post([onDismissed] { onDismissed(ConsentError{"The consent form is already on show."}); });
+      return;
+    }
+    dismissed_ = std::move(onDismissed);
+    std::weak_ptr<DesktopConsentForm> weak = shared_from_this();
+    GameObject* canvas = UiBuilder::Canvas("consentForm", DesktopConsent::OVERLAY_SORTING_ORDER);
+    DontDestroyOnLoad(canvas);
+    UiBuilder::Panel(canvas, "consentShade", UiLayout::Fill(), {0.02f, 0.03f, 0.08f, 0.85f});
+    Image* card = UiBuilder::Panel(canvas, "consentCard", UiLayout::Centered({0, 0}, {920, 1000}),
+                                   {0.98f, 0.95f, 0.88f, 1.0f});
+    UiBuilder::Label(card->gameObject, "consentText",
+                     "EMBLEMIX shows ads from EMBLEMIX STUDIO. May we use your data to choose them?\n"
+                     "EMBLEMIX muestra anuncios de EMBLEMIX STUDIO. ¿Podemos usar tus datos para elegirlos?",
+                     UiLayout::Centered({0, 180}, {820, 520}), 44);
+    UiBuilder::Button(card->gameObject, "consentAccept", UiLayout::Centered({0, -200}, {700, 140}),
+                      [weak] { if (auto s = weak.lock()) s->Answer(true); }, "OK / ACEPTAR",
+                      {0.35f, 0.72f, 0.38f, 1.0f});
+    UiBuilder::Button(card->gameObject, "consentDecline", UiLayout::Centered({0, -380}, {700, 140}),
+                      [weak] { if (auto s = weak.lock()) s->Answer(false); }, "NO, THANKS / NO, GRACIAS",
+                      {0.80f, 0.72f, 0.58f, 1.0f});
+    overlay_ = canvas;
+  }
+
+private:
+  void Answer(bool accepted) {
+    owner_.Decide(accepted);
+    if (overlay_) ::Destroy(overlay_.Get());
+    overlay_ = nullptr;
+    auto done = std::move(dismissed_);
+    dismissed_ = nullptr;
+    if (done) owner_.queue().Post([done] { done(std::nullopt); });
+  }
+  DesktopConsent& owner_;
+  Ref<GameObject> overlay_;
+  std::function<void(std::optional<ConsentError>)> dismissed_;
+};
+}  // namespace
+
+void DesktopConsent::Update(const ConsentRequestParameters&, std::function<void(std::optional<ConsentError>)> done) {
+  updated_ = true;
+  queue_.Post([done] { done(std::nullopt); });
+}
+
+ConsentStatus DesktopConsent::Status() const {
+  if (!updated_) return ConsentStatus::UNKNOWN;
+  return prefs_->HasKey(DECISION_KEY) ? ConsentStatus::OBTAINED : ConsentStatus::REQUIRED;
+}
+
+void DesktopConsent::LoadConsentForm(
+    std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> done) {
+  if (!updated_) {
+    queue_.Post([done] { done(nullptr, ConsentError{"Consent information was not updated."}); });
+    return;
+  }
+  auto form = std::make_shared<DesktopConsentForm>(*this);
+  queue_.Post([done, form] { done(form, std::nullopt); });
+}
+
+void DesktopConsent::Decide(bool accepted) {
+  prefs_->SetString(DECISION_KEY, accepted ? "accepted" : "declined");
+  prefs_->Save();
+}

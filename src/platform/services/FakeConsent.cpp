@@ -1,0 +1,44 @@
+#include "platform/services/FakeConsent.h"
+
+#include "platform/sched/MainThreadQueue.h"
+
+class FakeConsentForm : public ConsentForm {
+public:
+  explicit FakeConsentForm(FakeConsent& owner) : owner_(owner) {}
+  void Show(std::function<void(std::optional<ConsentError>)> onDismissed) override {
+    ++owner_.shows;
+    if (owner_.showError) {
+      std::string error = *owner_.showError;
+      owner_.queue_.Post([onDismissed, error] { onDismissed(ConsentError{error}); });
+      return;
+    }
+    owner_.pendingShow_ = std::move(onDismissed);
+  }
+
+private:
+  FakeConsent& owner_;
+};
+
+void FakeConsent::Update(const ConsentRequestParameters& parameters, std::function<void(std::optional<ConsentError>)> done) {
+  ++updates;
+  lastParameters = parameters;
+  auto error = updateError;
+  queue_.Post([done, error] { done(error ? std::optional<ConsentError>(ConsentError{*error}) : std::nullopt); });
+}
+
+void FakeConsent::LoadConsentForm(std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> done) {
+  ++loads;
+  if (loadError) {
+    std::string error = *loadError;
+    queue_.Post([done, error] { done(nullptr, ConsentError{error}); });
+    return;
+  }
+  auto form = std::make_shared<FakeConsentForm>(*this);
+  queue_.Post([done, form] { done(form, std::nullopt); });
+}
+
+void FakeConsent::Dismiss() {
+  auto done = std::move(pendingShow_);
+  pendingShow_ = nullptr;
+  if (done) queue_.Post([done] { done(std::nullopt); });
+}

@@ -1,0 +1,61 @@
+// The shop (from the main menu) and the in-game shop: the player's lives, bombs and magnifiers,
+// each counting toward a new value as it changes, a video button that pays 3 lives and a bomb,
+// and a way back. The video needs the network; offline the button opens the no-connection notice.
+#include "ads/ShoopInfo.h"
+#include "ads/compras.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "quiz/GameManager.h"
+#include "scenes/game/GameSceneParts.h"
+
+namespace {
+struct Stock {
+  const char* name;
+  SpritePtr icon;
+  bool hearth, bomb, lupa;
+};
+
+void StockRow(const GameSceneContext& ctx, GameObject* card, const std::string& prefix, const Stock& stock, float x) {
+  GameObject* cell = UiBuilder::Node(card, prefix + stock.name, UiLayout::Centered({x, 260}, {260, 320}));
+  Image* icon = UiBuilder::Panel(cell, "icon", UiLayout::Centered({0, 60}, {180, 180}), {1, 1, 1, 1}, stock.icon);
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+  Text* label = UiBuilder::Label(cell, "count", "+0", UiLayout::Centered({0, -110}, {260, 100}), 64,
+                                 TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+  label->raycastTarget = false;
+  UiBuilder::Animate(cell);
+  cell->AddComponent<ShoopInfo>()->SetSwitches(stock.hearth, stock.bomb, stock.lupa);
+}
+
+void Shop(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
+  GameObject* card = window->FindChild("card");
+  const std::string prefix = window->name;
+  const Stock stocks[] = {{"Lives", ctx.art.heart, true, false, false},
+                          {"Bombs", ctx.art.bomb, false, true, false},
+                          {"Magnifiers", ctx.art.magnifier, false, false, true}};
+  float x = -290;
+  for (const Stock& stock : stocks) {
+    StockRow(ctx, card, prefix, stock, x);
+    x += 290;
+  }
+  auto* actions = window->AddComponent<compras>();
+  Ref<compras> shop = actions;
+  ::Button* video = StyledButton(ctx, card, prefix + "VideoButton", UiLayout::Centered({0, -120}, {780, 170}),
+                                 nullptr, "VER VÍDEO: +3 VIDAS +1 BOMBA", "WATCH VIDEO: +3 LIVES +1 BOMB",
+                                 ctx.art.buttonPrimary, 40);
+  Ref<GameObject> videoObject = video->gameObject;
+  video->onClick.AddListener([shop, videoObject] {
+    if (!shop) return;
+    shop->RewardDesbloquea(videoObject.Get());
+    shop->RewardShop();
+  });
+  Placeholder(ctx, window, back);
+}
+}  // namespace
+
+void BuildShopWindows(GameSceneContext& ctx) {
+  GameManager* gm = ctx.manager;
+  Shop(ctx, gm->shop.Get(), gm->mainMenu.Get());
+  Shop(ctx, gm->shopInGame.Get(), gm->partidaWindow.Get());
+}
