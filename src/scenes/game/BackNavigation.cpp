@@ -2,6 +2,7 @@
 // window the key presses its "later" button, which gives the key back afterwards. The scene has
 // no category windows yet, so those entries stay empty and their rows never act.
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameSceneParts.h"
 #include "social/Valoracion.h"

@@ -268,6 +268,7 @@ void GameScene::SetManagerSceneValues(GameSceneContext& ctx, GameObject* fondo) 
   gm->TextSpainShareWinEmblemix = "¡He resuelto este emblema en EMBLEMIX! ¿Sabes cuál es?";
   gm->TextEngShareWinEmblemix = "I solved this emblem in EMBLEMIX! Do you know which one it is?";
   gm->urlGameShareWinEmblemix = gm->urlBotonEmblemixOriginal;
+  if (ctx.art.logoGame) gm->imageToShareEmblemix = ctx.art.logoGame->texture;
 }
 
 void GameScene::Build() {

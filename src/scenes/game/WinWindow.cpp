@@ -89,7 +89,6 @@ void BuildWinWindow(GameSceneContext& ctx) {
                                             ctx.art.share);
   shareButton->GetComponent<Image>()->preserveAspect = true;
   auto* shareScript = shareButton->gameObject->AddComponent<ShareScript>();
-  if (!gm->imageToShareEmblemix && ctx.art.logoGame) gm->imageToShareEmblemix = ctx.art.logoGame->texture;
   gm->objetosShareApp = {shareButton->gameObject};
 
   // The share panel: what a share of the level shows (logo and question). Never drawn here.
