@@ -1,0 +1,163 @@
+// The desktop house ads and consent form in the headless world: a shown interstitial covers the
+// game and takes every tap until `adClose`; a rewarded video only offers `adClose` after its
+// countdown and then pays; offline loads fail. The consent form asks until answered, and the
+// answer, kept in the preferences file, holds on the next launch.
+#include <gtest/gtest.h>
+
+#include "ads/ConstentFormAnt.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/services/DesktopConsent.h"
+#include "platform/services/FakeConsent.h"
+#include "platform/services/HouseAds.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiBuilder.h"
+#include "support/HeadlessWorld.h"
+#include "support/TempDir.h"
+
+namespace {
+class HouseAdsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    world.SetOnline(true);
+    world.LoadScene(0, "under", [this] {
+      GameObject* canvas = UiBuilder::Canvas("game");
+      UiBuilder::Button(canvas, "gameButton", UiLayout::Centered({0, 0}, {1080, 1920}), [this] { ++gameTaps; });
+    });
+  }
+  HeadlessWorld world;
+  HouseAds ads{world.engine().Queue(), {"SILUETIX", "MAPAMIX"}};
+  int gameTaps = 0;
+};
+
+TEST_F(HouseAdsTest, AnInterstitialCatchesEveryTapUntilClosed) {
+  std::shared_ptr<InterstitialAd> ad;
+  ads.LoadInterstitial("unit", {}, [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) { ad = a; });
+  EXPECT_FALSE(ad) << "the answer comes on the game loop";
+  world.Step();
+  ASSERT_TRUE(ad);
+  std::vector<std::string> events;
+  ad->events.onFullScreenOpened = [&] { events.push_back("opened"); };
+  ad->events.onFullScreenClosed = [&] { events.push_back("closed"); };
+  ad->Show();
+  EXPECT_FALSE(ad->CanShowAd());
+  world.Step();
+  EXPECT_EQ(world.Tappable("gameButton"), nullptr);
+  world.TapAt({540, 300});
+  EXPECT_EQ(gameTaps, 0);
+  world.Tap("adClose");
+  world.Step();
+  EXPECT_EQ(events, (std::vector<std::string>{"opened", "closed"}));
+  world.Tap("gameButton");
+  EXPECT_EQ(gameTaps, 1);
+}
+
+TEST_F(HouseAdsTest, ARewardedVideoPaysWhenClosedAfterItsCountdown) {
+  std::shared_ptr<RewardedAd> ad;
+  ads.LoadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd> a, std::optional<AdError>) { ad = a; });
+  world.Step();
+  ASSERT_TRUE(ad);
+  int earned = 0;
+  ad->Show([&](const AdReward&) { ++earned; });
+  world.Advance(HouseAds::REWARD_COUNTDOWN_SECONDS - 0.5);
+  EXPECT_EQ(world.Tappable("adClose"), nullptr) << "no way out before the countdown";
+  ASSERT_TRUE(world.WaitTappable("adClose", 1.0));
+  world.Tap("adClose");
+  world.Step();
+  EXPECT_EQ(earned, 1);
+  EXPECT_NE(world.Tappable("gameButton"), nullptr);
+}
+
+TEST_F(HouseAdsTest, OfflineOrWithoutGamesEveryLoadFails) {
+  std::optional<AdError> offline, empty;
+  world.SetOnline(false);
+  ads.LoadInterstitial("unit", {}, [&](std::shared_ptr<InterstitialAd>, std::optional<AdError> e) { offline = e; });
+  world.SetOnline(true);
+  HouseAds none{world.engine().Queue(), {}};
+  none.LoadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd>, std::optional<AdError> e) { empty = e; });
+  world.Step();
+  ASSERT_TRUE(offline);
+  ASSERT_TRUE(empty);
+  EXPECT_NE(offline->message.find("unreachable"), std::string::npos);
+  EXPECT_NE(empty->message.find("No fill"), std::string::npos);
+}
+
+TEST(HouseAdsContent, TheBundledPackListsTheSiblingGames) {
+  auto games = HouseAds::GamesFromContent(EMBLEMIX_ASSETS_DIR);
+  EXPECT_EQ(games, (std::vector<std::string>{"SILUETIX", "MAPAMIX", "SONORIX"}));
+}
+
+// One launch: a fresh world over the preferences file in dir, with the consent form on.
+struct ConsentLaunch {
+  explicit ConsentLaunch(const std::string& dir) : prefs(std::make_shared<SqlitePreferences>(dir)) {
+    world.engine().services.Set<PreferencesStore>(prefs);
+    world.engine().services.Set<ConsentService>(std::make_shared<DesktopConsent>(world.engine().Queue(), prefs));
+    world.LoadScene(0, "consent", [] { GameObject::Create("consent")->AddComponent<ConstentFormAnt>()->seCargaAutoEnAwake = true; });
+  }
+  HeadlessWorld world;
+  std::shared_ptr<SqlitePreferences> prefs;
+};
+
+TEST(DesktopConsentTest, TheFormAsksUntilAnsweredAndTheAnswerHoldsOnTheNextLaunch) {
+  TempDir dir("consent");
+  {
+    ConsentLaunch first(dir.str());
+    ASSERT_TRUE(first.world.WaitTappable("consentAccept", 1.0));
+    first.world.Tap("consentDecline");
+    first.world.Step(5);
+    EXPECT_EQ(first.world.Tappable("consentAccept"), nullptr) << "answered: not asked again";
+    EXPECT_EQ(first.prefs->GetString(DesktopConsent::DECISION_KEY), "declined");
+  }
+  ConsentLaunch second(dir.str());
+  second.world.Step(10);
+  EXPECT_EQ(second.world.Tappable("consentAccept"), nullptr);
+  EXPECT_EQ(second.world.engine().services.Get<ConsentService>()->Status(), ConsentStatus::OBTAINED);
+}
+
+class ConsentExchangeTest : public ::testing::Test {
+protected:
+  void Launch(bool automatic) {
+    world.engine().services.Set<ConsentService>(consent);
+    world.LoadScene(0, "consent", [automatic] {
+      GameObject::Create("consent")->AddComponent<ConstentFormAnt>()->seCargaAutoEnAwake = automatic;
+    });
+    world.Step(3);
+  }
+  HeadlessWorld world;
+  std::shared_ptr<FakeConsent> consent = std::make_shared<FakeConsent>(world.engine().Queue());
+};
+
+TEST_F(ConsentExchangeTest, TheFormShowsAgainAfterEachDismissalWhileConsentIsRequired) {
+  Launch(true);
+  EXPECT_EQ(consent->shows, 1);
+  EXPECT_TRUE(consent->lastParameters.consentDebugSettings.debugGeography == DebugGeography::EEA);
+  EXPECT_EQ(consent->lastParameters.consentDebugSettings.testDeviceHashedIds.at(0).size(), 32u);
+  consent->Dismiss();
+  world.Step(3);
+  EXPECT_EQ(consent->shows, 2);
+  consent->status = ConsentStatus::OBTAINED;
+  consent->Dismiss();
+  world.Step(3);
+  EXPECT_EQ(consent->loads, 3) << "loaded once more";
+  EXPECT_EQ(consent->shows, 2) << "but no longer shown";
+}
+
+TEST_F(ConsentExchangeTest, NotRequiredLoadsWithoutShowingAndAFailureEndsTheExchange) {
+  consent->status = ConsentStatus::NOT_REQUIRED;
+  Launch(true);
+  EXPECT_EQ(consent->loads, 1);
+  EXPECT_EQ(consent->shows, 0);
+
+  consent->status = ConsentStatus::REQUIRED;
+  consent->loadError = "form unavailable";
+  GameObject* again = GameObject::Create("button");
+  again->AddComponent<ConstentFormAnt>()->CargaContentForm();
+  world.Step(3);
+  EXPECT_TRUE(world.Logged("form unavailable", LogLevel::ERROR));
+  EXPECT_EQ(consent->shows, 0);
+}
+
+TEST_F(ConsentExchangeTest, WithoutTheSwitchNothingIsAsked) {
+  Launch(false);
+  EXPECT_EQ(consent->updates, 0);
+}
+}  // namespace
