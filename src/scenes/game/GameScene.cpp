@@ -280,6 +280,7 @@ void GameScene::Build() {
     remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
     remote->holderOrder = ReadBundledContent("order.txt").value_or("");
     remote->moreGames = ReadBundledContent("crosspromo.json").value_or("");
+    remote->minimoValorar = 3;  // the rate prompt waits for the fourth launch
     config->AddComponent<FirebaseEvents>();
   }
 

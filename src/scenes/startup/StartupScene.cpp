@@ -100,6 +100,7 @@ void BuildStartupScene() {
   remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
   remote->holderOrder = ReadBundledContent("order.txt").value_or("");
   remote->moreGames = ReadBundledContent("crosspromo.json").value_or("");
+  remote->minimoValorar = 3;  // the rate prompt waits for the fourth launch
   remote->versionRemote = Application::version();
 
   GameObject* soundSource = GameObject::Create("soundSource");

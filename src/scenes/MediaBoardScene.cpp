@@ -1,0 +1,259 @@
+#include "scenes/MediaBoardScene.h"
+
+#include <string>
+
+#include "mediaboard/BotonFxDirect.h"
+#include "mediaboard/BotonLoop.h"
+#include "mediaboard/ControlaSecuenciador.h"
+#include "mediaboard/ControlaVerBotonesScroll.h"
+#include "mediaboard/DestruyeScroll.h"
+#include "mediaboard/GeneraBotonesMemes.h"
+#include "mediaboard/InstaciaScroll.h"
+#include "mediaboard/ModificadorBoton.h"
+#include "mediaboard/PianoKeyScript.h"
+#include "mediaboard/PositionScrooll.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "windows/AnimationSender.h"
+
+namespace {
+constexpr Color kInk{0.114f, 0.137f, 0.251f, 1.0f};
+constexpr Color kCream{1.0f, 0.965f, 0.890f, 1.0f};
+constexpr Color kPanel{0.992f, 0.973f, 0.933f, 1.0f};
+constexpr Color kPrimary{0.961f, 0.651f, 0.137f, 1.0f};
+constexpr Color kSecondary{0.122f, 0.710f, 0.659f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The media list's viewport on the canvas (reference pixels, y up from the bottom): rows whose
+// centre lies in this band show their picture.
+constexpr float kListCentreY = 960.0f - 560.0f;
+constexpr float kListHalfHeight = 260.0f;
+
+SpritePtr Art(const std::string& name, float border = 0.0f) {
+  SpritePtr sprite = Resources::LoadSprite("UI/" + name);
+  if (sprite && border > 0.0f) sprite->border = glm::vec4(border);
+  return sprite;
+}
+
+Image* Sliced(GameObject* parent, const std::string& name, const UiLayout& layout, const std::string& art, Color flat) {
+  SpritePtr sprite = Art(art, 36.0f);
+  Image* image = UiBuilder::Panel(parent, name, layout, sprite ? kWhite : flat, sprite);
+  image->type = ImageType::SLICED;
+  image->raycastTarget = false;
+  return image;
+}
+
+void Title(GameObject* parent, const std::string& text, float y) {
+  UiBuilder::Label(parent, "title" + std::to_string(static_cast<int>(y)), text, UiLayout::Centered({0, y}, {960, 70}), 44,
+                   TextAnchor::MIDDLE_LEFT, kInk)->bold = true;
+}
+
+// A pad button: the tap area, the released and pressed faces, a radial progress fill and a caption.
+struct Pad {
+  GameObject* object;
+  Image* released;
+  Image* pressed;
+  Image* fill;
+};
+
+Pad MakePad(GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 at, glm::vec2 size) {
+  ::Button* button = UiBuilder::Button(parent, name, UiLayout::Centered(at, size), nullptr, "", {1, 1, 1, 0});
+  GameObject* o = button->gameObject;
+  Pad pad{o, Sliced(o, name + "Released", UiLayout::Fill(), "button_secondary", kSecondary),
+          Sliced(o, name + "Pressed", UiLayout::Fill(), "button_primary", kPrimary), nullptr};
+  SpritePtr star = Art("icon_star");
+  pad.fill = UiBuilder::Panel(o, name + "Fill", UiLayout::Centered({0, 20}, {70, 70}), star ? kWhite : kInk, star);
+  pad.fill->fillMethod = FillMethod::RADIAL_360;
+  pad.fill->fillOrigin = Image::ORIGIN_360_TOP;
+  pad.fill->fillAmount = 0.0f;
+  pad.fill->preserveAspect = true;
+  pad.fill->raycastTarget = false;
+  Text* label = UiBuilder::Label(o, name + "Label", caption, UiLayout::Centered({0, -45}, {size.x - 20, 50}), 30,
+                                 TextAnchor::MIDDLE_CENTER, kWhite);
+  label->bold = true;
+  label->raycastTarget = false;
+  o->AddComponent<AudioSource>();
+  return pad;
+}
+
+void SoundBoard(GameObject* canvas) {
+  Title(canvas, "Botonera · Sound board", 800);
+  struct Case {
+    const char* name;
+    const char* caption;
+    const char* sound;
+    BotonFxDirect::TIPO_BOTON_FX mode;
+  };
+  const Case cases[] = {{"fxNormal", "Una vez", "coin", BotonFxDirect::NORMAL},
+                        {"fxToggle", "Play/Stop", "reward", BotonFxDirect::CONMUTA},
+                        {"fxLoop", "Bucle", "music_menu", BotonFxDirect::LOOP},
+                        {"fxPad", "Pad", "music_game", BotonFxDirect::LOOP_PAD}};
+  float x = -360.0f;
+  for (const Case& c : cases) {
+    Pad pad = MakePad(canvas, c.name, c.caption, {x, 660}, {220, 180});
+    auto* fx = pad.object->AddComponent<BotonFxDirect>();
+    fx->botonTipo = c.mode;
+    fx->sonidoFxDirect = Resources::LoadAudioClip(std::string("Sounds/") + c.sound);
+    fx->despulsado = pad.released;
+    fx->pulsado = pad.pressed;
+    fx->fillSonido = pad.fill;
+    Ref<BotonFxDirect> ref = fx;
+    pad.object->GetComponent<::Button>()->onClick.AddListener([ref] {
+      if (ref) ref->ActivaSonidoFxDirect();
+    });
+    x += 240.0f;
+  }
+  // Piano keys: the same note a third, a fifth and an octave up.
+  const float semitones[] = {0, 4, 7, 12};
+  const char* names[] = {"Do", "Mi", "Sol", "Do'"};
+  AudioClipPtr note = Resources::LoadAudioClip("Sounds/right");
+  for (int i = 0; i < 4; ++i) {
+    ::Button* key = UiBuilder::Button(canvas, std::string("pianoKey") + std::to_string(i),
+                                      UiLayout::Centered({-360.0f + 240.0f * i, 500}, {200, 90}), nullptr, names[i],
+                                      kCream);
+    key->gameObject->AddComponent<AudioSource>()->clip = note;
+    auto* piano = key->gameObject->AddComponent<PianoKeyScript>();
+    piano->semitone_offset = semitones[i];
+    Ref<PianoKeyScript> ref = piano;
+    key->onClick.AddListener([ref] {
+      if (ref) ref->OnMouseDown();
+    });
+  }
+}
+
+void Sequencer(GameObject* canvas) {
+  Title(canvas, "Secuenciador · Sequencer", 380);
+  GameObject* board = UiBuilder::Node(canvas, "sequencer", UiLayout::Centered({0, 240}, {960, 200}));
+  auto* sequencer = board->AddComponent<ControlaSecuenciador>();
+  sequencer->secuenciadorTipo = ControlaSecuenciador::LOOP_CONMUTA;
+  const char* sounds[] = {"music_menu", "music_game", "magnifier"};
+  const char* captions[] = {"Loop A", "Loop B", "Loop C"};
+  for (int i = 0; i < 3; ++i) {
+    Pad pad = MakePad(board, std::string("loop") + static_cast<char>('A' + i), captions[i], {-320.0f + 240.0f * i, 0},
+                      {220, 180});
+    auto* loopButton = pad.object->AddComponent<BotonLoop>();
+    loopButton->despulsado = pad.released;
+    loopButton->pulsado = pad.pressed;
+    loopButton->fillSonido = pad.fill;
+    loopButton->controladorLoop = board;
+    sequencer->botonesLoops.emplace_back(pad.object);
+    sequencer->clipLoops.push_back(Resources::LoadAudioClip(std::string("Sounds/") + sounds[i]));
+    Ref<BotonLoop> ref = loopButton;
+    pad.object->GetComponent<::Button>()->onClick.AddListener([ref] {
+      if (ref) ref->ActivaBotonLoop();
+    });
+  }
+  // Several loops at once, or one at a time.
+  Ref<ControlaSecuenciador> seq = sequencer;
+  ::Button* together = UiBuilder::Button(board, "togetherButton", UiLayout::Centered({390, 0}, {160, 180}), nullptr,
+                                         "Uno", kCream);
+  Ref<Text> caption = together->gameObject->FindChild("togetherButtonLabel")->GetComponent<Text>();
+  together->onClick.AddListener([seq, caption] {
+    if (!seq) return;
+    seq->masDeDos = !seq->masDeDos;
+    if (caption) caption->text = seq->masDeDos ? "Varios" : "Uno";
+  });
+}
+
+// The list's template: rows in a column, each with a picture shown only while in view, in a new
+// random order at every build.
+GameObject* BuildList(GameObject* parent) {
+  GameObject* list = UiBuilder::Node(parent, "mediaList", UiLayout::Fill());
+  auto* column = list->AddComponent<VerticalLayoutGroup>();
+  column->spacing = 10.0f;
+  const char* icons[] = {"icon_heart", "icon_coin", "icon_bomb", "icon_magnifier", "icon_star", "icon_gift",
+                         "icon_wheel", "icon_share", "badge_es", "badge_en", "icon_music_on", "icon_sound_on"};
+  for (int i = 0; i < 12; ++i) {
+    Image* row = UiBuilder::Panel(list, "mediaRow" + std::to_string(i + 1), UiLayout::Centered({0, 0}, {820, 90}),
+                                  i % 2 ? Color{1.0f, 0.93f, 0.78f, 1.0f} : kCream);
+    row->raycastTarget = false;
+    UiBuilder::Label(row->gameObject, "rowLabel", "Vídeo " + std::to_string(i + 1) + " · Video " + std::to_string(i + 1),
+                     UiLayout::Centered({60, 0}, {640, 80}), 34, TextAnchor::MIDDLE_LEFT, kInk)->raycastTarget = false;
+    SpritePtr sprite = Art(icons[i]);
+    Image* picture = UiBuilder::Panel(row->gameObject, "rowPicture", UiLayout::Centered({-350, 0}, {76, 76}),
+                                      sprite ? kWhite : kSecondary, sprite);
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    row->gameObject->AddComponent<ModificadorBoton>()->objetosActivar = {picture->gameObject};
+  }
+  auto* view = list->AddComponent<ControlaVerBotonesScroll>();
+  view->tiempoEmpieza = 0.2f;  // after the first layout pass has placed the rows
+  view->optimizaEl = ControlaVerBotonesScroll::ALTO;
+  view->limiteSupScroll = kListCentreY + kListHalfHeight;
+  view->limiteInfScroll = kListCentreY - kListHalfHeight;
+  list->AddComponent<GeneraBotonesMemes>()->content = list;
+  return list;
+}
+
+void MediaList(GameObject* canvas) {
+  Title(canvas, "Lista · Media list", 120);
+  Image* frame = Sliced(canvas, "listPanel", UiLayout::Centered({0, -560}, {960, 560}), "panel", kPanel);
+  GameObject* view = UiBuilder::Node(frame->gameObject, "mediaScroll", UiLayout::Fill(20.0f));
+  view->GetComponent<RectTransform>()->sizeDelta.x -= 40.0f;
+  view->GetComponent<RectTransform>()->anchoredPosition.x = -20.0f;
+  GameObject* viewport = UiBuilder::Node(view, "Viewport", UiLayout::Fill());
+  GameObject* content = UiBuilder::Node(viewport, "Content", UiLayout::TopStrip(12 * 90.0f + 11 * 10.0f));
+  // The main screen of the list: always open here, so only the clear button empties the list.
+  GameObject* screen = UiBuilder::Node(canvas, "mediaScreen", UiLayout::Fill());
+  screen->AddComponent<AnimationSender>()->isOpen = true;
+  auto* clearer = content->AddComponent<DestruyeScroll>();
+  clearer->pantallaPrincipal = screen;
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content->GetComponent<RectTransform>();
+  UiLayout barLayout;
+  barLayout.anchorMin = {1.0f, 0.0f};
+  barLayout.anchorMax = {1.0f, 1.0f};
+  barLayout.position = {-28.0f, 0.0f};
+  barLayout.size = {20.0f, -48.0f};
+  Image* track = UiBuilder::Panel(frame->gameObject, "mediaScrollbar", barLayout, Color{0.89f, 0.83f, 0.71f, 1.0f});
+  auto* bar = track->gameObject->AddComponent<Scrollbar>();
+  bar->direction = ScrollbarDirection::BOTTOM_TO_TOP;
+  bar->handleRect = UiBuilder::Panel(track->gameObject, "handle", UiLayout::Fill(), kSecondary)->rectTransform();
+  scroll->verticalScrollbar = bar;
+  track->gameObject->AddComponent<PositionScrooll>();
+
+  auto* renewal = UiBuilder::Node(canvas, "mediaRenewal", UiLayout::Fill())->AddComponent<InstaciaScroll>();
+  renewal->posicionScroll = content;
+  renewal->prefabScroll = BuildList;
+  renewal->ApareceScroll();
+
+  Ref<InstaciaScroll> renewalRef = renewal;
+  Ref<DestruyeScroll> clearerRef = clearer;
+  Ref<ScrollRect> scrollRef = scroll;
+  auto button = [&](const std::string& name, const std::string& caption, float x, std::function<void()> onClick) {
+    UiBuilder::Button(canvas, name, UiLayout::Centered({x, -900}, {300, 100}), std::move(onClick), caption, kSecondary);
+  };
+  button("rebuildButton", "Rehacer", -320, [renewalRef] {
+    if (renewalRef) renewalRef->InstanciaScroll();
+  });
+  button("clearButton", "Vaciar", 0, [clearerRef] {
+    if (clearerRef) clearerRef->DestruirScroll();
+  });
+  button("scrollDownButton", "Bajar", 320, [scrollRef] {
+    if (!scrollRef) return;
+    float y = scrollRef->verticalNormalizedPosition() - 0.25f;
+    scrollRef->SetNormalizedPosition({0.0f, y < 0.0f ? 1.0f : y});
+  });
+}
+}  // namespace
+
+void RegisterMediaBoardScene(Engine& engine, int index) {
+  engine.RegisterScene(index, "mediaboard", [] {
+    GameObject* canvas = UiBuilder::Canvas("mediaboard");
+    UiBuilder::Panel(canvas, "background", UiLayout::Fill(), kCream)->raycastTarget = false;
+    UiBuilder::Label(canvas, "header", "EMBLEMIX · Media", UiLayout::TopStrip(120.0f), 56, TextAnchor::MIDDLE_CENTER, kInk)
+        ->bold = true;
+    SoundBoard(canvas);
+    Sequencer(canvas);
+    MediaList(canvas);
+  });
+}
