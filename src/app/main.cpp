@@ -26,6 +26,7 @@
 #include "scenes/SampleScene.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/startup/StartupScene.h"
+#include "scenes/MediaBoardScene.h"
 #include "scenes/WidgetsScene.h"
 
 namespace {
@@ -64,7 +65,8 @@ constexpr int kSampleScene = 49;
 constexpr SceneEntry kScenes[] = {{STARTUP_SCENE_INDEX, STARTUP_SCENE_NAME},
                                    {GameScene::INDEX, GameScene::NAME},
                                    {kSampleScene, "sample"},
-                                   {50, "widgets"}};
+                                   {50, "widgets"},
+                                   {51, "mediaboard"}};
 
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -77,6 +79,7 @@ void RegisterScenes(Engine& engine) {
   GameScene::Register(engine);
   RegisterSampleScene(engine, kSampleScene);
   RegisterWidgetsScene(engine, 50);
+  RegisterMediaBoardScene(engine, 51);
 }
 
 int FirstScene(Engine& engine, const std::string& scene) {
