@@ -2,8 +2,11 @@
 
 #include "platform/app/Application.h"
 #include "platform/ui/Button.h"
+#include "social/ShareScript.h"
 
 void AbrirApp::AbrirUrl() {
+  if (GameObject* share = botonCompartir.Get())
+    if (auto* script = share->GetComponent<ShareScript>()) direccionUrl = script->urlGame;
   if (GameObject* exit = botonExitPantallaVideo.Get())
     if (auto* button = exit->GetComponent<Button>()) button->onClick.Invoke();
   Invoke("Abriendo", 0.3f);

@@ -1,0 +1,67 @@
+// The more-games window: the studio's other games as a scrolling list of buttons built from the
+// cross-promotion list, each with the game's name and its downloaded icon (the game's own logo
+// until the download arrives, or for good when it fails, as it does offline). Its way back to
+// the main menu ("moreGamesClose") is the one the window already has.
+#include <string>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "quiz/GameManager.h"
+#include "scenes/game/GameSceneParts.h"
+#include "social/MoreGames.h"
+#include "social/MoreGamesBuilder.h"
+
+namespace {
+constexpr glm::vec2 ENTRY_SIZE{600.0f, 150.0f};
+constexpr float ENTRY_SPACING = 24.0f;
+
+// One list entry: a card-like button, the icon on the left, the name beside it.
+GameObject* MakeEntry(const GameSceneContext& ctx, GameObject* parent) {
+  ::Button* button = UiBuilder::Button(parent, "moreGamesEntry", UiLayout::Centered({0, 0}, ENTRY_SIZE), nullptr, "",
+                                       ctx.palette.cream, ctx.art.panel);
+  if (ctx.art.panel) button->GetComponent<Image>()->type = ImageType::SLICED;
+  auto* link = button->gameObject->AddComponent<MoreGames>();
+  GameObject* iconObject = UiBuilder::Node(button->gameObject, "icon", UiLayout::Centered({-210, 0}, {150, 120}));
+  auto* icon = iconObject->AddComponent<RawImage>();
+  icon->raycastTarget = false;
+  if (ctx.art.logoGame) icon->texture = ctx.art.logoGame->texture;
+  link->IconImage = icon;
+  link->nameText = UiBuilder::Label(button->gameObject, "name", "", UiLayout::Centered({90, 0}, {400, 110}), 44,
+                                    TextAnchor::MIDDLE_LEFT, ctx.palette.ink);
+  link->nameText->bold = true;
+  Ref<MoreGames> linkRef = link;
+  button->onClick.AddListener([linkRef] { if (linkRef) linkRef->AbrirUrl(); });
+  UiBuilder::Animate(button->gameObject);
+  return button->gameObject;
+}
+}  // namespace
+
+void BuildMoreGamesWindow(GameSceneContext& ctx) {
+  GameObject* window = ctx.manager->moreGames.Get();
+  GameObject* card = window ? window->FindChild("card") : nullptr;
+  if (!card) return;
+  // The words that stood in for the list give way to it.
+  if (GameObject* message = card->FindChild("message")) message->SetActive(false);
+
+  GameObject* view = UiBuilder::Node(card, "moreGamesList", UiLayout::Centered({0, 40}, {640, 760}));
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* content = UiBuilder::Node(view, "moreGamesContent", UiLayout::Centered({0, 0}, {ENTRY_SIZE.x, 0}));
+  auto* rect = content->GetComponent<RectTransform>();
+  rect->anchorMin = rect->anchorMax = {0.5f, 1.0f};
+  rect->pivot = {0.5f, 1.0f};
+  scroll->content = rect;
+  auto* grid = content->AddComponent<GridLayoutGroup>();
+  grid->cellSize = ENTRY_SIZE;
+  grid->spacing = {0.0f, ENTRY_SPACING};
+  grid->constraint = GridLayoutGroup::Constraint::FIXED_COLUMN_COUNT;
+  grid->constraintCount = 1;
+  auto* builder = content->AddComponent<MoreGamesBuilder>();
+  builder->posicionY = 0.0f;
+  GameSceneContext copy = ctx;  // the context lives only while the scene is built
+  builder->buttonPrefab = [copy](GameObject* parent) { return MakeEntry(copy, parent); };
+}

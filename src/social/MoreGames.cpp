@@ -1,0 +1,83 @@
+#include "social/MoreGames.h"
+
+#include "ads/ADManager.h"
+#include "config/FirebaseEvents.h"
+#include "platform/app/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/net/TextureDownload.h"
+
+MoreGames::MoreGames() = default;
+MoreGames::~MoreGames() = default;
+
+std::span<const InvokableMethod> MoreGames::InvokableMethods() const {
+  static const InvokableMethod table[] = {
+      Bind("MuestraIntersticial", &MoreGames::MuestraIntersticial),
+      Bind("AbriendoEnlace", &MoreGames::AbriendoEnlace),
+  };
+  return table;
+}
+
+void MoreGames::Init(const CrossPromoItem::Item& i) {
+  direccionUrl = i.urlPlayStore;
+  game_name = i.game;
+  iconUrl = i.urlIcon;
+  StartRoutine(SetUpImage(i.urlIcon));
+  if (nameText) nameText->text = game_name;
+}
+
+void MoreGames::Init(const std::string& name, const std::string& url, const SpritePtr& s) {
+  direccionUrl = url;
+  game_name = name;
+  if (IconImage && s) IconImage->texture = s->texture;
+  if (nameText) nameText->text = name;
+}
+
+void MoreGames::CambiaImagenes() { StartRoutine(SetUpImage(iconUrl)); }
+
+void MoreGames::AbrirUrl() {
+  Invoke("MuestraIntersticial", 1.0f);
+  Invoke("AbriendoEnlace", 1.3f);
+}
+
+void MoreGames::AbriendoEnlace() {
+  Application::OpenURL(direccionUrl);
+  if (FirebaseEvents::instance) FirebaseEvents::instance->ShowCrosspromo(game_name);
+}
+
+void MoreGames::MuestraIntersticial() {
+  if (ADManager::instance) ADManager::instance->NormalInterstitial();
+}
+
+size_t MoreGames::IconsInFlight() const { return download_ ? download_->InFlight() : 0; }
+
+void MoreGames::OnDestroy() {
+  if (download_) download_->Shutdown();
+}
+
+Routine MoreGames::SetUpImage(std::string url) {
+  if (!download_) download_ = std::make_unique<TextureDownload>(Engine::Current().Queue());
+  // Shared with the callbacks, which the downloader drops once it is shut down.
+  struct Outcome {
+    bool done = false;
+    std::shared_ptr<Texture2D> texture;
+    std::string error;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  download_->Start(
+      url,
+      [outcome](std::shared_ptr<Texture2D> texture) {
+        outcome->done = true;
+        outcome->texture = std::move(texture);
+      },
+      [outcome](const std::string& error) {
+        outcome->done = true;
+        outcome->error = error;
+      });
+  while (!outcome->done) co_await NextFrame{};
+  if (!outcome->texture) {
+    Debug::LogError(outcome->error);
+    co_return;
+  }
+  if (IconImage) IconImage->texture = outcome->texture;
+}

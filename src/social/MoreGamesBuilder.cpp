@@ -1,0 +1,60 @@
+#include "social/MoreGamesBuilder.h"
+
+#include "platform/app/Application.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "quiz/GameManager.h"
+#include "social/MoreGames.h"
+#include "windows/AnimationSender.h"
+
+std::span<const InvokableMethod> MoreGamesBuilder::InvokableMethods() const {
+  static const InvokableMethod table[] = {Bind("scrollvalue", &MoreGamesBuilder::scrollvalue)};
+  return table;
+}
+
+void MoreGamesBuilder::Update() {
+  AnimationSender* window = GetComponentInParent<AnimationSender>();
+  if (window && window->isOpen && repos) {
+    Invoke("scrollvalue", 0.5f);
+    repos = false;
+  } else if (window && !window->isOpen) {
+    repos = true;
+  }
+
+  GameManager* gm = GameManager::instance;
+  if (!start || !Application::IsOnline() || !gm || gm->item.crossItems.empty() || !buttonPrefab) return;
+  auto* grid = GetComponent<GridLayoutGroup>();
+  glm::vec2 spacing = grid ? grid->spacing : glm::vec2(0.0f);
+  glm::vec2 cell = grid ? grid->cellSize : glm::vec2(0.0f);
+  float top = grid ? grid->padding.top : 0.0f;
+  c = spacing.y + cell.x + top + 5.0f;
+  // Copied: a button's set-up must not see the list it came from change.
+  std::vector<CrossPromoItem::Item> entries = gm->item.crossItems;
+  for (const CrossPromoItem::Item& entry : entries) {
+    GameObject* button = Instantiate(buttonPrefab, gameObject, {});
+    if (auto* link = button ? button->GetComponent<MoreGames>() : nullptr) link->Init(entry);
+  }
+  numeroDeJuegosReales = int(entries.size());
+  height = float(numeroDeJuegosReales) * c;
+  if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta = {CONTENT_WIDTH, height};
+  Invoke("scrollvalue", 0.5f);
+  if (window) window->ReAsign();
+  start = false;
+}
+
+void MoreGamesBuilder::scrollvalue() {
+  if (bar) bar->value = 1.0f;
+  if (auto* scroll = GetComponentInParent<ScrollRect>()) scroll->SetNormalizedPosition({0.0f, 1.0f});
+  ConfiguraPanelContentEnlaces();
+}
+
+void MoreGamesBuilder::ConfiguraPanelContentEnlaces() {
+  auto* grid = GetComponent<GridLayoutGroup>();
+  auto* rect = GetComponent<RectTransform>();
+  if (!rect) return;
+  float cellHeight = grid ? grid->cellSize.y : 0.0f;
+  float spacing = grid ? grid->spacing.y : 0.0f;
+  rect->sizeDelta.y = (cellHeight + 1.5f * spacing) * float(numeroDeJuegosReales);
+  rect->anchoredPosition = {0.0f, posicionY};
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The content of the more-games list: on the first frame in which the network is reachable and
+// the game manager holds cross-promotion entries, it makes one button per entry from
+// `buttonPrefab`, top to bottom in list order, sizes itself for them and lets the window animate
+// them. The list is built once per life of the builder. Every opening of the window scrolls it
+// back to the top 0.5 s later. An empty list builds nothing and logs nothing.
+#include <span>
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Scrollbar.h"
+
+class MoreGamesBuilder : public Component {
+public:
+  static constexpr float CONTENT_WIDTH = 601.6f;
+
+  int numeroDeJuegosReales = 0;  // buttons built
+  float posicionY = 0.0f;        // the content's vertical position after each re-layout (scene)
+  Prefab buttonPrefab;           // makes one button carrying a MoreGames
+  Ref<Scrollbar> bar;            // the list's vertical scroll bar (scene)
+  bool start = true;             // the list is still to be built
+
+  // Sizes the content for the built buttons and puts it at posicionY.
+  void ConfiguraPanelContentEnlaces();
+  float FirstHeight() const { return height; }
+
+  void Update() override;
+
+protected:
+  std::span<const InvokableMethod> InvokableMethods() const override;
+
+private:
+  void scrollvalue();
+  float c = 0.0f;
+  float height = 0.0f;
+  bool repos = true;
+};

@@ -1,0 +1,67 @@
+#include "social/Valoracion.h"
+
+#include <charconv>
+
+#include "platform/app/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "windows/AnimationManager.h"
+#include "windows/AnimationSender.h"
+#include "windows/BackManager.h"
+
+std::span<const InvokableMethod> Valoracion::InvokableMethods() const {
+  static const InvokableMethod table[] = {Bind("ActivaBackManager", &Valoracion::ActivaBackManager)};
+  return table;
+}
+
+void Valoracion::Start() {
+  if (texto) texto->SetActive(false);
+}
+
+void Valoracion::Valorar(GameObject* go) {
+  if (!go) return;
+  const std::string& name = go->name;
+  int rating = 0;
+  auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), rating);
+  if (error != std::errc() || end != name.data() + name.size() || rating < 1) {
+    Debug::LogError("A star button is named \"" + name + "\"; star buttons are named by their rating (1, 2, ...).");
+    return;
+  }
+  if (rating >= 4) StartRoutine(OpenUrl());
+  for (size_t i = 0; i < stars.size() && i < size_t(rating); ++i)
+    if (stars[i]) stars[i]->SetActive(false);
+  PlayerPrefs::SetInt("YaValorado", 1);
+  StartRoutine(Close(true));
+}
+
+void Valoracion::Later() {
+  Invoke("ActivaBackManager", 1.5f);
+  StartRoutine(Close(false));
+}
+
+void Valoracion::ActivaBackManager() {
+  if (objetoBackManager)
+    if (auto* back = objetoBackManager->GetComponent<BackManager>()) back->SetEnabled(true);
+}
+
+Routine Valoracion::OpenUrl() {
+  co_await WaitForSeconds{0.2f};
+  Application::OpenURL(StoreUrl());
+}
+
+Routine Valoracion::Close(bool c) {
+  co_await WaitForSeconds{0.2f};
+  if (c) {
+    if (texto) texto->SetActive(true);
+    if (textoDos) textoDos->SetActive(false);
+    if (startsHolder) startsHolder->SetActive(false);
+    co_await WaitForSeconds{0.6f};
+  }
+  if (rateWindows)
+    if (auto* sender = rateWindows->GetComponent<AnimationSender>()) sender->PlayAnimation("Exit");
+  if (texto) texto->SetActive(false);
+  if (AnimationManager::instance) {
+    AnimationManager::instance->SetUpTime(0.4f);
+    AnimationManager::instance->OpenWindow(soccerWindow.Get());
+  }
+}
