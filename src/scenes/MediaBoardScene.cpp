@@ -32,11 +32,12 @@ constexpr Color kPanel{0.992f, 0.973f, 0.933f, 1.0f};
 constexpr Color kPrimary{0.961f, 0.651f, 0.137f, 1.0f};
 constexpr Color kSecondary{0.122f, 0.710f, 0.659f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kKey{0.89f, 0.83f, 0.71f, 1.0f};
 
 // The media list's viewport on the canvas (reference pixels, y up from the bottom): rows whose
 // centre lies in this band show their picture.
-constexpr float kListCentreY = 960.0f - 560.0f;
-constexpr float kListHalfHeight = 260.0f;
+constexpr float kListCentreY = 960.0f - 420.0f;
+constexpr float kListHalfHeight = 350.0f;
 
 SpritePtr Art(const std::string& name, float border = 0.0f) {
   SpritePtr sprite = Resources::LoadSprite("UI/" + name);
@@ -119,7 +120,7 @@ void SoundBoard(GameObject* canvas) {
   for (int i = 0; i < 4; ++i) {
     ::Button* key = UiBuilder::Button(canvas, std::string("pianoKey") + std::to_string(i),
                                       UiLayout::Centered({-360.0f + 240.0f * i, 500}, {200, 90}), nullptr, names[i],
-                                      kCream);
+                                      kKey);
     key->gameObject->AddComponent<AudioSource>()->clip = note;
     auto* piano = key->gameObject->AddComponent<PianoKeyScript>();
     piano->semitone_offset = semitones[i];
@@ -155,7 +156,7 @@ void Sequencer(GameObject* canvas) {
   // Several loops at once, or one at a time.
   Ref<ControlaSecuenciador> seq = sequencer;
   ::Button* together = UiBuilder::Button(board, "togetherButton", UiLayout::Centered({390, 0}, {160, 180}), nullptr,
-                                         "Uno", kCream);
+                                         "Uno", kKey);
   Ref<Text> caption = together->gameObject->FindChild("togetherButtonLabel")->GetComponent<Text>();
   together->onClick.AddListener([seq, caption] {
     if (!seq) return;
@@ -195,8 +196,8 @@ GameObject* BuildList(GameObject* parent) {
 }
 
 void MediaList(GameObject* canvas) {
-  Title(canvas, "Lista · Media list", 120);
-  Image* frame = Sliced(canvas, "listPanel", UiLayout::Centered({0, -560}, {960, 560}), "panel", kPanel);
+  Title(canvas, "Lista · Media list", 10);
+  Image* frame = Sliced(canvas, "listPanel", UiLayout::Centered({0, -420}, {960, 760}), "panel", kPanel);
   GameObject* view = UiBuilder::Node(frame->gameObject, "mediaScroll", UiLayout::Fill(20.0f));
   view->GetComponent<RectTransform>()->sizeDelta.x -= 40.0f;
   view->GetComponent<RectTransform>()->anchoredPosition.x = -20.0f;
