@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ConstentFormAnt.h"
+#include "ads/GDPRScript.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/services/DesktopConsent.h"
 #include "platform/services/FakeConsent.h"
@@ -156,8 +157,12 @@ TEST_F(ConsentExchangeTest, NotRequiredLoadsWithoutShowingAndAFailureEndsTheExch
   EXPECT_EQ(consent->shows, 0);
 }
 
-TEST_F(ConsentExchangeTest, WithoutTheSwitchNothingIsAsked) {
+TEST_F(ConsentExchangeTest, WithoutTheSwitchNothingIsAskedButTheOtherComponentAlwaysAsks) {
   Launch(false);
   EXPECT_EQ(consent->updates, 0);
+  GameObject::Create("gdpr")->AddComponent<GDPRScript>();
+  world.Step(3);
+  EXPECT_EQ(consent->updates, 1);
+  EXPECT_EQ(consent->shows, 1);
 }
 }  // namespace
