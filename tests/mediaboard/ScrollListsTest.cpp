@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include <unistd.h>  // getpid
 
 #include "mediaboard/BarajaBotones.h"
 #include "mediaboard/ControlaVerBotonesScroll.h"
@@ -322,7 +322,6 @@ protected:
   }
   void TearDown() override {
     Application::SetStreamingAssetsPath(saved);
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(dir);
   }
   void Run(const std::string& text) {
@@ -352,11 +351,14 @@ TEST_F(JokesFileTest, WrittenWholeOnceAndNeverReplaced) {
   EXPECT_EQ(left, std::vector<std::string>{"Chistes_todo.txt"});  // no temporary left behind
 }
 
-TEST_F(JokesFileTest, ReadOnlyFolderIsAnErrorNotACrash) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
-  std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+TEST_F(JokesFileTest, FolderThatCannotBeMadeIsAnErrorNotACrash) {
+  // A plain file where the folder should be: the folder cannot be made, whoever runs the test.
+  std::ofstream(dir / "Chistes") << "in the way";
   Run("texto");
-  EXPECT_FALSE(std::filesystem::exists(dir / "Chistes" / "Chistes_todo.txt"));
   EXPECT_GE(world.ErrorCount(), 1);
+  std::ifstream in(dir / "Chistes");
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "in the way");
 }
 }  // namespace
