@@ -13,7 +13,10 @@
 
 #include <unistd.h>  // getpid
 
+#include "ads/ADManager.h"
 #include "mediaboard/BarajaBotones.h"
+#include "mediaboard/BotonFxDirect.h"
+#include "mediaboard/BotonesCategorias.h"
 #include "mediaboard/ControlaVerBotonesScroll.h"
 #include "mediaboard/DestruyeScroll.h"
 #include "mediaboard/GeneraBotonesMemes.h"
@@ -26,6 +29,7 @@
 #include "mediaboard/UltimaPosicionScrollVertical.h"
 #include "platform/app/Application.h"
 #include "platform/core/Random.h"
+#include "platform/services/FakeAdvertising.h"
 #include "support/HeadlessWorld.h"
 #include "windows/AnimationSender.h"
 
@@ -309,6 +313,45 @@ TEST(VideoButtonTest, EveryOpeningAndClosingOfTheVideoWindowIsLogged) {
     EXPECT_TRUE(world.Logged("SE HA CERRADO LA PANTALLA DE VIDEO"));
   }
   EXPECT_EQ(world.ErrorCount(), 0);
+}
+
+TEST(VideoButtonTest, EveryOpeningOfTheVideoWindowAsksForOneInterstitial) {
+  HeadlessWorld world;
+  AnimationSender* video = nullptr;
+  ADManager* ads = nullptr;
+  world.LoadScene(60, "videos", [&] {
+    world.engine().services.Set<AdvertisingService>(std::make_shared<FakeAdvertising>(world.engine().Queue()));
+    ads = GameObject::Create("ADManager")->AddComponent<ADManager>();
+    ads->frecuenciaAnuncios = 100;  // counted, never shown
+    GameObject* w = GameObject::Create("videoWindow");
+    w->tag = "PANTALLA_VIDEO";
+    video = w->AddComponent<AnimationSender>();
+    GameObject::Create("videoButton")->AddComponent<OnClickVideoBoton>();
+  });
+  world.Step();
+  for (int i = 1; i <= 3; ++i) {
+    video->isOpen = true;
+    world.Step(2);
+    video->isOpen = false;
+    world.Step(2);
+    EXPECT_EQ(ads->contadorAnuncios, i);
+  }
+}
+
+TEST(CategoryCountTest, CountsTheActiveSoundButtonsBelowTheContent) {
+  HeadlessWorld world;
+  BotonesCategorias* categories = nullptr;
+  world.LoadScene(60, "categories", [&] {
+    GameObject* content = GameObject::Create("content");
+    for (int i = 0; i < 4; ++i) GameObject::Create("b" + std::to_string(i), content)->AddComponent<BotonFxDirect>();
+    GameObject::Create("nested", content->GetChild(0))->AddComponent<BotonFxDirect>();
+    content->GetChild(1)->SetActive(false);
+    content->GetChild(2)->GetComponent<BotonFxDirect>()->SetEnabled(false);
+    categories = GameObject::Create("categories")->AddComponent<BotonesCategorias>();
+    categories->objetoContent = content;
+  });
+  EXPECT_EQ(categories->numeroDeBotones, 3);
+  EXPECT_EQ(categories->botones.size(), 3u);
 }
 
 class JokesFileTest : public ::testing::Test {
