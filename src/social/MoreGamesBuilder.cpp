@@ -1,5 +1,7 @@
 #include "social/MoreGamesBuilder.h"
 
+#include <string>
+
 #include "platform/app/Application.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -31,9 +33,11 @@ void MoreGamesBuilder::Update() {
   c = spacing.y + cell.x + top + 5.0f;
   // Copied: a button's set-up must not see the list it came from change.
   std::vector<CrossPromoItem::Item> entries = gm->item.crossItems;
-  for (const CrossPromoItem::Item& entry : entries) {
+  for (size_t i = 0; i < entries.size(); ++i) {
     GameObject* button = Instantiate(buttonPrefab, gameObject, {});
-    if (auto* link = button ? button->GetComponent<MoreGames>() : nullptr) link->Init(entry);
+    if (!button) continue;
+    button->name = "crossPromo" + std::to_string(i + 1);  // one name per entry, for taps by name
+    if (auto* link = button->GetComponent<MoreGames>()) link->Init(entries[i]);
   }
   numeroDeJuegosReales = int(entries.size());
   height = float(numeroDeJuegosReales) * c;

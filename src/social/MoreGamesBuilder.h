@@ -3,7 +3,8 @@
 // the game manager holds cross-promotion entries, it makes one button per entry from
 // `buttonPrefab`, top to bottom in list order, sizes itself for them and lets the window animate
 // them. The list is built once per life of the builder. Every opening of the window scrolls it
-// back to the top 0.5 s later. An empty list builds nothing and logs nothing.
+// back to the top 0.5 s later. An empty list builds nothing and logs nothing. The buttons are
+// named "crossPromo1", "crossPromo2", ... in list order.
 #include <span>
 
 #include "platform/core/Component.h"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "config/RemoteConfigMain.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -16,6 +17,11 @@ std::span<const InvokableMethod> Valoracion::InvokableMethods() const {
 
 void Valoracion::Start() {
   if (texto) texto->SetActive(false);
+  // Without a package from the scene, the page is this game's own, from the store settings.
+  if (url.empty() && RemoteConfigMain::instance) {
+    storePage = RemoteConfigMain::instance->storeHost + "/store/apps/details?id=";
+    url = RemoteConfigMain::instance->packageId;
+  }
 }
 
 void Valoracion::Valorar(GameObject* go) {

@@ -15,7 +15,7 @@ class Valoracion : public Component {
 public:
   // The store page is storePage followed by url; the host is a setting.
   std::string storePage = "https://store.example.com/store/apps/details?id=";
-  std::string url;                    // the game's package name in the store (scene)
+  std::string url;  // the game's package name in the store; empty: this game's, from the remote holder
   std::vector<Ref<GameObject>> stars;  // from the first star
   Ref<GameObject> soccerWindow;        // opened when the window closes
   Ref<GameObject> rateWindows;         // this window (carries the AnimationSender)
@@ -34,6 +34,7 @@ public:
   // The page a high rating opens.
   std::string StoreUrl() const { return storePage + url; }
 
+  // Hides the thank-you text; fills an empty url from RemoteConfigMain's store settings.
   void Start() override;
 
 protected:

@@ -5,7 +5,6 @@
 // (the back key presses it too) and the main menu comes back either way.
 #include <string>
 
-#include "config/RemoteConfigMain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -23,10 +22,6 @@ void BuildRateWindow(GameSceneContext& ctx) {
   auto* rating = window->AddComponent<Valoracion>();
   rating->rateWindows = window;
   rating->soccerWindow = gm->mainMenu;
-  if (RemoteConfigMain* remote = RemoteConfigMain::instance) {
-    rating->storePage = remote->storeHost + "/store/apps/details?id=";
-    rating->url = remote->packageId;
-  }
 
   rating->textoDos = BilingualLabel(card, "rateAsk", "¿Te gusta EMBLEMIX? ¡Valóralo!", "Enjoying EMBLEMIX? Rate it!",
                                     UiLayout::Centered({0, 260}, {800, 200}), 52, TextAnchor::MIDDLE_CENTER,

@@ -1,0 +1,313 @@
+// Sharing, the rate prompt and the more-games list in the game scene with the generated content:
+// what a share writes, hands to the share sheet and reports; when the launch counter brings up
+// the rate window and what a rating stores and opens; the review dialog's path where a platform
+// has one; and the cross-promotion list built from the bundled list, with icons fetched from a
+// loopback server (one served, one missing) and a tap that opens the game's link.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "config/FirebaseEvents.h"
+#include "config/RemoteConfigMain.h"
+#include "platform/app/Application.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/resources/Resources.h"
+#include "platform/services/FakeReview.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/RecordingShareSheet.h"
+#include "platform/ui/RawImage.h"
+#include "quiz/GameManager.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/startup/StartupScene.h"
+#include "social/MoreGames.h"
+#include "social/ShareScript.h"
+#include "support/HeadlessWorld.h"
+#include "windows/AnimationSender.h"
+#include "windows/BackManager.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class SocialSceneTest : public ::testing::Test {
+protected:
+  using Store = std::map<std::string, MemoryPreferences::Value>;
+
+  void SetUp() override {
+    previousAssets = Resources::AssetsDirectory();
+    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
+    cache = fs::temp_directory_path() / ("emblemix-social-" + std::to_string(::getpid()));
+    fs::remove_all(cache);
+    fs::create_directories(cache);
+    Application::SetTemporaryCachePath(cache.string());
+  }
+  void TearDown() override {
+    world.reset();
+    Application::SetTemporaryCachePath("");
+    Resources::SetAssetsDirectory(previousAssets);
+    fs::remove_all(cache);
+  }
+
+  // The game scene over a store; crossPromotion, when given, replaces the bundled list.
+  void Launch(const Store& store = {}, const std::string& crossPromotion = "") {
+    world.reset();
+    world = std::make_unique<HeadlessWorld>();
+    world->SetOnline(true);
+    for (auto& [key, value] : store) world->prefs().Put(key, value);
+    world->engine().services.Set<AnalyticsService>(analytics = std::make_shared<RecordingAnalytics>());
+    world->engine().services.Set<ShareService>(sheet = std::make_shared<RecordingShareSheet>());
+    if (review) world->engine().services.Set<ReviewService>(review);
+    world->LoadScene(GameScene::INDEX, GameScene::NAME, [crossPromotion] {
+      if (!crossPromotion.empty()) {
+        GameObject* config = GameObject::Create("RemoteConfig");
+        auto* remote = config->AddComponent<RemoteConfigMain>();
+        remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
+        remote->holderOrder = ReadBundledContent("order.txt").value_or("");
+        remote->minimoValorar = 3;
+        remote->moreGames = crossPromotion;
+        config->AddComponent<FirebaseEvents>();
+      }
+      GameScene::Build();
+    });
+    gm = GameManager::instance;
+    ASSERT_NE(gm, nullptr);
+  }
+  bool WaitOpen(const Ref<GameObject>& window, double seconds = 8.0) {
+    return world->AdvanceUntil([&] { return GameManager::IsOpen(window); }, seconds);
+  }
+  GameObject* RateWindow() { return world->Find("rate"); }
+  ShareScript* WinShare() { return gm->objetosShareApp.at(0)->GetComponent<ShareScript>(); }
+  std::vector<std::string> Reported(const std::string& event) {
+    std::vector<std::string> values;
+    for (auto& e : analytics->EventsNamed(event)) values.push_back(e.parameters.at(0).value);
+    return values;
+  }
+  static Texture2D Decode(const std::vector<uint8_t>& png) {
+    Texture2D picture;
+    EXPECT_TRUE(picture.LoadImage(png)) << "the shared file is a PNG";
+    return picture;
+  }
+
+  std::string previousAssets;
+  fs::path cache;
+  std::unique_ptr<HeadlessWorld> world;
+  std::shared_ptr<RecordingAnalytics> analytics;
+  std::shared_ptr<RecordingShareSheet> sheet;
+  std::shared_ptr<FakeReview> review;
+  GameManager* gm = nullptr;
+};
+
+TEST_F(SocialSceneTest, TheWinShareWritesThePictureSendsTextAndLinkAndReportsEachOpenWindow) {
+  Launch();
+  ASSERT_TRUE(WaitOpen(gm->mainMenu));
+  world->Advance(1.5);  // loading over: the coordinator knows every window
+  gm->settings->GetComponent<AnimationSender>()->PlayAnimation("Entry");
+  ShareScript* share = WinShare();
+  ASSERT_NE(share, nullptr);
+  ASSERT_TRUE(share->imageToShare) << "the game manager gives the win share its picture";
+  EXPECT_EQ(share->urlGame, gm->urlGame) << "the game's link is the win screen's one";
+
+  for (int language : {0, 1}) {
+    gm->Lenguage = language;
+    analytics->Clear();
+    share->ShareNormal();
+    EXPECT_TRUE(sheet->Shares().size() == size_t(language)) << "nothing before the end of the frame";
+    world->Step();
+    ASSERT_EQ(sheet->Shares().size(), size_t(language + 1));
+    const auto& shown = sheet->Shares().back();
+    EXPECT_EQ(shown.request.files, std::vector<std::string>{(cache / "shared img.png").string()});
+    EXPECT_EQ(shown.request.subject, "Subject goes here");
+    EXPECT_EQ(shown.request.targetPackage, "");
+    std::string expected = (language == 0 ? "¡He resuelto este emblema en EMBLEMIX! ¿Sabes cuál es?"
+                                          : "I solved this emblem in EMBLEMIX! Do you know which one it is?") +
+                           gm->urlGame;
+    EXPECT_EQ(shown.request.text, expected);
+    Texture2D picture = Decode(shown.firstFile);
+    EXPECT_EQ(picture.Width(), share->imageToShare->Width());
+    auto windows = Reported("Game_Shared");
+    std::sort(windows.begin(), windows.end());
+    EXPECT_EQ(windows, (std::vector<std::string>{"mainMenu", "settings"}));
+  }
+}
+
+TEST_F(SocialSceneTest, CaptureSharesAre512SquareReportInGameAndAimAtTheMessengerOnlyWhenInstalled) {
+  Launch();
+  ASSERT_TRUE(WaitOpen(gm->mainMenu));
+  ShareScript* share = WinShare();
+  share->rt = std::make_shared<RenderTexture>(256, 256);
+  struct Case {
+    const char* what;
+    bool installed;
+    bool messenger;  // WhatsappShare, else Test
+    const char* target;
+  };
+  for (const Case& c : {Case{"messenger installed", true, true, "com.whatsapp"},
+                        Case{"messenger missing", false, true, ""}, Case{"general share", true, false, ""}}) {
+    SCOPED_TRACE(c.what);
+    sheet->installedPackages.clear();
+    if (c.installed) sheet->installedPackages.insert("com.whatsapp");
+    analytics->Clear();
+    size_t before = sheet->Shares().size();
+    c.messenger ? share->WhatsappShare() : share->Test();
+    world->Step();
+    ASSERT_EQ(sheet->Shares().size(), before + 1);
+    EXPECT_EQ(sheet->Shares().back().request.targetPackage, c.target);
+    Texture2D picture = Decode(sheet->Shares().back().firstFile);
+    EXPECT_EQ(picture.Width(), 512);
+    EXPECT_EQ(picture.Height(), 512);
+    EXPECT_EQ(Reported("Game_Shared"), std::vector<std::string>{"inGame"});
+  }
+  EXPECT_EQ(sheet->LastInstallQuery(), "com.whatsapp/com.whatsapp.Main");
+  EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 1) << "one file, replaced";
+}
+
+TEST_F(SocialSceneTest, TheRateWindowWaitsForTheFourthLaunchAndLaterStoresNothing) {
+  Store store;
+  for (int launch = 1; launch <= 3; ++launch) {
+    Launch(store);
+    ASSERT_TRUE(WaitOpen(gm->mainMenu));
+    world->Advance(3.0);
+    EXPECT_FALSE(GameManager::IsOpen(RateWindow())) << "launch " << launch;
+    EXPECT_EQ(world->prefs().GetInt("TimesLaunched", -1), launch);
+    EXPECT_EQ(world->prefs().GetInt("YaValorado", -1), 0);
+    store.clear();
+    for (auto& [key, text] : world->prefs().Entries()) store[key] = *world->prefs().Find(key);
+  }
+  Launch(store);
+  ASSERT_TRUE(WaitOpen(RateWindow())) << "4 launches > 3";
+  EXPECT_FALSE(GameManager::IsOpen(gm->mainMenu)) << "the prompt takes the menu's place";
+  ASSERT_TRUE(world->WaitTappable("rateLater"));
+  auto* back = world->Find("backManager")->GetComponent<BackManager>();
+  world->PressBack();  // the back key presses "later" and rests until it is given back
+  world->Step();
+  EXPECT_FALSE(back->IsEnabled());
+  ASSERT_TRUE(WaitOpen(gm->mainMenu, 2.0));
+  EXPECT_FALSE(GameManager::IsOpen(RateWindow()));
+  EXPECT_TRUE(world->AdvanceUntil([&] { return back->IsEnabled(); }, 2.0));
+  EXPECT_EQ(world->prefs().GetInt("YaValorado", -1), 0);
+  EXPECT_EQ(world->prefs().GetInt("TimesLaunched", -1), 4);
+  EXPECT_EQ(Application::LastOpenedURL().find("store/apps/details"), std::string::npos);
+}
+
+TEST_F(SocialSceneTest, AnyRatingStopsThePromptAndOnlyFourStarsOrMoreOpenTheStorePage) {
+  struct Case {
+    const char* star;
+    bool opensStore;
+  };
+  for (const Case& c : {Case{"3", false}, Case{"4", true}, Case{"5", true}}) {
+    SCOPED_TRACE(c.star);
+    Launch({{"TimesLaunched", 3}, {"YaValorado", 0}});
+    ASSERT_TRUE(WaitOpen(RateWindow()));
+    Application::OpenURL("https://example.com/before");
+    std::string star = c.star;
+    ASSERT_TRUE(world->WaitTappable(star));
+    world->Tap(star);
+    world->Advance(0.15);
+    EXPECT_EQ(Application::LastOpenedURL(), "https://example.com/before") << "not before 0.2 s";
+    world->Advance(0.1);
+    std::string page = RemoteConfigMain::instance->StorePageUrl();
+    EXPECT_EQ(Application::LastOpenedURL() == page, c.opensStore) << Application::LastOpenedURL();
+    EXPECT_EQ(world->prefs().GetInt("YaValorado", -1), 1);
+    ASSERT_TRUE(WaitOpen(gm->mainMenu, 2.0));
+  }
+  Store store;
+  for (auto& [key, text] : world->prefs().Entries()) store[key] = *world->prefs().Find(key);
+  Launch(store);
+  ASSERT_TRUE(WaitOpen(gm->mainMenu));
+  world->Advance(3.0);
+  EXPECT_FALSE(GameManager::IsOpen(RateWindow())) << "rated: never again";
+}
+
+TEST_F(SocialSceneTest, WhereAReviewDialogExistsItIsAskedForInsteadAndSuccessCountsAsRated) {
+  struct Case {
+    const char* what;
+    ReviewError request, launch;
+    int rated, launches;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"success", ReviewError::NONE, ReviewError::NONE, 1, 0, nullptr},
+                        Case{"request fails", ReviewError::INTERNAL_ERROR, ReviewError::NONE, 0, 4, "INTERNAL_ERROR"},
+                        Case{"launch fails", ReviewError::NONE, ReviewError::PLAY_STORE_NOT_FOUND, 0, 4,
+                             "PLAY_STORE_NOT_FOUND"}}) {
+    SCOPED_TRACE(c.what);
+    review = std::make_shared<FakeReview>();
+    review->requestResult = c.request;
+    review->launchResult = c.launch;
+    Launch({{"TimesLaunched", 3}});
+    ASSERT_TRUE(world->AdvanceUntil([&] { return world->Logged("MOSTRANDO REVIEW" + std::string(102, '-')); }, 8.0));
+    world->Advance(0.9);
+    EXPECT_EQ(review->Requests(), 0) << "a second after the check";
+    world->Advance(0.3);
+    EXPECT_EQ(review->Requests(), 1);
+    EXPECT_EQ(review->Launches(), c.request == ReviewError::NONE ? 1 : 0);
+    EXPECT_EQ(world->prefs().GetInt("YaValorado", -1), c.rated);
+    EXPECT_EQ(world->prefs().GetInt("TimesLaunched", -1), c.launches);
+    if (c.logged) {
+      EXPECT_TRUE(world->Logged(c.logged, LogLevel::ERROR));
+    }
+    EXPECT_FALSE(GameManager::IsOpen(RateWindow())) << "the store's dialog, not the game's window";
+  }
+  review.reset();
+}
+
+TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingBackAndATapOpensTheLink) {
+  // The bundled list, with its icon addresses pointed at a loopback server: the first icon is
+  // served, the others are missing and keep the game's logo.
+  httplib::Server server;
+  Texture2D served(2, 2);
+  served.SetPixel(0, 0, 255, 0, 0);
+  std::vector<uint8_t> png = served.EncodeToPNG();
+  server.Get("/siluetix.png", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(png.begin(), png.end()), "image/png");
+  });
+  int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  nlohmann::json list = nlohmann::json::parse(ReadBundledContent("crosspromo.json").value());
+  auto& items = list["crossItems"];
+  ASSERT_EQ(items.size(), 3u);
+  for (auto& item : items) {
+    std::string icon = item["urlIcon"].get<std::string>();
+    item["urlIcon"] = "http://127.0.0.1:" + std::to_string(port) + icon.substr(icon.rfind('/'));
+  }
+  Launch({}, list.dump());
+
+  std::vector<MoreGames*> entries;
+  ASSERT_TRUE(world->AdvanceUntil(
+      [&] {
+        entries = gm->moreGames->GetComponentsInChildren<MoreGames>(true);
+        return entries.size() == 3;
+      },
+      5.0));
+  std::shared_ptr<Texture2D> logo = entries[1]->IconImage->texture;
+  ASSERT_TRUE(logo) << "the template shows the game's logo";
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(entries[i]->GameName(), items[i]["game"].get<std::string>());
+    EXPECT_EQ(entries[i]->nameText->text, items[i]["game"].get<std::string>());
+    EXPECT_EQ(entries[i]->direccionUrl, items[i]["urlPlayStore"].get<std::string>());
+  }
+  ASSERT_TRUE(world->AdvanceUntil(
+      [&] { return entries[0]->IconsInFlight() + entries[1]->IconsInFlight() + entries[2]->IconsInFlight() == 0 &&
+                   entries[0]->IconImage->texture != logo; },
+      5.0));
+  world->Step(2);
+  EXPECT_EQ(entries[0]->IconImage->texture->Width(), 2) << "the served icon";
+  EXPECT_EQ(entries[1]->IconImage->texture, logo);
+  EXPECT_EQ(entries[2]->IconImage->texture, logo);
+  EXPECT_TRUE(world->Logged("HTTP 404", LogLevel::ERROR));
+  server.stop();
+  thread.join();
+
+  ASSERT_TRUE(WaitOpen(gm->mainMenu));
+  world->Advance(1.5);
+  world->Tap("moreGamesButton");
+  ASSERT_TRUE(WaitOpen(gm->moreGames, 3.0));
+  ASSERT_TRUE(world->WaitTappable("crossPromo2"));
+  world->Tap("crossPromo2");
+  world->Advance(1.2);
+  EXPECT_TRUE(Reported("crosspromo").empty()) << "the link waits 1.3 s";
+  world->Advance(0.15);
+  EXPECT_EQ(Application::LastOpenedURL(), items[1]["urlPlayStore"].get<std::string>());
+  EXPECT_EQ(Reported("crosspromo"), std::vector<std::string>{items[1]["game"].get<std::string>()});
+}
+}  // namespace
