@@ -1,15 +1,11 @@
 #include "mediaboard/OnClickVideoBoton.h"
 
+#include "ads/ADManager.h"
 #include "mediaboard/MediaBoard.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
-
-#if __has_include("ads/ADManager.h")
-#include "ads/ADManager.h"
-#define MEDIABOARD_HAS_AD_MANAGER 1
-#endif
 
 void OnClickVideoBoton::Start() {
   pantallaCatVideos = GameObject::FindWithTag("PANT_CAT_VIDEOS");
@@ -31,10 +27,8 @@ void OnClickVideoBoton::Update() {
 }
 
 void OnClickVideoBoton::MuestraAnuncio() {
-#ifdef MEDIABOARD_HAS_AD_MANAGER
   // No ad manager in the scene (the sound-board demo, tests): no ad.
   if (ADManager::instance) ADManager::instance->NormalInterstitial();
-#endif
 }
 
 void OnClickVideoBoton::SaleDePantalla(float tiempoSalida) {
