@@ -1,7 +1,7 @@
 // Sharing, the rate prompt and the more-games list in the game scene with the generated content:
-// what a share writes, hands to the share sheet and reports; when the launch counter brings up
-// the rate window and what a rating stores and opens; the review dialog's path where a platform
-// has one; and the cross-promotion list built from the bundled list, with icons fetched from a
+// what a share writes, hands to the share sheet and reports; the share icon following the game
+// icon; when the launch counter brings up the rate window and what a rating stores and opens; the
+// review dialog's path where a platform has one; and the cross-promotion list built from the bundled list, with icons fetched from a
 // loopback server (one served, one missing) and a tap that opens the game's link.
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -17,12 +17,15 @@
 #include "platform/services/FakeReview.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingShareSheet.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/UiBuilder.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/startup/StartupScene.h"
 #include "social/MoreGames.h"
 #include "social/ShareScript.h"
+#include "social/ShareText.h"
 #include "support/HeadlessWorld.h"
 #include "windows/AnimationSender.h"
 #include "windows/BackManager.h"
@@ -160,6 +163,33 @@ TEST_F(SocialSceneTest, CaptureSharesAre512SquareReportInGameAndAimAtTheMessenge
   }
   EXPECT_EQ(sheet->LastInstallQuery(), "com.whatsapp/com.whatsapp.Main");
   EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 1) << "one file, replaced";
+}
+
+TEST_F(SocialSceneTest, TheShareIconTakesTheGameIconAtEachOpeningOfTheGameWindowOnly) {
+  Launch();
+  ASSERT_TRUE(WaitOpen(gm->mainMenu));
+  auto* game = UiBuilder::Panel(gm->partidaWindow.Get(), "testGameIcon", UiLayout::Fill(), {1, 1, 1, 1});
+  auto* share = UiBuilder::Panel(gm->partidaWindow.Get(), "testShareIcon", UiLayout::Fill(), {1, 1, 1, 1});
+  share->SetEnabled(false);
+  auto* copier = GameObject::Create("shareText")->AddComponent<ShareText>();
+  copier->iconoJuego = game->gameObject;
+  copier->iconoShare = share->gameObject;
+  auto first = std::make_shared<Sprite>(), second = std::make_shared<Sprite>();
+  game->sprite = first;
+  auto* window = gm->partidaWindow->GetComponent<AnimationSender>();
+  window->PlayAnimation("Entry");
+  world->Step();
+  EXPECT_TRUE(share->IsEnabled());
+  EXPECT_EQ(share->sprite, first);
+  game->sprite = second;
+  world->Step(3);
+  EXPECT_EQ(share->sprite, first) << "not while the window stays open";
+  window->PlayAnimation("Exit");
+  world->Step();
+  window->PlayAnimation("Entry");
+  world->Step();
+  EXPECT_EQ(share->sprite, second) << "the next opening";
+  EXPECT_EQ(copier->objetoManeger.Get(), gm->gameObject);
 }
 
 TEST_F(SocialSceneTest, TheRateWindowWaitsForTheFourthLaunchAndLaterStoresNothing) {
