@@ -43,6 +43,12 @@ struct Recorder : Component {
       calls.push_back(label + ".tick");
     }
   }
+  int polls = 0;
+  Routine Until(std::string why) {
+    auto ready = [this, why] { return ++polls >= 3 && !why.empty(); };
+    co_await WaitUntil(ready);
+    calls.push_back(label + ".until " + why + " @" + std::to_string(Time::frameCount));
+  }
   Routine Quick() {
     calls.push_back(label + ".quick");
     co_return;
@@ -170,6 +176,14 @@ TEST_F(LifecycleTest, DeactivationStopsRoutinesButDisablingDoesNot) {
   Step(2);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.tick"), 2);
   EXPECT_EQ(engine.Routines().Count(), 0u);
+}
+
+TEST_F(LifecycleTest, WaitUntilChecksOncePerFrameFromTheNextFrame) {
+  auto* r = GameObject::Create("o")->AddComponent<Recorder>();
+  r->StartRoutine(r->Until("ready"));
+  Step(5);
+  EXPECT_TRUE(Called("r.until ready @3"));
+  EXPECT_EQ(r->polls, 3);
 }
 
 TEST_F(LifecycleTest, ARoutineThatEndsAtOnceLeavesNothingRunning) {

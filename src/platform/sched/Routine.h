@@ -93,7 +93,15 @@ struct EndOfFrame {
   void await_suspend(Routine::Handle h) noexcept;
   void await_resume() noexcept {}
 };
-struct WaitUntil {
+// Resumes in step 5 of the first later frame in which the condition holds. Name a lambda that
+// captures by value anything with a destructor before awaiting it:
+//   auto ready = [this, name] { return IsReady(name); };
+//   co_await WaitUntil(ready);
+// GCC 12 destroys such a lambda twice when it is a temporary inside the co_await expression, and
+// an aggregate awaiter that owns a std::function likewise, hence the constructor.
+class WaitUntil {
+public:
+  explicit WaitUntil(std::function<bool()> condition) : predicate(std::move(condition)) {}
   std::function<bool()> predicate;
   bool await_ready() noexcept { return false; }
   void await_suspend(Routine::Handle h) noexcept;
