@@ -142,6 +142,11 @@ ALuint OpenAlAudioBackend::Buffer(const AudioClipPtr& clip) {
   return buffer;
 }
 
+void OpenAlAudioBackend::ApplyAll(const Voice& voice) const {
+  if (voice.clip) Apply(voice, voice.clip, 1.0f);
+  for (const Shot& shot : voice.shots) Apply(voice, shot.source, shot.volumeScale);
+}
+
 void OpenAlAudioBackend::Apply(const Voice& voice, ALuint source, float volumeScale) const {
   alSourcef(source, AL_GAIN, voice.mute ? 0.0f : std::max(voice.volume * volumeScale, 0.0f));
   // OpenAL wants a positive pitch; the engine holds a clip at pitch 0 and so does a tiny one.
@@ -218,24 +223,21 @@ void OpenAlAudioBackend::SetVolume(SourceId id, float volume) {
   if (!MakeCurrent()) return;
   Voice& voice = voices_[id];
   voice.volume = volume;
-  if (voice.clip) Apply(voice, voice.clip, 1.0f);
-  for (Shot& shot : voice.shots) Apply(voice, shot.source, shot.volumeScale);
+  ApplyAll(voice);
 }
 
 void OpenAlAudioBackend::SetPitch(SourceId id, float pitch) {
   if (!MakeCurrent()) return;
   Voice& voice = voices_[id];
   voice.pitch = pitch;
-  if (voice.clip) Apply(voice, voice.clip, 1.0f);
-  for (Shot& shot : voice.shots) Apply(voice, shot.source, shot.volumeScale);
+  ApplyAll(voice);
 }
 
 void OpenAlAudioBackend::SetMute(SourceId id, bool mute) {
   if (!MakeCurrent()) return;
   Voice& voice = voices_[id];
   voice.mute = mute;
-  if (voice.clip) Apply(voice, voice.clip, 1.0f);
-  for (Shot& shot : voice.shots) Apply(voice, shot.source, shot.volumeScale);
+  ApplyAll(voice);
 }
 
 void OpenAlAudioBackend::SetLoop(SourceId id, bool loop) {

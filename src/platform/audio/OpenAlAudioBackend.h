@@ -66,6 +66,8 @@ private:
   ALuint NewSource();
   ALuint Buffer(const AudioClipPtr& clip);
   void Apply(const Voice& voice, ALuint source, float volumeScale) const;
+  // The voice's volume, pitch and mute on its clip and every one-shot still sounding.
+  void ApplyAll(const Voice& voice) const;
   void SweepFinishedShots();
 
   ALCdevice* device_ = nullptr;
