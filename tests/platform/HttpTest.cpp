@@ -310,3 +310,17 @@ TEST_F(HttpTest, TlsCertificatesAreVerified) {
   EXPECT_TRUE(trusted.Ok()) << trusted.error;
   EXPECT_EQ(trusted.body, "trusted");
 }
+
+TEST_F(HttpTest, ALoopbackOnlyRunRefusesOtherHostsBeforeAnyLookup) {
+  server.Get("/here", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+  const char* before = std::getenv("EMBLEMIX_LOOPBACK_ONLY");
+  std::string saved = before ? before : "";
+  setenv("EMBLEMIX_LOOPBACK_ONLY", "1", 1);
+  HttpResponse away = HttpClient::Get("https://www.example.com/icon.png");
+  HttpResponse here = HttpClient::Get(Url("/here"));
+  if (before) setenv("EMBLEMIX_LOOPBACK_ONLY", saved.c_str(), 1);
+  else unsetenv("EMBLEMIX_LOOPBACK_ONLY");
+  EXPECT_EQ(away.status, 0);
+  EXPECT_NE(away.error.find("loopback addresses only"), std::string::npos) << away.error;
+  EXPECT_EQ(here.body, "ok");
+}

@@ -1,6 +1,7 @@
 #include "platform/net/HttpClient.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <cmath>
 #include <mutex>
@@ -91,6 +92,30 @@ bool HttpClient::GlobalInit() {
   return ok;
 }
 
+namespace {
+// Test runs set EMBLEMIX_LOOPBACK_ONLY so that nothing they start reaches past this machine, not
+// even a name lookup: only loopback hosts and file addresses pass.
+bool LoopbackAllows(const std::string& url) {
+  const char* only = std::getenv("EMBLEMIX_LOOPBACK_ONLY");
+  if (!only || !*only || std::string(only) == "0") return true;
+  CURLU* parsed = curl_url();
+  if (!parsed) return false;
+  bool allowed = false;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    char* scheme = nullptr;
+    char* host = nullptr;
+    curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
+    curl_url_get(parsed, CURLUPART_HOST, &host, 0);
+    std::string h = host ? host : "";
+    allowed = (scheme && std::string(scheme) == "file") || h == "127.0.0.1" || h == "localhost" || h == "[::1]";
+    curl_free(scheme);
+    curl_free(host);
+  }
+  curl_url_cleanup(parsed);
+  return allowed;
+}
+}  // namespace
+
 HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options) {
   Transfer transfer;
   transfer.maxBody = options.maxBodyBytes;
@@ -105,6 +130,10 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
   }
   if (url.find('\0') != std::string::npos) {
     transfer.response.error = "malformed address";
+    return transfer.response;
+  }
+  if (!LoopbackAllows(url)) {
+    transfer.response.error = "refused: this run may reach loopback addresses only (" + url + ")";
     return transfer.response;
   }
   CURL* curl = curl_easy_init();
