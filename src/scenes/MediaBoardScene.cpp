@@ -22,15 +22,13 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/SceneStyle.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "windows/AnimationSender.h"
 
 namespace {
-constexpr Color kInk{0.114f, 0.137f, 0.251f, 1.0f};
-constexpr Color kCream{1.0f, 0.965f, 0.890f, 1.0f};
-constexpr Color kPanel{0.992f, 0.973f, 0.933f, 1.0f};
-constexpr Color kPrimary{0.961f, 0.651f, 0.137f, 1.0f};
-constexpr Color kSecondary{0.122f, 0.710f, 0.659f, 1.0f};
+// The generated art's palette, as its defaults (no file is read while the program starts).
+const ScenePalette kStyle;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kKey{0.89f, 0.83f, 0.71f, 1.0f};
 
@@ -39,14 +37,8 @@ constexpr Color kKey{0.89f, 0.83f, 0.71f, 1.0f};
 constexpr float kListCentreY = 960.0f - 420.0f;
 constexpr float kListHalfHeight = 350.0f;
 
-SpritePtr Art(const std::string& name, float border = 0.0f) {
-  SpritePtr sprite = Resources::LoadSprite("UI/" + name);
-  if (sprite && border > 0.0f) sprite->border = glm::vec4(border);
-  return sprite;
-}
-
 Image* Sliced(GameObject* parent, const std::string& name, const UiLayout& layout, const std::string& art, Color flat) {
-  SpritePtr sprite = Art(art, 36.0f);
+  SpritePtr sprite = UiArt(art, 36.0f);
   Image* image = UiBuilder::Panel(parent, name, layout, sprite ? kWhite : flat, sprite);
   image->type = ImageType::SLICED;
   image->raycastTarget = false;
@@ -55,7 +47,7 @@ Image* Sliced(GameObject* parent, const std::string& name, const UiLayout& layou
 
 void Title(GameObject* parent, const std::string& text, float y) {
   UiBuilder::Label(parent, "title" + std::to_string(static_cast<int>(y)), text, UiLayout::Centered({0, y}, {960, 70}), 44,
-                   TextAnchor::MIDDLE_LEFT, kInk)->bold = true;
+                   TextAnchor::MIDDLE_LEFT, kStyle.ink)->bold = true;
 }
 
 // A pad button: the tap area, the released and pressed faces, a radial progress fill and a caption.
@@ -69,10 +61,10 @@ struct Pad {
 Pad MakePad(GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 at, glm::vec2 size) {
   ::Button* button = UiBuilder::Button(parent, name, UiLayout::Centered(at, size), nullptr, "", {1, 1, 1, 0});
   GameObject* o = button->gameObject;
-  Pad pad{o, Sliced(o, name + "Released", UiLayout::Fill(), "button_secondary", kSecondary),
-          Sliced(o, name + "Pressed", UiLayout::Fill(), "button_primary", kPrimary), nullptr};
-  SpritePtr star = Art("icon_star");
-  pad.fill = UiBuilder::Panel(o, name + "Fill", UiLayout::Centered({0, 20}, {70, 70}), star ? kWhite : kInk, star);
+  Pad pad{o, Sliced(o, name + "Released", UiLayout::Fill(), "button_secondary", kStyle.secondary),
+          Sliced(o, name + "Pressed", UiLayout::Fill(), "button_primary", kStyle.primary), nullptr};
+  SpritePtr star = UiArt("icon_star");
+  pad.fill = UiBuilder::Panel(o, name + "Fill", UiLayout::Centered({0, 20}, {70, 70}), star ? kWhite : kStyle.ink, star);
   pad.fill->fillMethod = FillMethod::RADIAL_360;
   pad.fill->fillOrigin = Image::ORIGIN_360_TOP;
   pad.fill->fillAmount = 0.0f;
@@ -175,13 +167,13 @@ GameObject* BuildList(GameObject* parent) {
                          "icon_wheel", "icon_share", "badge_es", "badge_en", "icon_music_on", "icon_sound_on"};
   for (int i = 0; i < 12; ++i) {
     Image* row = UiBuilder::Panel(list, "mediaRow" + std::to_string(i + 1), UiLayout::Centered({0, 0}, {820, 90}),
-                                  i % 2 ? Color{1.0f, 0.93f, 0.78f, 1.0f} : kCream);
+                                  i % 2 ? Color{1.0f, 0.93f, 0.78f, 1.0f} : kStyle.cream);
     row->raycastTarget = false;
     UiBuilder::Label(row->gameObject, "rowLabel", "Vídeo " + std::to_string(i + 1) + " · Video " + std::to_string(i + 1),
-                     UiLayout::Centered({60, 0}, {640, 80}), 34, TextAnchor::MIDDLE_LEFT, kInk)->raycastTarget = false;
-    SpritePtr sprite = Art(icons[i]);
+                     UiLayout::Centered({60, 0}, {640, 80}), 34, TextAnchor::MIDDLE_LEFT, kStyle.ink)->raycastTarget = false;
+    SpritePtr sprite = UiArt(icons[i]);
     Image* picture = UiBuilder::Panel(row->gameObject, "rowPicture", UiLayout::Centered({-350, 0}, {76, 76}),
-                                      sprite ? kWhite : kSecondary, sprite);
+                                      sprite ? kWhite : kStyle.secondary, sprite);
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     row->gameObject->AddComponent<ModificadorBoton>()->objetosActivar = {picture->gameObject};
@@ -197,7 +189,7 @@ GameObject* BuildList(GameObject* parent) {
 
 void MediaList(GameObject* canvas) {
   Title(canvas, "Lista · Media list", 10);
-  Image* frame = Sliced(canvas, "listPanel", UiLayout::Centered({0, -420}, {960, 760}), "panel", kPanel);
+  Image* frame = Sliced(canvas, "listPanel", UiLayout::Centered({0, -420}, {960, 760}), "panel", kStyle.panel);
   GameObject* view = UiBuilder::Node(frame->gameObject, "mediaScroll", UiLayout::Fill(20.0f));
   view->GetComponent<RectTransform>()->sizeDelta.x -= 40.0f;
   view->GetComponent<RectTransform>()->anchoredPosition.x = -20.0f;
@@ -218,7 +210,7 @@ void MediaList(GameObject* canvas) {
   Image* track = UiBuilder::Panel(frame->gameObject, "mediaScrollbar", barLayout, Color{0.89f, 0.83f, 0.71f, 1.0f});
   auto* bar = track->gameObject->AddComponent<Scrollbar>();
   bar->direction = ScrollbarDirection::BOTTOM_TO_TOP;
-  bar->handleRect = UiBuilder::Panel(track->gameObject, "handle", UiLayout::Fill(), kSecondary)->rectTransform();
+  bar->handleRect = UiBuilder::Panel(track->gameObject, "handle", UiLayout::Fill(), kStyle.secondary)->rectTransform();
   scroll->verticalScrollbar = bar;
   track->gameObject->AddComponent<PositionScrooll>();
 
@@ -231,7 +223,7 @@ void MediaList(GameObject* canvas) {
   Ref<DestruyeScroll> clearerRef = clearer;
   Ref<ScrollRect> scrollRef = scroll;
   auto button = [&](const std::string& name, const std::string& caption, float x, std::function<void()> onClick) {
-    UiBuilder::Button(canvas, name, UiLayout::Centered({x, -900}, {300, 100}), std::move(onClick), caption, kSecondary);
+    UiBuilder::Button(canvas, name, UiLayout::Centered({x, -900}, {300, 100}), std::move(onClick), caption, kStyle.secondary);
   };
   button("rebuildButton", "Rehacer", -320, [renewalRef] {
     if (renewalRef) renewalRef->InstanciaScroll();
@@ -250,8 +242,8 @@ void MediaList(GameObject* canvas) {
 void RegisterMediaBoardScene(Engine& engine, int index) {
   engine.RegisterScene(index, "mediaboard", [] {
     GameObject* canvas = UiBuilder::Canvas("mediaboard");
-    UiBuilder::Panel(canvas, "background", UiLayout::Fill(), kCream)->raycastTarget = false;
-    UiBuilder::Label(canvas, "header", "EMBLEMIX · Media", UiLayout::TopStrip(120.0f), 56, TextAnchor::MIDDLE_CENTER, kInk)
+    UiBuilder::Panel(canvas, "background", UiLayout::Fill(), kStyle.cream)->raycastTarget = false;
+    UiBuilder::Label(canvas, "header", "EMBLEMIX · Media", UiLayout::TopStrip(120.0f), 56, TextAnchor::MIDDLE_CENTER, kStyle.ink)
         ->bold = true;
     SoundBoard(canvas);
     Sequencer(canvas);

@@ -1,4 +1,5 @@
 #include "scenes/game/GameScene.h"
+#include "scenes/SceneStyle.h"
 #include "scenes/startup/StartupScene.h"
 
 #include <filesystem>
@@ -27,47 +28,6 @@ constexpr float STAGGER_STEP = 0.06f;      // AnimationManager::time: a window's
 constexpr float MENU_ENTERS_AFTER = 3.0f;  // AnimationManager::tiempoEntraMenu
 constexpr glm::vec2 CARD_SIZE{920.0f, 1240.0f};
 
-SpritePtr Art(const std::string& name, float border = 0.0f) {
-  SpritePtr sprite = Resources::LoadSprite("UI/" + name);
-  if (sprite && border > 0.0f) sprite->border = glm::vec4(border);
-  return sprite;
-}
-
-Color Hex(const std::string& text, Color fallback) {
-  if (text.size() != 7 || text[0] != '#') return fallback;
-  try {
-    unsigned long v = std::stoul(text.substr(1), nullptr, 16);
-    return {float((v >> 16) & 0xFF) / 255.0f, float((v >> 8) & 0xFF) / 255.0f, float(v & 0xFF) / 255.0f, 1.0f};
-  } catch (const std::exception&) {
-    return fallback;
-  }
-}
-
-GameScenePalette LoadPalette() {
-  GameScenePalette p;
-  std::optional<std::string> text = Resources::LoadText("UI/palette");
-  if (!text) return p;
-  std::istringstream lines(*text);
-  std::string name, value;
-  while (lines >> name >> value) {
-    Color* slot = name == "ink"           ? &p.ink
-                  : name == "night"       ? &p.night
-                  : name == "night_light" ? &p.nightLight
-                  : name == "cream"       ? &p.cream
-                  : name == "panel"       ? &p.panel
-                  : name == "panel_edge"  ? &p.panelEdge
-                  : name == "primary"     ? &p.primary
-                  : name == "secondary"   ? &p.secondary
-                  : name == "danger"      ? &p.danger
-                  : name == "gold"        ? &p.gold
-                  : name == "sky"         ? &p.sky
-                  : name == "leaf"        ? &p.leaf
-                                          : nullptr;
-    if (slot) *slot = Hex(value, *slot);
-  }
-  return p;
-}
-
 // A vertical gradient drawn in memory: the two backgrounds need no files of their own.
 SpritePtr Gradient(const std::string& name, Color top, Color bottom) {
   constexpr int W = 8, H = 256;
@@ -87,32 +47,32 @@ SpritePtr Gradient(const std::string& name, Color top, Color bottom) {
 
 AudioClipPtr Sound(const std::string& name) { return Resources::LoadAudioClip("Sounds/" + name); }
 
-GameSceneArt LoadArt(const GameScenePalette& palette) {
+GameSceneArt LoadArt(const ScenePalette& palette) {
   GameSceneArt a;
-  a.buttonPrimary = Art("button_primary", 36);
-  a.buttonSecondary = Art("button_secondary", 36);
-  a.buttonDanger = Art("button_danger", 36);
-  a.buttonDisabled = Art("button_disabled", 36);
-  a.panel = Art("panel", 48);
-  a.panelDark = Art("panel_dark", 48);
-  a.shadow = Art("shadow", 56);
-  a.heart = Art("icon_heart");
-  a.coin = Art("icon_coin");
-  a.bomb = Art("icon_bomb");
-  a.magnifier = Art("icon_magnifier");
-  a.musicOn = Art("icon_music_on");
-  a.musicOff = Art("icon_music_off");
-  a.soundOn = Art("icon_sound_on");
-  a.soundOff = Art("icon_sound_off");
-  a.back = Art("icon_back");
-  a.share = Art("icon_share");
-  a.star = Art("icon_star");
-  a.gift = Art("icon_gift");
-  a.wheel = Art("icon_wheel");
-  a.badgeEs = Art("badge_es");
-  a.badgeEn = Art("badge_en");
-  a.logoStudio = Art("logo_studio");
-  a.logoGame = Art("logo_game");
+  a.buttonPrimary = UiArt("button_primary", 36);
+  a.buttonSecondary = UiArt("button_secondary", 36);
+  a.buttonDanger = UiArt("button_danger", 36);
+  a.buttonDisabled = UiArt("button_disabled", 36);
+  a.panel = UiArt("panel", 48);
+  a.panelDark = UiArt("panel_dark", 48);
+  a.shadow = UiArt("shadow", 56);
+  a.heart = UiArt("icon_heart");
+  a.coin = UiArt("icon_coin");
+  a.bomb = UiArt("icon_bomb");
+  a.magnifier = UiArt("icon_magnifier");
+  a.musicOn = UiArt("icon_music_on");
+  a.musicOff = UiArt("icon_music_off");
+  a.soundOn = UiArt("icon_sound_on");
+  a.soundOff = UiArt("icon_sound_off");
+  a.back = UiArt("icon_back");
+  a.share = UiArt("icon_share");
+  a.star = UiArt("icon_star");
+  a.gift = UiArt("icon_gift");
+  a.wheel = UiArt("icon_wheel");
+  a.badgeEs = UiArt("badge_es");
+  a.badgeEn = UiArt("badge_en");
+  a.logoStudio = UiArt("logo_studio");
+  a.logoGame = UiArt("logo_game");
   a.menuBackground = Gradient("menu_background", palette.nightLight, palette.night);
   a.gameBackground = Gradient("game_background", palette.sky, palette.nightLight);
   return a;
@@ -285,7 +245,7 @@ void GameScene::Build() {
   }
 
   GameSceneContext ctx;
-  ctx.palette = LoadPalette();
+  ctx.palette = ScenePalette::Load();
   ctx.art = LoadArt(ctx.palette);
   ctx.sounds = LoadSounds();
 

@@ -12,6 +12,7 @@
 #include "platform/resources/Sprite.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiBuilder.h"
+#include "scenes/SceneStyle.h"
 
 class AnimationManager;
 class AudioSource;
@@ -31,22 +32,6 @@ struct GameSceneArt {
   SpritePtr menuBackground, gameBackground;  // the two backgrounds of `fondo`
 };
 
-// The style's colours (from Resources/UI/palette.txt when present).
-struct GameScenePalette {
-  Color ink{0.10f, 0.10f, 0.16f, 1.0f};
-  Color night{0.09f, 0.11f, 0.22f, 1.0f};
-  Color nightLight{0.16f, 0.20f, 0.36f, 1.0f};
-  Color cream{0.98f, 0.95f, 0.88f, 1.0f};
-  Color panel{0.99f, 0.97f, 0.92f, 1.0f};
-  Color panelEdge{0.80f, 0.72f, 0.58f, 1.0f};
-  Color primary{0.98f, 0.62f, 0.15f, 1.0f};
-  Color secondary{0.25f, 0.55f, 0.90f, 1.0f};
-  Color danger{0.88f, 0.27f, 0.27f, 1.0f};
-  Color gold{0.98f, 0.80f, 0.22f, 1.0f};
-  Color sky{0.45f, 0.75f, 0.95f, 1.0f};
-  Color leaf{0.35f, 0.72f, 0.38f, 1.0f};
-};
-
 // The generated sounds (Resources/Sounds/...); empty when missing.
 struct GameSceneSounds {
   AudioClipPtr right, wrong, coin, bomb, magnifier, window, click, reward, musicMenu, musicGame;
@@ -61,7 +46,7 @@ struct GameSceneContext {
   GameManager* manager = nullptr;
   AnimationManager* animationManager = nullptr;
   GameSceneArt art;
-  GameScenePalette palette;
+  ScenePalette palette;
   GameSceneSounds sounds;
   AudioSource* soundSource = nullptr;  // GameManager::soundSource (effects)
   AudioSource* musicSource = nullptr;  // GameManager::musicSource

@@ -1,4 +1,5 @@
 #include "scenes/startup/StartupScene.h"
+#include "scenes/SceneStyle.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -39,12 +40,6 @@ const char* DISCLAIMER_EN =
     "EMBLEMIX is a guessing game of invented crests.\n"
     "Every emblem and name is fictional and stands for no real club or brand.\n"
     "Do you accept to play on these terms?";
-
-SpritePtr Sliced(const std::string& path, float border) {
-  SpritePtr sprite = Resources::LoadSprite(path);
-  if (sprite) sprite->border = glm::vec4(border);
-  return sprite;
-}
 
 // A label whose language is read once from the preferences (there is no game manager yet).
 Text* Label(GameObject* parent, const std::string& name, const std::string& spanish, const std::string& english,
@@ -109,9 +104,9 @@ void BuildStartupScene() {
 
   GameObject* canvas = UiBuilder::Canvas(STARTUP_SCENE_NAME);
   UiBuilder::Panel(canvas, "background", UiLayout::Fill(), NIGHT)->raycastTarget = false;
-  SpritePtr card = Sliced("UI/panel", 48.0f);
-  SpritePtr primary = Sliced("UI/button_primary", 36.0f);
-  SpritePtr danger = Sliced("UI/button_danger", 36.0f);
+  SpritePtr card = UiArt("panel", 48.0f);
+  SpritePtr primary = UiArt("button_primary", 36.0f);
+  SpritePtr danger = UiArt("button_danger", 36.0f);
 
   GameObject* companyLogo = FullPanel(canvas, "companyLogo");
   UiBuilder::Panel(companyLogo, "studioMark", UiLayout::Centered({0, 100}, {640, 640}), CREAM,

@@ -1,0 +1,49 @@
+#include "scenes/SceneStyle.h"
+
+#include <optional>
+#include <sstream>
+
+#include "platform/resources/Resources.h"
+
+namespace {
+Color Hex(const std::string& text, Color fallback) {
+  if (text.size() != 7 || text[0] != '#') return fallback;
+  try {
+    unsigned long v = std::stoul(text.substr(1), nullptr, 16);
+    return {float((v >> 16) & 0xFF) / 255.0f, float((v >> 8) & 0xFF) / 255.0f, float(v & 0xFF) / 255.0f, 1.0f};
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+}  // namespace
+
+ScenePalette ScenePalette::Load() {
+  ScenePalette p;
+  std::optional<std::string> text = Resources::LoadText("UI/palette");
+  if (!text) return p;
+  std::istringstream lines(*text);
+  std::string name, value;
+  while (lines >> name >> value) {
+    Color* slot = name == "ink"           ? &p.ink
+                  : name == "night"       ? &p.night
+                  : name == "night_light" ? &p.nightLight
+                  : name == "cream"       ? &p.cream
+                  : name == "panel"       ? &p.panel
+                  : name == "panel_edge"  ? &p.panelEdge
+                  : name == "primary"     ? &p.primary
+                  : name == "secondary"   ? &p.secondary
+                  : name == "danger"      ? &p.danger
+                  : name == "gold"        ? &p.gold
+                  : name == "sky"         ? &p.sky
+                  : name == "leaf"        ? &p.leaf
+                                          : nullptr;
+    if (slot) *slot = Hex(value, *slot);
+  }
+  return p;
+}
+
+SpritePtr UiArt(const std::string& name, float border) {
+  SpritePtr sprite = Resources::LoadSprite("UI/" + name);
+  if (sprite && border > 0.0f) sprite->border = glm::vec4(border);
+  return sprite;
+}
