@@ -141,6 +141,11 @@ TEST_F(ApplicationTest, ReachabilityComesFromTheInterfaces) {
   if (child == 0) {
     if (unshare(CLONE_NEWNET) != 0) _exit(77);
     auto quiet = [](const char* command) { return std::system((std::string(command) + " >/dev/null 2>&1").c_str()) == 0; };
+    // A veth's carrier comes and goes a moment after the command, more so on a loaded machine.
+    auto becomes = [](NetworkReachability wanted) {
+      for (int i = 0; i < 200 && Application::internetReachability() != wanted; ++i) usleep(10000);
+      return Application::internetReachability() == wanted;
+    };
     if (Application::internetReachability() != NetworkReachability::NOT_REACHABLE) _exit(10);  // lo, down
     if (!quiet("ip link set lo up")) _exit(77);
     if (Application::internetReachability() != NetworkReachability::NOT_REACHABLE) _exit(11);  // loopback never counts
@@ -148,9 +153,9 @@ TEST_F(ApplicationTest, ReachabilityComesFromTheInterfaces) {
     if (!quiet("ip link set v0 up")) _exit(77);
     if (Application::internetReachability() != NetworkReachability::NOT_REACHABLE) _exit(12);  // up, no carrier
     if (!quiet("ip link set v1 up && ip addr add 192.0.2.1/24 dev v0")) _exit(77);
-    if (Application::internetReachability() != NetworkReachability::REACHABLE_VIA_LOCAL_AREA_NETWORK) _exit(13);
+    if (!becomes(NetworkReachability::REACHABLE_VIA_LOCAL_AREA_NETWORK)) _exit(13);
     if (!quiet("ip link set v0 down")) _exit(77);
-    if (Application::internetReachability() != NetworkReachability::NOT_REACHABLE) _exit(14);
+    if (!becomes(NetworkReachability::NOT_REACHABLE)) _exit(14);
     _exit(0);
   }
   int status = 0;
