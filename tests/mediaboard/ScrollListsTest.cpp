@@ -28,7 +28,7 @@
 #include "mediaboard/UltimaPosicionScrollVertical.h"
 #include "platform/app/Application.h"
 #include "platform/core/Random.h"
-#include "platform/services/FakeAdvertising.h"
+#include "support/FakeAdvertising.h"
 #include "support/HeadlessWorld.h"
 #include "support/TempDir.h"
 #include "windows/AnimationSender.h"
