@@ -169,6 +169,7 @@ int RunWindowed(const Options& options) {
   ParseWindowSize(options.window, window.width, window.height);
   window.fullscreen = options.fullscreen;
   window.screenshotDir = options.screenshotDir;
+  window.iconFile = (std::filesystem::path(options.host.assetsDir) / "Resources" / "UI" / "icon_game.png").string();
   auto game = OpenHost(options.host);
   if (!game) return 1;
   Engine& engine = game->GetEngine();
