@@ -46,7 +46,9 @@ struct GameProcess {
     options.seed = 7;
     options.logToStderr = false;
     options.lang = "en";
-    host = std::make_unique<GameHost>(options);
+    std::string error;
+    host = GameHost::Open(options, error);
+    if (!host) std::abort();  // the data folder is fresh: nothing else can hold it
     RegisterStartupScene(host->GetEngine());
     GameScene::Register(host->GetEngine());
     runner = std::make_unique<ScriptRunner>(host->GetEngine(), STEP, false, out);
