@@ -71,6 +71,8 @@ void ADManager::Empieza() {
 }
 
 void ADManager::ReiniciaAdmob() {
+  // Tearing the ads down takes any on show with them.
+  fullScreen_ = false;
   botonreward = nullptr;
   contadorAnuncios = 0;
   RemoveBanner();
@@ -91,6 +93,7 @@ void ADManager::ShowInterstitial() {
   if (contadorAnuncios < n) return;
   if (interstitial_Ad && interstitial_Ad->CanShowAd()) {
     Debug::Log("Showing interstitial ad.");
+    fullScreen_ = true;
     interstitial_Ad->Show();
     contadorAnuncios = 0;
   } else {
@@ -203,11 +206,15 @@ void ADManager::RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad)
   ad->events.onFullScreenOpened = [] { Debug::Log("Interstitial ad full screen content opened."); };
   ad->events.onFullScreenClosed = [self] {
     Debug::Log("Interstitial ad full screen content closed.");
-    if (self) self->LoadInterstitialAd();
+    if (!self) return;
+    self->fullScreen_ = false;
+    self->LoadInterstitialAd();
   };
   ad->events.onFullScreenFailed = [self](const AdError& e) {
     Debug::LogError("Interstitial ad failed to open full screen content with error : " + e.message);
-    if (self) self->LoadInterstitialAd();
+    if (!self) return;
+    self->fullScreen_ = false;
+    self->LoadInterstitialAd();
   };
 }
 
@@ -254,11 +261,15 @@ void ADManager::RewardedAdEvents(const std::shared_ptr<RewardedAd>& ad) {
   ad->events.onFullScreenOpened = [] { Debug::Log("Rewarded ad full screen content opened."); };
   ad->events.onFullScreenClosed = [self] {
     Debug::Log("Rewarded ad full screen content closed.");
-    if (self) self->LoadAdRewardVideo();
+    if (!self) return;
+    self->fullScreen_ = false;
+    self->LoadAdRewardVideo();
   };
   ad->events.onFullScreenFailed = [self](const AdError& e) {
     Debug::LogError("Rewarded ad failed to open full screen content with error : " + e.message);
-    if (self) self->LoadAdRewardVideo();
+    if (!self) return;
+    self->fullScreen_ = false;
+    self->LoadAdRewardVideo();
   };
 }
 
@@ -285,6 +296,7 @@ void ADManager::Display_Reward_Video(bool, bool, bool, bool) {
     return;
   }
   Ref<ADManager> self = this;
+  fullScreen_ = true;
   rewardedAd->Show([self](const AdReward&) {
     if (self) self->OnRewardEarned();
   });
@@ -302,7 +314,10 @@ void ADManager::ApplyGrant(bool runPowerUps) {
   GameManager* gm = GameManager::instance;
   if (gm && gm->soundSource && sonidoRecompensa) gm->soundSource->PlayOneShot(sonidoRecompensa);
   if (gm) {
+    // The coins of a power-up video are the player's; they go on the power-up only while its
+    // level can still be played (not after it timed out or was left meanwhile).
     CorrectasEincorrectas* board = CorrectasEincorrectas::instance;
+    runPowerUps = runPowerUps && board && board->LevelInPlay();
     if (shoop) {
       gm->health += 3;
       gm->bombs += 1;
@@ -310,13 +325,13 @@ void ADManager::ApplyGrant(bool runPowerUps) {
       gm->HealthAnim();
     } else if (comprarUno) {
       gm->gold += 80;
-      if (runPowerUps && board) {
+      if (runPowerUps) {
         board->DestroyRamdom();
         board->CompruebaComodines();
       }
     } else if (quitarTodos) {
       gm->gold += 150;
-      if (runPowerUps && board) board->DestroyAll();
+      if (runPowerUps) board->DestroyAll();
     }
     PlayerPrefs::SetInt("bombs", gm->bombs);
   }

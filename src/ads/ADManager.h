@@ -99,6 +99,9 @@ public:
 
   // True when a rewarded video can be shown now (a service is installed and an ad is loaded).
   bool RewardReady() const { return rewardedAd && rewardedAd->CanShowAd(); }
+  // True from showing an interstitial or a rewarded video until it closed or failed to show:
+  // the ad covers the game, which stands still meanwhile.
+  bool FullScreenShowing() const { return fullScreen_; }
   // Held ads, for tests and the dump.
   bool HasBanner() const { return bannerView != nullptr; }
   bool HasInterstitial() const { return interstitial_Ad != nullptr; }
@@ -115,4 +118,5 @@ private:
   void RewardedAdEvents(const std::shared_ptr<RewardedAd>& ad);
   void OnRewardEarned();
   void ApplyGrant(bool runPowerUps);
+  bool fullScreen_ = false;
 };
