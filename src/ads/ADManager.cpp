@@ -237,8 +237,10 @@ void ADManager::LoadAdRewardVideo() {
   Debug::Log("Loading rewarded ad.");
   if (!ads) return;
   Ref<ADManager> self = this;
+  rewardedLoading_ = true;
   ads->LoadRewarded(rewardedAd_ID, AdRequest{}, [self](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
     if (!self) return;
+    self->rewardedLoading_ = false;
     if (error) {
       Debug::LogError("Rewarded ad failed to load an ad with error : " + error->message);
       return;
@@ -278,6 +280,10 @@ void ADManager::DestroyAdRewardVideo() {
   Debug::Log("Destroying rewarded ad.");
   rewardedAd->Destroy();
   rewardedAd = nullptr;
+}
+
+void ADManager::LoadRewardedIfMissing() {
+  if (!rewardedAd && !rewardedLoading_) LoadAdRewardVideo();
 }
 
 void ADManager::AskForReward(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos) {

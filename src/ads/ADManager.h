@@ -90,6 +90,9 @@ public:
   // The grant of the pending kind, "bombs" stored, the kinds cleared, the next video loaded.
   void RecompensaDeVideo();
   void DestroyAdRewardVideo();
+  // Loads a rewarded video when none is held or on its way (a failed load leaves the slot empty
+  // until something asks again).
+  void LoadRewardedIfMissing();
   // Handlers of an older event source; nothing subscribes them.
   void HandleRewardBasedVideoRewarded(Object* sender, const AdReward& args);
   void HandleRewardBasedVideoClosed(Object* sender);
@@ -119,4 +122,5 @@ private:
   void OnRewardEarned();
   void ApplyGrant(bool runPowerUps);
   bool fullScreen_ = false;
+  bool rewardedLoading_ = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "quiz/GameManager.h"
+#include "windows/Aviso.h"
 
 void compras::AskOnline(bool shop, bool lose) {
   if (Application::IsOnline()) {
@@ -15,7 +16,15 @@ void compras::AskOnline(bool shop, bool lose) {
   Debug::Log("Error. Check internet connection!");
 }
 
-void compras::RewardShop() { AskOnline(true, false); }
+void compras::RewardShop() {
+  ADManager* ads = ADManager::instance;
+  if (Application::IsOnline() && !(ads && ads->RewardReady())) {
+    // A dead button would leave the player guessing; a failed load is tried again.
+    if (avisoSinVideo) avisoSinVideo->Mostrar();
+    if (ads) ads->LoadRewardedIfMissing();
+  }
+  AskOnline(true, false);
+}
 
 void compras::RewardLose() { AskOnline(false, true); }
 

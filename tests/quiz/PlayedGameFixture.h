@@ -33,11 +33,12 @@ protected:
   }
 
   // Loads the game scene over a store holding `stored` and waits for the menu's play button.
-  // With house ads, the advertising manager has loaded its first interstitial and video by then.
-  void Launch(bool houseAds = false, const std::map<std::string, int>& stored = {}) {
+  // With house ads, the advertising manager has loaded its first interstitial and video by then
+  // (online; offline every load has failed).
+  void Launch(bool houseAds = false, const std::map<std::string, int>& stored = {}, bool online = true) {
     world = std::make_unique<HeadlessWorld>(step);
     for (auto& [key, value] : stored) world->prefs().SetInt(key, value);
-    world->SetOnline(true);
+    world->SetOnline(online);
     if (houseAds) {
       ads = std::make_shared<HouseAds>(world->engine().Queue(), std::vector<std::string>{"SILUETIX", "MAPAMIX"});
       world->engine().services.Set<AdvertisingService>(ads);
