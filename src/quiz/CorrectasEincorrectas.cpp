@@ -2,6 +2,7 @@
 
 #include "ads/ADManager.h"
 #include "config/FirebaseEvents.h"
+#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
@@ -16,6 +17,7 @@
 #include "quiz/shareWindow.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/SceneNames.h"
 
 namespace {
 constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
@@ -37,7 +39,7 @@ std::span<const InvokableMethod> CorrectasEincorrectas::InvokableMethods() const
 
 void CorrectasEincorrectas::Awake() {
   instance = this;
-  objetoManeger = GameObject::Find("Manager");
+  objetoManeger = GameObject::Find(SceneNames::MANAGER);
 }
 
 void CorrectasEincorrectas::OnDestroy() {
@@ -163,7 +165,7 @@ void CorrectasEincorrectas::ButtonPresed(GameObject* go) {
     gm->next = true;
     HoldWindow();
     gm->gold += gm->recompensa;
-    PlayerPrefs::SetInt("gold", gm->gold);
+    PlayerPrefs::SetInt(StoredKey::GOLD, gm->gold);
     StartRoutine(GainGoldTime(winWindown));
   } else {
     PlayOnce(wrongSound);
@@ -252,7 +254,7 @@ void CorrectasEincorrectas::DestroyRamdom() {
   PlayOnce(quitarUno);
   if (gm->bombs != 0) {
     gm->bombs -= 1;
-    PlayerPrefs::SetInt("bombs", gm->bombs);
+    PlayerPrefs::SetInt(StoredKey::BOMBS, gm->bombs);
   } else {
     gm->gold -= gm->comprarUnoPrecio;
   }
@@ -285,7 +287,7 @@ void CorrectasEincorrectas::DestroyAll() {
   StartRoutine(AnswerAfter(0.5f));
   if (gm->lupa != 0) {
     gm->lupa -= 1;
-    PlayerPrefs::SetInt("lupa", gm->lupa);
+    PlayerPrefs::SetInt(StoredKey::LUPA, gm->lupa);
   } else {
     gm->gold -= gm->quitarTodos;
   }
