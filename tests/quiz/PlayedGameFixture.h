@@ -12,39 +12,33 @@
 
 #include "ads/ADManager.h"
 #include "config/RemoteConfigMain.h"
-#include "platform/resources/Resources.h"
 #include "platform/services/HouseAds.h"
 #include "platform/ui/UiSystem.h"
 #include "quiz/GameManager.h"
 #include "quiz/GameManagerFixture.h"
 #include "quiz/Tiempo.h"
-#include "scenes/game/GameScene.h"
+#include "support/GameSceneLaunch.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
 
 class PlayedGameFixture : public ::testing::Test {
 protected:
-  void SetUp() override {
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
-  }
-  void TearDown() override {
-    world.reset();
-    Resources::SetAssetsDirectory(previousAssets);
-  }
+  void TearDown() override { world.reset(); }
 
   // Loads the game scene over a store holding `stored` and waits for the menu's play button.
   // With house ads, the advertising manager has loaded its first interstitial and video by then
   // (online; offline every load has failed).
   void Launch(bool houseAds = false, const std::map<std::string, int>& stored = {}, bool online = true) {
+    world.reset();
     world = std::make_unique<HeadlessWorld>(step);
-    for (auto& [key, value] : stored) world->prefs().SetInt(key, value);
     world->SetOnline(online);
     if (houseAds) {
       ads = std::make_shared<HouseAds>(world->engine().Queue(), std::vector<std::string>{"SILUETIX", "MAPAMIX"});
       world->engine().services.Set<AdvertisingService>(ads);
     }
-    world->LoadScene(GameScene::INDEX, GameScene::NAME, GameScene::Build);
-    gm = GameManager::instance;
+    StoredValues values;
+    for (auto& [key, value] : stored) values[key] = value;
+    gm = LoadGameScene(*world, values);
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(world->WaitTappable("playButton", 6)) << "the menu never came";
     // Short levels keep the tests quick; the timer refills from this at the level's opening.
@@ -79,7 +73,7 @@ protected:
   using Names = std::vector<std::string>;
 
   float step = 1.0f / 60;
-  std::string previousAssets;
+  ScopedAssets assets;
   std::unique_ptr<HeadlessWorld> world;
   std::shared_ptr<HouseAds> ads;
   GameManager* gm = nullptr;
