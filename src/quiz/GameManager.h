@@ -120,6 +120,10 @@ public:
   int quitarTodos = 150;         // coin price of one magnifier
   int preguntaPartida = 0;       // the stored level index
   int Lenguage = 0;              // 0 Spanish, 1 English
+  // The one rule every text follows: 0 is Spanish and any other value English (a stored value
+  // out of range included). The slot of a two-language pair: 0 Spanish, 1 English.
+  static bool IsEnglish(int lenguage) { return lenguage != 0; }
+  static size_t LanguageSlot(int lenguage) { return IsEnglish(lenguage) ? 1 : 0; }
 
 private:
   SpritePtr mainMenuSprite, partidaSprite;  // backgrounds of the menu and of the game (scene)
