@@ -14,6 +14,7 @@
 #include "quiz/shareWindow.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/SceneNames.h"
 
 namespace {
 constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
@@ -35,7 +36,7 @@ std::span<const InvokableMethod> CorrectasEincorrectas::InvokableMethods() const
 
 void CorrectasEincorrectas::Awake() {
   instance = this;
-  objetoManeger = GameObject::Find("Manager");
+  objetoManeger = GameObject::Find(SceneNames::MANAGER);
 }
 
 void CorrectasEincorrectas::OnDestroy() {

@@ -5,6 +5,7 @@
 
 #include "ads/ADManager.h"
 #include "config/RemoteConfigMain.h"
+#include "config/StoredKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -26,6 +27,7 @@
 #include "social/ShareScript.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/SceneNames.h"
 
 namespace {
 constexpr size_t FIELDS_NEEDED = 10;
@@ -66,7 +68,7 @@ void GameManager::Awake() {
   if (sinConexion) sinConexion->SetActive(false);
   if (botonEmblemixOriginal) botonEmblemixOriginal->SetActive(false);
   if (!animationManager)
-    if (GameObject* tagged = GameObject::FindWithTag("AnimationManager"))
+    if (GameObject* tagged = GameObject::FindWithTag(SceneNames::ANIMATION_MANAGER))
       animationManager = tagged->GetComponent<AnimationManager>();
 
   struct Recommended {
@@ -136,11 +138,11 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Start() {
-  if (PlayerPrefs::HasKey("Lenguage")) {
-    Lenguage = PlayerPrefs::GetInt("Lenguage");
+  if (PlayerPrefs::HasKey(StoredKey::LANGUAGE)) {
+    Lenguage = PlayerPrefs::GetInt(StoredKey::LANGUAGE);
   } else {
     Lenguage = Application::systemLanguage() == SystemLanguage::SPANISH ? 0 : 1;
-    PlayerPrefs::SetInt("Lenguage", Lenguage);
+    PlayerPrefs::SetInt(StoredKey::LANGUAGE, Lenguage);
     PlayerPrefs::Save();
   }
 
@@ -158,8 +160,8 @@ void GameManager::Start() {
     }
     return int(PlayerPrefs::GetInt(key, 1));
   };
-  bombs = stock("bombs", remote ? remote->bombs : 0);
-  lupa = stock("lupa", remote ? remote->lupa : 0);
+  bombs = stock(StoredKey::BOMBS, remote ? remote->bombs : 0);
+  lupa = stock(StoredKey::LUPA, remote ? remote->lupa : 0);
 
   if (remote) {
     recompensa = remote->winReward;
@@ -171,9 +173,9 @@ void GameManager::Start() {
       win->ChivatoPremio = frecuenciaRegalo - 1;
     }
 
-  preguntaPartida = preguntaActual = PlayerPrefs::GetInt("preguntaPartida", 0);
-  gold = PlayerPrefs::GetInt("gold", 0);
-  if (PlayerPrefs::HasKey("health")) health = PlayerPrefs::GetInt("health");
+  preguntaPartida = preguntaActual = PlayerPrefs::GetInt(StoredKey::LEVEL, 0);
+  gold = PlayerPrefs::GetInt(StoredKey::GOLD, 0);
+  if (PlayerPrefs::HasKey(StoredKey::HEALTH)) health = PlayerPrefs::GetInt(StoredKey::HEALTH);
 
   QuestionPrefab* prefab = Prefab();
   if (prefab) questionsList = prefab->questions;
@@ -213,7 +215,7 @@ void GameManager::Update() {
     Close(partidaWindow);
     OpenAfter(loseWindow, WINDOW_DELAY);
   }
-  PlayerPrefs::SetInt("health", health);
+  PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   preguntaPartida = preguntaActual;
   FondoController();
 
@@ -258,7 +260,7 @@ void GameManager::SeleccionarCategoria(int i) {
 void GameManager::NextPhase() {
   next = false;
   preguntaActual += 1;
-  PlayerPrefs::SetInt("preguntaPartida", preguntaActual);
+  PlayerPrefs::SetInt(StoredKey::LEVEL, preguntaActual);
   canEnd = true;
   if (preguntaActual >= int(questionsList->size())) {
     Debug::Log("fin");
@@ -270,10 +272,10 @@ void GameManager::NextPhase() {
 }
 
 void GameManager::ResetValues() {
-  PlayerPrefs::SetInt("preguntaPartida", 0);
+  PlayerPrefs::SetInt(StoredKey::LEVEL, 0);
   if (health <= REFILL_LIVES_THRESHOLD) health = RESET_LIVES;
   preguntaActual = 0;
-  PlayerPrefs::SetInt("health", health);
+  PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   PlayerPrefs::Save();
   preguntaPartida = 0;
 }
@@ -295,7 +297,7 @@ Routine GameManager::HeartSoundsAnim() {
   GainLife();
   co_await WaitForSeconds{0.3f};
   GainLife();
-  PlayerPrefs::SetInt("health", health);
+  PlayerPrefs::SetInt(StoredKey::HEALTH, health);
 }
 
 Routine GameManager::RmakeAnswer() { co_await WaitForSeconds{0.2f}; }
@@ -333,15 +335,15 @@ void GameManager::CompruebaMusica() {
 
 void GameManager::ChangeLenguage() {
   Lenguage = Lenguage == 0 ? 1 : 0;
-  PlayerPrefs::SetInt("Lenguage", Lenguage);
+  PlayerPrefs::SetInt(StoredKey::LANGUAGE, Lenguage);
   PlayerPrefs::Save();
 }
 
 void GameManager::StoreInventory() const {
-  PlayerPrefs::SetInt("gold", gold);
-  PlayerPrefs::SetInt("health", health);
-  PlayerPrefs::SetInt("bombs", bombs);
-  PlayerPrefs::SetInt("lupa", lupa);
+  PlayerPrefs::SetInt(StoredKey::GOLD, gold);
+  PlayerPrefs::SetInt(StoredKey::HEALTH, health);
+  PlayerPrefs::SetInt(StoredKey::BOMBS, bombs);
+  PlayerPrefs::SetInt(StoredKey::LUPA, lupa);
 }
 
 void GameManager::EsteticaBotones() {
@@ -428,7 +430,7 @@ constexpr size_t MIN_ORDER_ENTRIES = 6;
 }  // namespace
 
 std::string GameManager::ChooseTable(const std::string* remoteTable) const {
-  std::string stored = PlayerPrefs::GetString("preguntasEmblemix", "");
+  std::string stored = PlayerPrefs::GetString(StoredKey::QUESTION_TABLE, "");
   std::string chosen = stored;
   if (!preguntasIncluidas.empty() && LevelsIn(stored) == 0) chosen = preguntasIncluidas;
   if (remoteTable && !remoteTable->empty() && *remoteTable != chosen) {
@@ -442,8 +444,8 @@ std::string GameManager::ChooseTable(const std::string* remoteTable) const {
   } else if (remoteTable && chosen.empty()) {
     chosen = *remoteTable;  // nothing anywhere: the empty served text, as it came
   }
-  if (chosen != stored || (remoteTable && !PlayerPrefs::HasKey("preguntasEmblemix")))
-    PlayerPrefs::SetString("preguntasEmblemix", chosen);
+  if (chosen != stored || (remoteTable && !PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE)))
+    PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, chosen);
   return chosen;
 }
 
@@ -507,7 +509,7 @@ bool GameManager::Reorder() {
   if (!prefab) return false;
   std::vector<std::string> target;
   if (remote) target = remote->order->empty() ? OrderIds(remote->holderOrder) : *remote->order;
-  std::vector<std::string> stored = OrderIds(PlayerPrefs::GetString("nuevoOrden", ""));
+  std::vector<std::string> stored = OrderIds(PlayerPrefs::GetString(StoredKey::QUESTION_ORDER, ""));
   bool follow = target.size() >= MIN_ORDER_ENTRIES, keep = stored.size() >= MIN_ORDER_ENTRIES;
   if (!follow && !keep) return false;
 
@@ -531,7 +533,7 @@ bool GameManager::Reorder() {
   newOrder = remote && follow ? remote->order : std::make_shared<std::vector<std::string>>(stored);
   nuevoOrden.clear();
   for (const Question& q : reordered) nuevoOrden += (nuevoOrden.empty() ? "" : " ") + q.ID;
-  PlayerPrefs::SetString("nuevoOrden", nuevoOrden);
+  PlayerPrefs::SetString(StoredKey::QUESTION_ORDER, nuevoOrden);
 
   prefab->order->clear();
   auto list = std::make_shared<std::vector<Question>>(std::move(reordered));

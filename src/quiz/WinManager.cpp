@@ -1,9 +1,10 @@
 #include "quiz/WinManager.h"
 
+#include "config/RemoteConfigMain.h"
+#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
-#include "config/RemoteConfigMain.h"
 #include "quiz/GameManager.h"
 #include "social/AbrirApp.h"
 #include "windows/AnimationManager.h"
@@ -56,7 +57,7 @@ void WinManager::SetUp() {
 
   if (padreResplandor) padreResplandor->SetActive(!quitarObjetoResplandor);
 
-  size_t language = GameManager::LanguageSlot(PlayerPrefs::GetInt("Lenguage", 0));
+  size_t language = GameManager::LanguageSlot(PlayerPrefs::GetInt(StoredKey::LANGUAGE, 0));
   if (textoExplicacion) textoExplicacion->text = q.textoExplica[language];
 }
 

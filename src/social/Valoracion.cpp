@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "config/RemoteConfigMain.h"
+#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -36,13 +37,13 @@ void Valoracion::Valorar(GameObject* go) {
   if (rating >= 4) StartRoutine(OpenUrl());
   for (size_t i = 0; i < stars.size() && i < size_t(rating); ++i)
     if (stars[i]) stars[i]->SetActive(false);
-  PlayerPrefs::SetInt("YaValorado", 1);
+  PlayerPrefs::SetInt(StoredKey::RATED, 1);
   StartRoutine(Close(true));
 }
 
 void Valoracion::Later() {
   // "Later" means as many launches again as the prompt waited for the first time.
-  PlayerPrefs::SetInt("TimesLaunched", 0);
+  PlayerPrefs::SetInt(StoredKey::TIMES_LAUNCHED, 0);
   Invoke("ActivaBackManager", 1.5f);
   StartRoutine(Close(false));
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "quiz/ContentValidator.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -103,21 +104,6 @@ bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
       return false;
   return true;
 }
-
-// A fresh temporary folder, removed when the holder goes.
-struct TempDir {
-  fs::path path;
-  explicit TempDir(const std::string& tag) {
-    static int counter = 0;
-    path = fs::temp_directory_path() / ("emblemix-content-" + tag + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-};
 
 int RunContentgen(const fs::path& out, const std::string& extra) {
   std::string command = "\"" + std::string(CONTENTGEN) + "\" --content \"" + std::string(EMBLEMIX_SOURCE_DIR) + "/content\" --out \"" +
@@ -264,11 +250,11 @@ TEST(ContentPackTest, SoundsAreMono16BitAtTheirLengths) {
 }
 
 TEST(ContentPackTest, DrawingIsDeterministicAndMatchesTheFullBuild) {
-  TempDir first("a"), second("b");
+  TempDir first("emblemix-content"), second("emblemix-content");
   // Different thread counts too: the output must not depend on how the work was spread.
-  ASSERT_EQ(RunContentgen(first.path, "--only 1 --only 17 --threads 1"), 0);
-  ASSERT_EQ(RunContentgen(second.path, "--only 1 --only 17 --threads 3"), 0);
-  auto a = FilesUnder(first.path), b = FilesUnder(second.path);
+  ASSERT_EQ(RunContentgen(first.path(), "--only 1 --only 17 --threads 1"), 0);
+  ASSERT_EQ(RunContentgen(second.path(), "--only 1 --only 17 --threads 3"), 0);
+  auto a = FilesUnder(first.path()), b = FilesUnder(second.path());
   ASSERT_FALSE(a.empty());
   EXPECT_TRUE(a.count("Resources/RESPUESTAS EMBLEMIX/NIVEL 017_00003.png"));
   EXPECT_FALSE(a.count("Resources/RESPUESTAS EMBLEMIX/NIVEL 002_00000.png")) << "--only drew another level";

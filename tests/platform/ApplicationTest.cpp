@@ -12,7 +12,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/resources/Resources.h"
+#include "support/ScopedAssets.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -183,13 +183,11 @@ TEST_F(ApplicationTest, DirectoriesFollowXdgAndAreCreatedWhenAskedFor) {
   EXPECT_EQ(Application::temporaryCachePath(), (dir / "custom cache").string());
   EXPECT_TRUE(fs::is_directory(dir / "custom cache"));
 
-  std::string previousAssets = Resources::AssetsDirectory();
-  Resources::SetAssetsDirectory((dir / "assets").string());
+  ScopedAssets assets((dir / "assets").string());
   EXPECT_EQ(Application::streamingAssetsPath(), (dir / "assets" / "StreamingAssets").string());
   EXPECT_TRUE(fs::is_directory(dir / "assets" / "StreamingAssets"));
   Application::SetStreamingAssetsPath((dir / "streaming").string());
   EXPECT_EQ(Application::streamingAssetsPath(), (dir / "streaming").string());
-  Resources::SetAssetsDirectory(previousAssets);
 }
 
 TEST_F(ApplicationTest, QuitAsksTheEngineToStopAtTheEndOfTheFrame) {

@@ -13,11 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Debug.h"
+#include "platform/sched/MainThreadQueue.h"
 #include "platform/services/DesktopRemoteConfig.h"
 #include "platform/services/DesktopServicesBootstrap.h"
-#include "platform/services/FakeRemoteConfig.h"
-#include "platform/services/FakeServicesBootstrap.h"
-#include "platform/sched/MainThreadQueue.h"
+#include "support/FakeRemoteConfig.h"
+#include "support/FakeServicesBootstrap.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 

@@ -10,25 +10,18 @@
 
 #include "config/RemoteConfigMain.h"
 #include "platform/prefs/SqlitePreferences.h"
-#include "platform/resources/Resources.h"
-#include "platform/services/FakeRemoteConfig.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/startup/StartupScene.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
 #include "support/TempDir.h"
 
 namespace {
 class ProgressAcrossLaunchesTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
-  }
-  void TearDown() override {
-    Quit();
-    Resources::SetAssetsDirectory(previousAssets);
-  }
+  void TearDown() override { Quit(); }
   void Quit() {
     gm = nullptr;
     world.reset();
@@ -82,8 +75,8 @@ protected:
   }
   static std::string Bundled(const std::string& name) { return ReadBundledContent(name).value_or(""); }
 
+  ScopedAssets assets;
   TempDir dir{"progress"};
-  std::string previousAssets;
   std::unique_ptr<HeadlessWorld> world;
   std::shared_ptr<SqlitePreferences> prefs;
   GameManager* gm = nullptr;
