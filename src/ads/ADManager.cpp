@@ -319,7 +319,7 @@ void ADManager::ApplyGrant(bool runPowerUps) {
       gm->gold += 150;
       if (runPowerUps && board) board->DestroyAll();
     }
-    PlayerPrefs::SetInt(StoredKey::BOMBS, gm->bombs);
+    gm->StoreInventory();
   }
   shoop = inGame = comprarUno = quitarTodos = false;
   LoadAdRewardVideo();

@@ -87,7 +87,7 @@ public:
   void AskForReward(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos);
   // Shows the loaded rewarded ad; the arguments are not read.
   void Display_Reward_Video(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos);
-  // The grant of the pending kind, "bombs" stored, the kinds cleared, the next video loaded.
+  // The grant of the pending kind, coins, lives and stock stored, the kinds cleared, the next video loaded.
   void RecompensaDeVideo();
   void DestroyAdRewardVideo();
   // Handlers of an older event source; nothing subscribes them.

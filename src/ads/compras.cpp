@@ -1,10 +1,8 @@
 #include "ads/compras.h"
 
 #include "ads/ADManager.h"
-#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "quiz/GameManager.h"
 
 void compras::AskOnline(bool shop, bool lose) {
@@ -29,9 +27,12 @@ void compras::Recompensa() {
   if (!gm) return;
   gm->health += 3;
   gm->bombs += 1;
-  PlayerPrefs::SetInt(StoredKey::BOMBS, gm->bombs);
+  gm->StoreInventory();
 }
 
 void compras::VerAnuncioTest() {
-  if (GameManager::instance) GameManager::instance->health += 3;
+  GameManager* gm = GameManager::instance;
+  if (!gm) return;
+  gm->health += 3;
+  gm->StoreInventory();
 }

@@ -14,9 +14,9 @@ public:
   void RewardLose();
   // Hands the button to the advertising manager, whose next video request logs its name.
   void RewardDesbloquea(GameObject* botonDesbloquea);
-  // 3 lives and 1 bomb at once; the bomb count is stored under "bombs".
+  // 3 lives and 1 bomb at once, both stored.
   void Recompensa();
-  // 3 lives at once, nothing stored (a test button).
+  // 3 lives at once, stored (a test button).
   void VerAnuncioTest();
 
 private:

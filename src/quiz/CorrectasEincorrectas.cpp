@@ -2,11 +2,9 @@
 
 #include "ads/ADManager.h"
 #include "config/FirebaseEvents.h"
-#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "quiz/ButtonAnimation.h"
@@ -162,12 +160,13 @@ void CorrectasEincorrectas::ButtonPresed(GameObject* go) {
     if (oroHolder) oroHolder->Play("WinGold");
     gm->next = true;
     gm->gold += gm->recompensa;
-    PlayerPrefs::SetInt(StoredKey::GOLD, gm->gold);
+    gm->StoreInventory();
     StartRoutine(GainGoldTime(winWindown));
   } else {
     PlayOnce(wrongSound);
     if (ButtonAnimation* card = go->GetComponent<ButtonAnimation>()) card->isPressed = true;
     gm->health -= 1;
+    gm->StoreInventory();
   }
   Invoke("ResetButton", 0.25f);
   CompruebaComodines();
@@ -234,12 +233,9 @@ void CorrectasEincorrectas::DestroyRamdom() {
   if (inPlay.size() == 1 || wrong.empty()) return;
 
   PlayOnce(quitarUno);
-  if (gm->bombs != 0) {
-    gm->bombs -= 1;
-    PlayerPrefs::SetInt(StoredKey::BOMBS, gm->bombs);
-  } else {
-    gm->gold -= gm->comprarUnoPrecio;
-  }
+  if (gm->bombs != 0) gm->bombs -= 1;
+  else gm->gold -= gm->comprarUnoPrecio;
+  gm->StoreInventory();
   Reject(wrong.size() == 1 ? wrong[0] : wrong[size_t(Random::Range(0, int(wrong.size())))]);
   if (FirebaseEvents::instance) FirebaseEvents::instance->EventSpendVirtualCurrency("Bomba");
   CompruebaComodines();
@@ -264,12 +260,9 @@ void CorrectasEincorrectas::DestroyAll() {
   Debug::Log(std::to_string(inPlay.size()));
   PlayOnce(quitarTodos);
   Invoke("PulsarCorrectoVirtual", 0.5f);
-  if (gm->lupa != 0) {
-    gm->lupa -= 1;
-    PlayerPrefs::SetInt(StoredKey::LUPA, gm->lupa);
-  } else {
-    gm->gold -= gm->quitarTodos;
-  }
+  if (gm->lupa != 0) gm->lupa -= 1;
+  else gm->gold -= gm->quitarTodos;
+  gm->StoreInventory();
   for (Button* b : active)
     if (b->gameObject->name != q->correcta) Reject(b);
   if (FirebaseEvents::instance) FirebaseEvents::instance->EventSpendVirtualCurrency("Lupa");

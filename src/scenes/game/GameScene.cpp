@@ -271,6 +271,7 @@ void GameScene::Build() {
   gm->musicaMenu = ctx.sounds.musicMenu;
   gm->musicaPartida = ctx.sounds.musicGame;
   gm->preguntasPrefab = holder;
+  gm->preguntasIncluidas = ReadBundledContent("preguntas.txt").value_or("");
   gm->soloFuncionaConConexion = true;
   gm->textoAyudaSpain = "¿Me ayudas con este emblema de EMBLEMIX?";
   gm->textoAyudaEng = "Can you help me with this EMBLEMIX emblem?";
