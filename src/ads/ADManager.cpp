@@ -123,16 +123,19 @@ void ADManager::CreateBannerView() {
   if (bannerView) RemoveBanner();
   AdvertisingService* ads = Ads();
   if (!ads) return;
-  AdSize size = AdSize::Banner();
-  AdPosition position = AdPosition::BOTTOM;
-  switch (banner_tipo) {
-    case TIPO_BANNER::BANNER_PEQUEÑO_ABAJO: break;
-    case TIPO_BANNER::BANNER_ADAPTATIVO_ABAJO: size = AdSize::AnchoredAdaptive(360); break;
-    case TIPO_BANNER::BANNER_PEQUEÑO_ARRIBA: position = AdPosition::TOP; break;
-  }
-  bannerView = ads->CreateBannerView(banner_id, size, position);
+  BannerPlacement placement = PlacementFor(banner_tipo);
+  bannerView = ads->CreateBannerView(banner_id, placement.size, placement.position);
   ListenToBannerEvents();
   Debug::Log("Banner view created.");
+}
+
+ADManager::BannerPlacement ADManager::PlacementFor(TIPO_BANNER tipo) {
+  switch (tipo) {
+    case TIPO_BANNER::BANNER_PEQUEÑO_ABAJO: break;
+    case TIPO_BANNER::BANNER_ADAPTATIVO_ABAJO: return {AdSize::AnchoredAdaptive(360), AdPosition::BOTTOM};
+    case TIPO_BANNER::BANNER_PEQUEÑO_ARRIBA: return {AdSize::Banner(), AdPosition::TOP};
+  }
+  return {AdSize::Banner(), AdPosition::BOTTOM};
 }
 
 void ADManager::ListenToBannerEvents() {

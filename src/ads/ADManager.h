@@ -94,6 +94,13 @@ public:
   void HandleRewardBasedVideoRewarded(Object* sender, const AdReward& args);
   void HandleRewardBasedVideoClosed(Object* sender);
 
+  // The size and screen edge of a banner of the given layout.
+  struct BannerPlacement {
+    AdSize size;
+    AdPosition position;
+  };
+  static BannerPlacement PlacementFor(TIPO_BANNER tipo);
+
   // The spacing for a saved level with the remote spacings (below 10, 15, 20, from 20 on).
   static int32_t SpacingFor(int32_t savedLevel, int32_t level10, int32_t level15, int32_t level20, int32_t remaining);
 

@@ -193,8 +193,7 @@ private:
   void Build(const std::string& game) {
     RemoveStrip();
     game_ = game;
-    // 1080 reference pixels span 360 dp of a phone's width.
-    float height = float(size_.height) * 3.0f;
+    float height = float(size_.height) * CANVAS_UNITS_PER_DP;
     GameObject* canvas = UiBuilder::Canvas("houseBanner", HouseAds::OVERLAY_SORTING_ORDER - 1);
     DontDestroyOnLoad(canvas);
     UiLayout layout = position_ == AdPosition::TOP ? UiLayout::TopStrip(height) : UiLayout::BottomStrip(height);
