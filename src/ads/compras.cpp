@@ -26,11 +26,11 @@ void compras::RewardDesbloquea(GameObject* botonDesbloquea) {
 void compras::Recompensa() {
   GameManager* gm = GameManager::instance;
   if (!gm) return;
-  gm->health += 3;
-  gm->bombs += 1;
+  gm->health = GameManager::Saturate(gm->health, 3, GameManager::MAX_STOCK);
+  gm->bombs = GameManager::Saturate(gm->bombs, 1, GameManager::MAX_STOCK);
   PlayerPrefs::SetInt("bombs", gm->bombs);
 }
 
 void compras::VerAnuncioTest() {
-  if (GameManager::instance) GameManager::instance->health += 3;
+  if (GameManager* gm = GameManager::instance) gm->health = GameManager::Saturate(gm->health, 3, GameManager::MAX_STOCK);
 }

@@ -159,7 +159,7 @@ void CorrectasEincorrectas::ButtonPresed(GameObject* go) {
     if (Animator* animator = go->GetComponent<Animator>()) animator->Play("OnClick");
     if (oroHolder) oroHolder->Play("WinGold");
     gm->next = true;
-    gm->gold += gm->recompensa;
+    gm->gold = GameManager::Saturate(gm->gold, gm->recompensa, GameManager::MAX_COINS);
     PlayerPrefs::SetInt("gold", gm->gold);
     StartRoutine(GainGoldTime(winWindown));
   } else {

@@ -1,5 +1,7 @@
 #include "quiz/GameManager.h"
 
+#include <algorithm>
+
 #include "ads/ADManager.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/anim/Animator.h"
@@ -128,6 +130,10 @@ void GameManager::Awake() {
   DontDestroyOnLoad(gameObject);
 }
 
+int GameManager::Saturate(int value, int64_t amount, int max) {
+  return int(std::clamp<int64_t>(int64_t(value) + amount, 0, max));
+}
+
 void GameManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
@@ -150,17 +156,18 @@ void GameManager::Start() {
   // The first remote stock is the player's starting stock; from then on the stored count wins.
   auto stock = [remote](const std::string& key, int32_t remoteValue) {
     if (remote && !PlayerPrefs::HasKey(key)) {
-      PlayerPrefs::SetInt(key, remoteValue);
-      return int(remoteValue);
+      int first = Saturate(remoteValue, 0, MAX_STOCK);
+      PlayerPrefs::SetInt(key, first);
+      return first;
     }
-    return int(PlayerPrefs::GetInt(key, 1));
+    return Saturate(PlayerPrefs::GetInt(key, 1), 0, MAX_STOCK);
   };
   bombs = stock("bombs", remote ? remote->bombs : 0);
   lupa = stock("lupa", remote ? remote->lupa : 0);
 
   if (remote) {
-    recompensa = remote->winReward;
-    frecuenciaRegalo = remote->frecuenciaRegalo;
+    recompensa = Saturate(remote->winReward, 0, MAX_REWARD);
+    frecuenciaRegalo = Saturate(remote->frecuenciaRegalo, 0, MAX_GIFT_FREQUENCY);
   }
   if (winWindow)
     if (auto* win = winWindow->GetComponentInChildren<WinManager>(true)) {
@@ -169,8 +176,8 @@ void GameManager::Start() {
     }
 
   preguntaPartida = preguntaActual = PlayerPrefs::GetInt("preguntaPartida", 0);
-  gold = PlayerPrefs::GetInt("gold", 0);
-  if (PlayerPrefs::HasKey("health")) health = PlayerPrefs::GetInt("health");
+  gold = Saturate(PlayerPrefs::GetInt("gold", 0), 0, MAX_COINS);
+  if (PlayerPrefs::HasKey("health")) health = Saturate(PlayerPrefs::GetInt("health"), 0, MAX_STOCK);
 
   QuestionPrefab* prefab = Prefab();
   if (prefab) questionsList = prefab->questions;
@@ -279,7 +286,7 @@ void GameManager::ResetValues() {
 }
 
 void GameManager::GainLife() {
-  health += 1;
+  health = Saturate(health, 1, MAX_STOCK);
   if (!isSound) return;
   if (auto* own = GetComponent<AudioSource>(); own && !own->isPlaying()) own->Play();
 }

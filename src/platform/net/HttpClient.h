@@ -17,6 +17,8 @@
 class MainThreadQueue;
 
 struct HttpOptions {
+  static constexpr double MAX_TIMEOUT_SECONDS = 3600.0;  // longer limits (and NaN) are taken as this
+
   double timeoutSeconds = 10.0;        // whole transfer, connect included
   double connectTimeoutSeconds = 5.0;  // capped by timeoutSeconds
   size_t maxBodyBytes = 8u << 20;      // a longer body aborts the transfer with "body too large"

@@ -175,7 +175,8 @@ VoidTask DesktopRemoteConfig::FetchAsync(double cacheExpirationSeconds) {
     return task;
   }
   int64_t now = Now();
-  if (cacheExpirationSeconds > 0 && info_.fetchTimeMs > 0 &&
+  // A fetch time ahead of the clock (the clock was set back) is never fresh.
+  if (cacheExpirationSeconds > 0 && info_.fetchTimeMs > 0 && info_.fetchTimeMs <= now &&
       static_cast<double>(now - info_.fetchTimeMs) < cacheExpirationSeconds * 1000.0) {
     FinishLater(task, Unit{});
     return task;
@@ -298,24 +299,43 @@ ConfigValue DesktopRemoteConfig::GetValue(const std::string& key) const {
   return {};
 }
 
+namespace {
+// The cache as WriteCache leaves it: {"fetchTimeMs": whole ms >= 0, "values": {key: string}}.
+// Anything else is the reason it is not used; nothing of a cache that fails is used.
+std::string CheckCache(const json& cache) {
+  if (!cache.is_object()) return "not a JSON object";
+  if (!cache.contains("values") || !cache["values"].is_object()) return "\"values\" is not an object";
+  for (const auto& [key, value] : cache["values"].items())
+    if (!value.is_string()) return "the value of \"" + key + "\" is not a string";
+  if (cache.contains("fetchTimeMs")) {
+    const json& time = cache["fetchTimeMs"];
+    if (!time.is_number_integer() || (time.is_number_unsigned() ? time.get<uint64_t>() > uint64_t(INT64_MAX)
+                                                                  : time.get<int64_t>() < 0))
+      return "\"fetchTimeMs\" is not a time in whole milliseconds";
+  }
+  return {};
+}
+}  // namespace
+
 void DesktopRemoteConfig::LoadCache() {
   if (settings_.dataDirectory.empty()) return;
   fs::path file = fs::path(settings_.dataDirectory) / CACHE_FILE;
   std::error_code ec;
+  // A write killed before its rename leaves its temp file behind; the cache itself is whole.
+  fs::remove(fs::path(settings_.dataDirectory) / (std::string(CACHE_FILE) + ".tmp"), ec);
   if (!fs::exists(file, ec)) return;
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    json cache = json::parse(text.str());
-    std::map<std::string, std::string> values;
-    for (const auto& [key, value] : cache.at("values").items()) values[key] = value.get<std::string>();
-    active_ = std::move(values);
-    activeTimeMs_ = cache.value("fetchTimeMs", int64_t{0});
-    info_.fetchTimeMs = activeTimeMs_;
-  } catch (const json::exception& e) {
-    Debug::LogError("Remote config: ignoring the cached values in " + file.string() + ": " + e.what());
+  json cache = json::parse(text.str(), nullptr, false);
+  std::string problem = cache.is_discarded() ? "not JSON" : CheckCache(cache);
+  if (!problem.empty()) {
+    Debug::LogError("Remote config: ignoring the cached values in " + file.string() + ": " + problem);
+    return;
   }
+  active_ = cache["values"].get<std::map<std::string, std::string>>();
+  activeTimeMs_ = cache.value("fetchTimeMs", int64_t{0});
+  info_.fetchTimeMs = activeTimeMs_;
 }
 
 void DesktopRemoteConfig::WriteCache() const {
