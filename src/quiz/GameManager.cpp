@@ -31,8 +31,6 @@ constexpr size_t FIELDS_NEEDED = 10;
 constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
 }  // namespace
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameManager::Item, crossItems)
-
 namespace {
 constexpr float WINDOW_DELAY = 0.4f;
 constexpr int REFILL_LIVES_THRESHOLD = 2;  // ResetValues leaves a larger count alone

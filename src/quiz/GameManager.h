@@ -249,3 +249,6 @@ private:
 
   std::string unreadableMoreGames_;  // the last cross-promotion text that was not valid JSON
 };
+
+// The cross-promotion list reads from its JSON by field name (FromJson).
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameManager::Item, crossItems)

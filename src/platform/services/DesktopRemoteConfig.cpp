@@ -95,9 +95,10 @@ private:
   std::string key_;
 };
 
-// The body as key -> text; false with error set when it is not a JSON object.
-bool ReadBody(const std::string& body, std::string& error, std::map<std::string, std::string>& values,
-              std::vector<std::string>& skipped) {
+}  // namespace
+
+bool DesktopRemoteConfig::ReadBody(const std::string& body, std::string& error,
+                                   std::map<std::string, std::string>& values, std::vector<std::string>& skipped) {
   ValuesReader reader;
   bool parsed = json::sax_parse(body, &reader);
   if (!parsed || !reader.error.empty()) {
@@ -109,6 +110,7 @@ bool ReadBody(const std::string& body, std::string& error, std::map<std::string,
   return true;
 }
 
+namespace {
 // Retry-After is either delta-seconds or an HTTP date; anything else gets the default pause.
 int64_t ThrottleEndMs(const std::string& retryAfter, int64_t nowMs) {
   std::string text = retryAfter;
@@ -136,6 +138,7 @@ bool IsFileAddress(const std::string& address) {
 }  // namespace
 
 DesktopRemoteConfig::DesktopRemoteConfig(RemoteConfigSettings settings) : settings_(std::move(settings)) {
+  settings_.timeLimitSeconds = HttpOptions::ClampSeconds(settings_.timeLimitSeconds);
   if (!settings_.isOnline) settings_.isOnline = [] { return Application::IsOnline(); };
   if (!settings_.nowMs)
     settings_.nowMs = [] {
@@ -299,23 +302,26 @@ ConfigValue DesktopRemoteConfig::GetValue(const std::string& key) const {
   return {};
 }
 
-namespace {
-// The cache as WriteCache leaves it: {"fetchTimeMs": whole ms >= 0, "values": {key: string}}.
-// Anything else is the reason it is not used; nothing of a cache that fails is used.
-std::string CheckCache(const json& cache) {
+std::string DesktopRemoteConfig::ReadCache(const std::string& text, std::map<std::string, std::string>& values,
+                                           int64_t& fetchTimeMs) {
+  json cache = json::parse(text, nullptr, false);
+  if (cache.is_discarded()) return "not JSON";
   if (!cache.is_object()) return "not a JSON object";
   if (!cache.contains("values") || !cache["values"].is_object()) return "\"values\" is not an object";
   for (const auto& [key, value] : cache["values"].items())
     if (!value.is_string()) return "the value of \"" + key + "\" is not a string";
+  int64_t time = 0;
   if (cache.contains("fetchTimeMs")) {
-    const json& time = cache["fetchTimeMs"];
-    if (!time.is_number_integer() || (time.is_number_unsigned() ? time.get<uint64_t>() > uint64_t(INT64_MAX)
-                                                                  : time.get<int64_t>() < 0))
-      return "\"fetchTimeMs\" is not a time in whole milliseconds";
+    const json& field = cache["fetchTimeMs"];
+    bool whole = field.is_number_integer() && (field.is_number_unsigned() ? field.get<uint64_t>() <= uint64_t(INT64_MAX)
+                                                                           : field.get<int64_t>() >= 0);
+    if (!whole) return "\"fetchTimeMs\" is not a time in whole milliseconds";
+    time = field.get<int64_t>();
   }
+  values = cache["values"].get<std::map<std::string, std::string>>();
+  fetchTimeMs = time;
   return {};
 }
-}  // namespace
 
 void DesktopRemoteConfig::LoadCache() {
   if (settings_.dataDirectory.empty()) return;
@@ -327,14 +333,11 @@ void DesktopRemoteConfig::LoadCache() {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  json cache = json::parse(text.str(), nullptr, false);
-  std::string problem = cache.is_discarded() ? "not JSON" : CheckCache(cache);
+  std::string problem = ReadCache(text.str(), active_, activeTimeMs_);
   if (!problem.empty()) {
     Debug::LogError("Remote config: ignoring the cached values in " + file.string() + ": " + problem);
     return;
   }
-  active_ = cache["values"].get<std::map<std::string, std::string>>();
-  activeTimeMs_ = cache.value("fetchTimeMs", int64_t{0});
   info_.fetchTimeMs = activeTimeMs_;
 }
 
