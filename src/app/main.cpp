@@ -151,17 +151,18 @@ int RunWindowed(const Options& options) {
 int RunHeadless(const Options& options) {
   HostOptions host = options.host;
   host.logToStderr = false;
-  GameHost game(host);
-  Engine& engine = game.GetEngine();
-  ApplyFontSetting();
-  if (options.sound) engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
-  // Every log line goes to stdout while the runner drives the game; the autoplay's own lines
-  // would drown in them, so it shows errors only.
+  // Every log line goes to stdout while the runner drives the game, from the start: what the
+  // stores say while opening is often the line that matters. The autoplay's own lines would
+  // drown in them, so it shows errors only.
   bool quiet = options.autoplay;
   int sink = Debug::AddSink([quiet](LogLevel level, std::string_view text) {
     if (quiet && level != LogLevel::ERROR) return;
     std::cout << (level == LogLevel::ERROR ? "error: " : "log: ") << text << '\n';
   });
+  GameHost game(host);
+  Engine& engine = game.GetEngine();
+  ApplyFontSetting();
+  if (options.sound) engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
   RegisterScenes(engine);
   engine.LoadSceneNow(FirstScene(engine, options.scene));
   ScriptRunner runner(engine, options.step, !options.fast, std::cout);
