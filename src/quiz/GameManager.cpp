@@ -4,6 +4,7 @@
 
 #include "ads/ADManager.h"
 #include "config/RemoteConfigMain.h"
+#include "config/StoredKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -25,6 +26,7 @@
 #include "social/ShareScript.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/SceneNames.h"
 
 namespace {
 constexpr size_t FIELDS_NEEDED = 10;
@@ -63,7 +65,7 @@ void GameManager::Awake() {
   if (sinConexion) sinConexion->SetActive(false);
   if (botonEmblemixOriginal) botonEmblemixOriginal->SetActive(false);
   if (!animationManager)
-    if (GameObject* tagged = GameObject::FindWithTag("AnimationManager"))
+    if (GameObject* tagged = GameObject::FindWithTag(SceneNames::ANIMATION_MANAGER))
       animationManager = tagged->GetComponent<AnimationManager>();
 
   struct Recommended {
@@ -137,11 +139,11 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Start() {
-  if (PlayerPrefs::HasKey("Lenguage")) {
-    Lenguage = PlayerPrefs::GetInt("Lenguage");
+  if (PlayerPrefs::HasKey(StoredKey::LANGUAGE)) {
+    Lenguage = PlayerPrefs::GetInt(StoredKey::LANGUAGE);
   } else {
     Lenguage = Application::systemLanguage() == SystemLanguage::SPANISH ? 0 : 1;
-    PlayerPrefs::SetInt("Lenguage", Lenguage);
+    PlayerPrefs::SetInt(StoredKey::LANGUAGE, Lenguage);
     PlayerPrefs::Save();
   }
 
@@ -160,8 +162,8 @@ void GameManager::Start() {
     }
     return Saturate(PlayerPrefs::GetInt(key, 1), 0, MAX_STOCK);
   };
-  bombs = stock("bombs", remote ? remote->bombs : 0);
-  lupa = stock("lupa", remote ? remote->lupa : 0);
+  bombs = stock(StoredKey::BOMBS, remote ? remote->bombs : 0);
+  lupa = stock(StoredKey::LUPA, remote ? remote->lupa : 0);
 
   if (remote) {
     recompensa = Saturate(remote->winReward, 0, MAX_REWARD);
@@ -173,9 +175,9 @@ void GameManager::Start() {
       win->ChivatoPremio = frecuenciaRegalo - 1;
     }
 
-  preguntaPartida = preguntaActual = PlayerPrefs::GetInt("preguntaPartida", 0);
-  gold = Saturate(PlayerPrefs::GetInt("gold", 0), 0, MAX_COINS);
-  if (PlayerPrefs::HasKey("health")) health = Saturate(PlayerPrefs::GetInt("health"), 0, MAX_STOCK);
+  preguntaPartida = preguntaActual = PlayerPrefs::GetInt(StoredKey::LEVEL, 0);
+  gold = Saturate(PlayerPrefs::GetInt(StoredKey::GOLD, 0), 0, MAX_COINS);
+  if (PlayerPrefs::HasKey(StoredKey::HEALTH)) health = Saturate(PlayerPrefs::GetInt(StoredKey::HEALTH), 0, MAX_STOCK);
 
   QuestionPrefab* prefab = Prefab();
   if (prefab) questionsList = prefab->questions;
@@ -218,7 +220,7 @@ void GameManager::Update() {
     Close(partidaWindow);
     OpenAfter(loseWindow, WINDOW_DELAY);
   }
-  PlayerPrefs::SetInt("health", health);
+  PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   preguntaPartida = preguntaActual;
   FondoController();
 
@@ -263,7 +265,7 @@ void GameManager::SeleccionarCategoria(int i) {
 void GameManager::NextPhase() {
   next = false;
   preguntaActual += 1;
-  PlayerPrefs::SetInt("preguntaPartida", preguntaActual);
+  PlayerPrefs::SetInt(StoredKey::LEVEL, preguntaActual);
   canEnd = true;
   if (preguntaActual >= int(questionsList->size())) {
     Debug::Log("fin");
@@ -275,10 +277,10 @@ void GameManager::NextPhase() {
 }
 
 void GameManager::ResetValues() {
-  PlayerPrefs::SetInt("preguntaPartida", 0);
+  PlayerPrefs::SetInt(StoredKey::LEVEL, 0);
   if (health <= REFILL_LIVES_THRESHOLD) health = RESET_LIVES;
   preguntaActual = 0;
-  PlayerPrefs::SetInt("health", health);
+  PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   PlayerPrefs::Save();
   preguntaPartida = 0;
 }
@@ -299,7 +301,7 @@ Routine GameManager::HeartSoundsAnim() {
   GainLife();
   co_await WaitForSeconds{0.3f};
   GainLife();
-  PlayerPrefs::SetInt("health", health);
+  PlayerPrefs::SetInt(StoredKey::HEALTH, health);
 }
 
 Routine GameManager::RmakeAnswer() { co_await WaitForSeconds{0.2f}; }
@@ -337,7 +339,7 @@ void GameManager::CompruebaMusica() {
 
 void GameManager::ChangeLenguage() {
   Lenguage = Lenguage == 0 ? 1 : 0;
-  PlayerPrefs::SetInt("Lenguage", Lenguage);
+  PlayerPrefs::SetInt(StoredKey::LANGUAGE, Lenguage);
   PlayerPrefs::Save();
 }
 
@@ -422,7 +424,7 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
   if (preguntasPrefab)
     if (auto* prefab = preguntasPrefab->GetComponent<QuestionPrefab>()) prefab->questions->clear();
   RemoteConfigMain* remote = RemoteConfigMain::instance;
-  preguntasEmblemix = ChooseText("preguntasEmblemix", remote ? &remote->preguntasEmblemix : nullptr);
+  preguntasEmblemix = ChooseText(StoredKey::QUESTION_TABLE, remote ? &remote->preguntasEmblemix : nullptr);
 
   std::vector<std::string_view> rows = QuestionTable::SplitRows(preguntasEmblemix);
   int rowCount = int(rows.size());
@@ -469,7 +471,7 @@ void GameManager::Reorder() {
   RemoteConfigMain* remote = RemoteConfigMain::instance;
   QuestionPrefab* prefab = Prefab();
   if (!remote || !prefab) return;
-  nuevoOrden = ChooseText("nuevoOrden", &remote->holderOrder);
+  nuevoOrden = ChooseText(StoredKey::QUESTION_ORDER, &remote->holderOrder);
   newOrder = remote->order;
   prefab->order->clear();
   auto reordered = std::make_shared<std::vector<Question>>(QuestionTable::Reordered(*prefab->questions, *newOrder));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/StoredKeys.h"
 #include "platform/anim/Easing.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
@@ -86,19 +87,19 @@ void FortuneWheel::Grant(const Prize& prize) {
   switch (prize.kind) {
     case PrizeKind::LIVES:
       manager->health = GameManager::Saturate(manager->health, prize.amount, GameManager::MAX_STOCK);
-      PlayerPrefs::SetInt("health", manager->health);
+      PlayerPrefs::SetInt(StoredKey::HEALTH, manager->health);
       break;
     case PrizeKind::COINS:
       manager->gold = GameManager::Saturate(manager->gold, prize.amount, GameManager::MAX_COINS);
-      PlayerPrefs::SetInt("gold", manager->gold);
+      PlayerPrefs::SetInt(StoredKey::GOLD, manager->gold);
       break;
     case PrizeKind::BOMBS:
       manager->bombs = GameManager::Saturate(manager->bombs, prize.amount, GameManager::MAX_STOCK);
-      PlayerPrefs::SetInt("bombs", manager->bombs);
+      PlayerPrefs::SetInt(StoredKey::BOMBS, manager->bombs);
       break;
     case PrizeKind::MAGNIFIERS:
       manager->lupa = GameManager::Saturate(manager->lupa, prize.amount, GameManager::MAX_STOCK);
-      PlayerPrefs::SetInt("lupa", manager->lupa);
+      PlayerPrefs::SetInt(StoredKey::LUPA, manager->lupa);
       break;
   }
   // A prize is as good as a purchase: make it survive a crash right away.

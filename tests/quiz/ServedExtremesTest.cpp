@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/resources/Resources.h"
-#include "platform/services/FakeRemoteConfig.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/startup/StartupScene.h"
+#include "support/FakeRemoteConfig.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
 
 namespace {
 struct Case {
@@ -30,16 +30,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.what; }
 
 class ServedExtremesTest : public ::testing::TestWithParam<Case> {
 protected:
-  void SetUp() override {
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
-  }
-  void TearDown() override {
-    world.reset();
-    Resources::SetAssetsDirectory(previousAssets);
-  }
-
-  std::string previousAssets;
+  ScopedAssets assets;
   std::unique_ptr<HeadlessWorld> world = std::make_unique<HeadlessWorld>();
 };
 

@@ -7,11 +7,11 @@
 
 #include "platform/app/Application.h"
 #include "platform/prefs/SqlitePreferences.h"
-#include "platform/resources/Resources.h"
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameScene.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -27,13 +27,12 @@ TEST(StoreNoticeTest, ADamagedStoreIsToldInThePlayersLanguage) {
       {true, SystemLanguage::ENGLISH, "The saved data was damaged. It has been kept aside and the game starts afresh."},
       {false, SystemLanguage::ENGLISH, ""},
   };
-  std::string previousAssets = Resources::AssetsDirectory();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     TempDir dir("emblemix-store-notice");
     if (c.damaged) std::ofstream(dir / "prefs.sqlite", std::ios::binary) << std::string(4096, 'Z');
+    ScopedAssets assets;
     HeadlessWorld world;
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
     Application::OverrideSystemLanguage(c.language);
     world.engine().services.Set<PreferencesStore>(std::make_shared<SqlitePreferences>(dir.str()));
     world.LoadScene(GameScene::INDEX, GameScene::NAME, GameScene::Build);
@@ -53,5 +52,4 @@ TEST(StoreNoticeTest, ADamagedStoreIsToldInThePlayersLanguage) {
     world.Step(5);
     EXPECT_EQ(world.Find("storeNotice"), nullptr) << "told once";
   }
-  Resources::SetAssetsDirectory(previousAssets);
 }
