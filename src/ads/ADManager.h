@@ -90,6 +90,9 @@ public:
   // The grant of the pending kind, coins, lives and stock stored, the kinds cleared, the next video loaded.
   void RecompensaDeVideo();
   void DestroyAdRewardVideo();
+  // Loads a rewarded video when none is held or on its way (a failed load leaves the slot empty
+  // until something asks again).
+  void LoadRewardedIfMissing();
   // Handlers of an older event source; nothing subscribes them.
   void HandleRewardBasedVideoRewarded(Object* sender, const AdReward& args);
   void HandleRewardBasedVideoClosed(Object* sender);
@@ -106,6 +109,9 @@ public:
 
   // True when a rewarded video can be shown now (a service is installed and an ad is loaded).
   bool RewardReady() const { return rewardedAd && rewardedAd->CanShowAd(); }
+  // True from showing an interstitial or a rewarded video until it closed or failed to show:
+  // the ad covers the game, which stands still meanwhile.
+  bool FullScreenShowing() const { return fullScreen_; }
   // Held ads, for tests and the dump.
   bool HasBanner() const { return bannerView != nullptr; }
   bool HasInterstitial() const { return interstitial_Ad != nullptr; }
@@ -122,4 +128,6 @@ private:
   void RewardedAdEvents(const std::shared_ptr<RewardedAd>& ad);
   void OnRewardEarned();
   void ApplyGrant(bool runPowerUps);
+  bool fullScreen_ = false;
+  bool rewardedLoading_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "quiz/GameManager.h"
+#include "windows/Aviso.h"
 
 void compras::AskOnline(bool shop, bool lose) {
   if (Application::IsOnline()) {
@@ -14,7 +15,15 @@ void compras::AskOnline(bool shop, bool lose) {
   Debug::Log("Error. Check internet connection!");
 }
 
-void compras::RewardShop() { AskOnline(true, false); }
+void compras::RewardShop() {
+  ADManager* ads = ADManager::instance;
+  if (Application::IsOnline() && !(ads && ads->RewardReady())) {
+    // A dead button would leave the player guessing; a failed load is tried again.
+    if (avisoSinVideo) avisoSinVideo->Mostrar();
+    if (ads) ads->LoadRewardedIfMissing();
+  }
+  AskOnline(true, false);
+}
 
 void compras::RewardLose() { AskOnline(false, true); }
 
