@@ -59,4 +59,6 @@ void BackManager::Update() {
     WindowToBack(mainMenu.Get(), category.Get(), mainMusic);
   }
   walk(last);
+  for (const Extra& extra : otrasVentanas)
+    if (online && IsOpen(extra.window)) WindowToBack(extra.parent.Get(), extra.window.Get(), none);
 }

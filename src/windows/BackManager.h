@@ -23,6 +23,12 @@ public:
   Ref<GameObject> winfinal;
   AudioClipPtr mainMusic;  // the menu music restored when leaving the game and category windows
   std::vector<Ref<GameObject>> PantallasCategorias;  // category windows
+  // Windows the table does not name, each with the window it goes back to; guarded rows,
+  // walked last (the video window, the media board).
+  struct Extra {
+    Ref<GameObject> window, parent;
+  };
+  std::vector<Extra> otrasVentanas;
   int estadoPararMusica = 0;  // not read
 
   // Walks the table (see the class comment).

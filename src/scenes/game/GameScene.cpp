@@ -14,7 +14,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OverlayLook.h"
 #include "platform/ui/Text.h"
+#include "platform/app/Application.h"
 #include "quiz/GameManager.h"
 #include "quiz/QuestionPrefab.h"
 #include "scenes/game/GameSceneParts.h"
@@ -249,6 +251,23 @@ void GameScene::Build() {
   ctx.art = LoadArt(ctx.palette);
   ctx.sounds = LoadSounds();
 
+  // The platform's own dialogs (consent, share sheet) dress in the game's art and language.
+  OverlayLook& look = OverlayLook::Current();
+  look.panel = ctx.art.panel;
+  look.buttonPrimary = ctx.art.buttonPrimary;
+  look.buttonSecondary = ctx.art.buttonSecondary;
+  look.card = ctx.palette.panel;
+  look.ink = ctx.palette.ink;
+  look.caption = ctx.palette.cream;
+  look.primary = ctx.palette.primary;
+  look.secondary = ctx.palette.secondary;
+  look.shade = ctx.palette.night;
+  look.shade.a = 0.72f;
+  look.english = [] {
+    if (GameManager::instance) return GameManager::instance->Lenguage != 0;
+    return Application::systemLanguage() != SystemLanguage::SPANISH;
+  };
+
   GameObject* holder = GameObject::Create("Preguntas");
   holder->AddComponent<QuestionPrefab>();
 
@@ -263,6 +282,10 @@ void GameScene::Build() {
   music->playOnAwake = true;
   music->volume = 0.6f;
   auto* effects = GameObject::Create("soundSource", managerObject)->AddComponent<AudioSource>();
+  // The shared click that list entries and media buttons find by tag.
+  GameObject* click = GameObject::Create("clickSource");
+  click->tag = "SoundSource";
+  click->AddComponent<AudioSource>()->clip = ctx.sounds.click;
   ctx.musicSource = music;
   ctx.soundSource = effects;
   gm->musicSource = music;
@@ -316,6 +339,7 @@ void GameScene::Build() {
   gm->disclaimerFirstTime = Dialog(ctx, canvas, "disclaimerFirstTime", "AVISO", "NOTICE");
   gm->update = Dialog(ctx, canvas, "update", "NUEVA VERSIÓN", "NEW VERSION");
   ctx.rateWindow = Dialog(ctx, canvas, "rate", "VALÓRANOS", "RATE US");
+  ctx.videoWindow = Dialog(ctx, canvas, "pantallaVideo", "VÍDEO", "VIDEO");
   am->pantallaMenuPrincipal = gm->mainMenu;
   am->winFinal = gm->winFinalWindow;
 
@@ -328,6 +352,7 @@ void GameScene::Build() {
   BuildFinalWindow(ctx);
   BuildMenuWindows(ctx);
   BuildMoreGamesWindow(ctx);
+  BuildVideoWindow(ctx);
   BuildShopWindows(ctx);
   BuildSettingsWindows(ctx);
   BuildExitWindow(ctx);
@@ -347,4 +372,5 @@ void GameScene::Build() {
         &gm->disclaimerFirstTime, &gm->resetearValores, &gm->update, &gm->wheel})
     HideUntilEntry(window->Get());
   HideUntilEntry(ctx.rateWindow);
+  HideUntilEntry(ctx.videoWindow);
 }

@@ -64,6 +64,8 @@ struct GameSceneContext {
   GameObject* winFinalCard = nullptr;
   GameObject* hud = nullptr;  // the hearts and coin counter strip on the game window's card
   GameObject* rateWindow = nullptr;  // the rate window's shell ("rate")
+  GameObject* videoWindow = nullptr; // the more-games video window's shell ("pantallaVideo")
+  GameObject* mediaBoard = nullptr;  // the media board's shell ("mediaBoard")
   Button* rateLater = nullptr;       // its "later" button, which the back key presses
 };
 
@@ -98,6 +100,7 @@ void BuildResetWindow(GameSceneContext& ctx);       // resetearValores: resetCon
 void BuildUpdateWindow(GameSceneContext& ctx);      // update: updateGame, updateBack
 void BuildBackNavigation(GameSceneContext& ctx);    // the BackManager; call after sinConexion is made
 void BuildMoreGamesWindow(GameSceneContext& ctx);   // moreGames: the cross-promotion list; after BuildMenuWindows
+void BuildVideoWindow(GameSceneContext& ctx);       // pantallaVideo: the clip of a video entry, share, page, back
 void BuildRateWindow(GameSceneContext& ctx);        // rate: stars, rateLater; the launch counter
 void BuildShopWindows(GameSceneContext& ctx);       // shop, shopInGame: stock labels, video button, back
 void BuildAdvertising(GameSceneContext& ctx);       // the ADManager and the consent form
