@@ -12,6 +12,7 @@
 
 bool VideoPlayer::Load(const std::string& code) {
   if (code == codigo && !frames_.empty()) return true;
+  if (sonido) sonido->Stop();
   codigo = code;
   frames_.clear();
   playing_ = false;
@@ -41,6 +42,10 @@ bool VideoPlayer::Load(const std::string& code) {
     sonido->loop = true;
   }
   return true;
+}
+
+void VideoPlayer::Start() {
+  if (!codigo.empty() && frames_.empty()) Load(codigo);
 }
 
 void VideoPlayer::Show(int frame) {

@@ -16,7 +16,7 @@ class VideoPlayer : public Component {
 public:
   Ref<Image> pantalla;       // shows the frames (scene)
   Ref<AudioSource> sonido;   // plays the soundtrack (scene)
-  std::string codigo;        // the clip on show
+  std::string codigo;        // the clip on show (the scene may name one to start with)
 
   // Loads the clip with that code (no change when it is the one loaded); true when it has frames.
   bool Load(const std::string& code);
@@ -25,6 +25,7 @@ public:
   int CurrentFrame() const { return playing_ ? current_ : -1; }
   bool IsPlaying() const { return playing_; }
 
+  void Start() override;  // loads `codigo` when the scene names a clip
   void Update() override;
 
 private:

@@ -295,7 +295,7 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   std::thread thread([&] { server.listen_after_bind(); });
   nlohmann::json list = nlohmann::json::parse(ReadBundledContent("crosspromo.json").value());
   auto& items = list["crossItems"];
-  ASSERT_EQ(items.size(), 3u);
+  ASSERT_EQ(items.size(), 4u) << "three games and a video";
   for (auto& item : items) {
     std::string icon = item["urlIcon"].get<std::string>();
     item["urlIcon"] = "http://127.0.0.1:" + std::to_string(port) + icon.substr(icon.rfind('/'));
@@ -306,7 +306,7 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   ASSERT_TRUE(world->AdvanceUntil(
       [&] {
         entries = gm->moreGames->GetComponentsInChildren<MoreGames>(true);
-        return entries.size() == 3;
+        return entries.size() == 4;
       },
       5.0));
   std::shared_ptr<Texture2D> logo = entries[1]->IconImage->texture;
@@ -315,7 +315,11 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
     EXPECT_EQ(entries[i]->GameName(), items[i]["game"].get<std::string>());
     EXPECT_EQ(entries[i]->nameText->text, items[i]["game"].get<std::string>());
     EXPECT_EQ(entries[i]->direccionUrl, items[i]["urlPlayStore"].get<std::string>());
+    EXPECT_FALSE(entries[i]->esVideoPluging);
   }
+  EXPECT_TRUE(entries[3]->esVideoPluging);
+  EXPECT_EQ(entries[3]->codeVideoYT, items[3]["videoCode"].get<std::string>());
+  EXPECT_EQ(entries[3]->titleText->text, items[3]["title"].get<std::string>());
   ASSERT_TRUE(world->AdvanceUntil(
       [&] { return entries[0]->IconsInFlight() + entries[1]->IconsInFlight() + entries[2]->IconsInFlight() == 0 &&
                    entries[0]->IconImage->texture != logo; },

@@ -339,6 +339,7 @@ void GameScene::Build() {
   gm->disclaimerFirstTime = Dialog(ctx, canvas, "disclaimerFirstTime", "AVISO", "NOTICE");
   gm->update = Dialog(ctx, canvas, "update", "NUEVA VERSIÓN", "NEW VERSION");
   ctx.rateWindow = Dialog(ctx, canvas, "rate", "VALÓRANOS", "RATE US");
+  ctx.mediaBoard = Shell(canvas, "mediaBoard");
   ctx.videoWindow = Dialog(ctx, canvas, "pantallaVideo", "VÍDEO", "VIDEO");
   am->pantallaMenuPrincipal = gm->mainMenu;
   am->winFinal = gm->winFinalWindow;
@@ -346,6 +347,7 @@ void GameScene::Build() {
   BuildMainMenu(ctx);
   BuildGameWindow(ctx);
   BuildHud(ctx);
+  BuildShareControls(ctx);
   BuildWinWindow(ctx);
   BuildLoseWindow(ctx);
   BuildWheelWindow(ctx);
@@ -353,6 +355,7 @@ void GameScene::Build() {
   BuildMenuWindows(ctx);
   BuildMoreGamesWindow(ctx);
   BuildVideoWindow(ctx);
+  BuildMediaBoardWindow(ctx);
   BuildShopWindows(ctx);
   BuildSettingsWindows(ctx);
   BuildExitWindow(ctx);
@@ -373,4 +376,5 @@ void GameScene::Build() {
     HideUntilEntry(window->Get());
   HideUntilEntry(ctx.rateWindow);
   HideUntilEntry(ctx.videoWindow);
+  HideUntilEntry(ctx.mediaBoard);
 }

@@ -40,12 +40,14 @@ GameObject* MakeEntry(const GameSceneContext& ctx, GameObject* parent) {
                                      TextAnchor::MIDDLE_LEFT, ctx.palette.secondary);
   Ref<MoreGames> linkRef = link;
   Ref<GameObject> list = ctx.manager->moreGames;
-  button->onClick.AddListener([linkRef, list] {
+  std::shared_ptr<Ref<GameObject>> videoReturn = ctx.videoReturn;
+  button->onClick.AddListener([linkRef, list, videoReturn] {
     if (!linkRef) return;
     // A video takes the list's place, as every other move between windows does.
     if (linkRef->esVideoPluging && AnimationManager::instance) {
       GameManager::Close(list);
       AnimationManager::instance->SetUpTime(0.4f);
+      *videoReturn = list;
     }
     linkRef->AbrirUrl();
   });

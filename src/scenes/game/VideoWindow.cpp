@@ -2,7 +2,8 @@
 // clip on a screen, a share button that shares a capture of it with the studio's video page, a
 // button to that page and a way back to the list. The page's address sits on a hidden list entry
 // ("videoChannel"), from which the share button takes it before its first frame; the page
-// button takes it from the share button and first closes the window.
+// button takes it from the share button and first closes the window. The way back leads to the
+// window that opened it (the list, or the media board).
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -33,6 +34,7 @@ void BuildVideoWindow(GameSceneContext& ctx) {
   auto* player = screen->gameObject->AddComponent<VideoPlayer>();
   player->pantalla = screen;
   player->sonido = screen->gameObject->AddComponent<AudioSource>();
+  player->codigo = "studio_reel";  // until a list entry names its own clip
 
   GameObject* channel = UiBuilder::Node(card, "videoChannel", UiLayout::Centered({0, 0}, {10, 10}));
   channel->AddComponent<MoreGames>()->Init("EMBLEMIX STUDIO", CHANNEL_URL, nullptr);
@@ -48,12 +50,15 @@ void BuildVideoWindow(GameSceneContext& ctx) {
   share->onClick.AddListener([shareRef] { if (shareRef) shareRef->Test(); });
 
   Ref<GameObject> self = window, list = ctx.manager->moreGames;
+  std::shared_ptr<Ref<GameObject>> origin = ctx.videoReturn;
+  *origin = list;
   ::Button* close = StyledButton(ctx, card, "videoClose", UiLayout::Centered({0, -450}, {560, 170}),
-                                 [self, list] {
+                                 [self, list, origin] {
                                    GameManager::Close(self);
-                                   GameManager::OpenAfter(list, 0.4f);
+                                   GameManager::OpenAfter(*origin ? *origin : list, 0.4f);
                                  },
                                  "VOLVER", "BACK", ctx.art.buttonSecondary);
+  ctx.videoClose = close;
 
   ::Button* page = StyledButton(ctx, card, "videoChannelButton", UiLayout::Centered({210, -150}, {380, 150}), nullptr,
                                 "MÁS VÍDEOS", "MORE VIDEOS", ctx.art.buttonPrimary, 46);
