@@ -1,6 +1,7 @@
 #include "ads/ADManager.h"
 
 #include "config/RemoteConfigMain.h"
+#include "config/StoredKeys.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -83,7 +84,7 @@ void ADManager::ShowInterstitial() {
   if (!Ads()) return;  // no advertising on this platform: nothing to count or show
   int32_t n = frecuenciaAnuncios;
   if (RemoteConfigMain* remote = RemoteConfigMain::instance) {
-    n = SpacingFor(PlayerPrefs::GetInt("preguntaPartida", 0), remote->interstitialLevel_10,
+    n = SpacingFor(PlayerPrefs::GetInt(StoredKey::LEVEL, 0), remote->interstitialLevel_10,
                    remote->interstitialLevel_15, remote->interstitialLevel_20, remote->interstitialRemaining);
     frecuenciaAnuncios = n;
   }
@@ -318,7 +319,7 @@ void ADManager::ApplyGrant(bool runPowerUps) {
       gm->gold += 150;
       if (runPowerUps && board) board->DestroyAll();
     }
-    PlayerPrefs::SetInt("bombs", gm->bombs);
+    PlayerPrefs::SetInt(StoredKey::BOMBS, gm->bombs);
   }
   shoop = inGame = comprarUno = quitarTodos = false;
   LoadAdRewardVideo();

@@ -1,6 +1,7 @@
 #include "ads/compras.h"
 
 #include "ads/ADManager.h"
+#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -28,7 +29,7 @@ void compras::Recompensa() {
   if (!gm) return;
   gm->health += 3;
   gm->bombs += 1;
-  PlayerPrefs::SetInt("bombs", gm->bombs);
+  PlayerPrefs::SetInt(StoredKey::BOMBS, gm->bombs);
 }
 
 void compras::VerAnuncioTest() {

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <limits>
 
+#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -139,7 +140,7 @@ void RemoteConfigMain::SetFallbackValues() {
   // The question table keeps the one the scene bundles while the store has none: emptying it
   // would leave a first launch without a single level. Once a table is stored it is emptied, so
   // the stored table (the one the player's progress follows) is not replaced by the bundled one.
-  if (!PlayerPrefs::GetString("preguntasEmblemix", "").empty()) preguntasEmblemix.clear();
+  if (!PlayerPrefs::GetString(StoredKey::QUESTION_TABLE, "").empty()) preguntasEmblemix.clear();
   minimoValorar = 3;
   bannerTipo = 1;
 }
@@ -238,8 +239,9 @@ void RemoteConfigMain::SetUpKeys() {
   ReadNumber("minimoValorar", minimoValorar);
   ReadNumber("bannerTipo", bannerTipo);
 
-  if (!PlayerPrefs::HasKey("preguntasEmblemix")) PlayerPrefs::SetString("preguntasEmblemix", preguntasEmblemix);
-  if (!PlayerPrefs::HasKey("nuevoOrden")) PlayerPrefs::SetString("nuevoOrden", holderOrder);
+  if (!PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE))
+    PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, preguntasEmblemix);
+  if (!PlayerPrefs::HasKey(StoredKey::QUESTION_ORDER)) PlayerPrefs::SetString(StoredKey::QUESTION_ORDER, holderOrder);
 
   // Every single space cuts, so two spaces in a row give an empty entry; the list keeps what
   // it held before.

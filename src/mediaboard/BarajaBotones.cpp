@@ -1,5 +1,6 @@
 #include "mediaboard/BarajaBotones.h"
 
+#include "config/StoredKeys.h"
 #include "mediaboard/MediaBoard.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -8,7 +9,7 @@ std::span<const InvokableMethod> BarajaBotones::InvokableMethods() const {
   return table;
 }
 
-void BarajaBotones::Awake() { countStart = PlayerPrefs::GetInt("CountStart", 0); }
+void BarajaBotones::Awake() { countStart = PlayerPrefs::GetInt(StoredKey::COUNT_START, 0); }
 
 void BarajaBotones::Start() {
   if (barajarOrden) {
@@ -17,7 +18,7 @@ void BarajaBotones::Start() {
     else
       Invoke("BarajarOrdenBotones", tiempoEmpiezaBarajar);
   }
-  countStart = PlayerPrefs::GetInt("CountStart", 0);
+  countStart = PlayerPrefs::GetInt(StoredKey::COUNT_START, 0);
 }
 
 void BarajaBotones::BarajarOrdenBotones() {

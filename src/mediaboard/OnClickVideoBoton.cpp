@@ -6,12 +6,13 @@
 #include "platform/core/Debug.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/SceneNames.h"
 
 void OnClickVideoBoton::Start() {
-  pantallaCatVideos = GameObject::FindWithTag("PANT_CAT_VIDEOS");
-  objetoAnimationManager = GameObject::FindWithTag("AnimationManager");
-  objetoSoundSource = GameObject::FindWithTag("SoundSource");
-  pantallaVideo = GameObject::FindWithTag("PANTALLA_VIDEO");
+  pantallaCatVideos = GameObject::FindWithTag(SceneNames::VIDEO_CATEGORIES);
+  objetoAnimationManager = GameObject::FindWithTag(SceneNames::ANIMATION_MANAGER);
+  objetoSoundSource = GameObject::FindWithTag(SceneNames::SOUND_SOURCE);
+  pantallaVideo = GameObject::FindWithTag(SceneNames::VIDEO_SCREEN);
 }
 
 void OnClickVideoBoton::Update() {

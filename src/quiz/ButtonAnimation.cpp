@@ -5,6 +5,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "windows/SceneNames.h"
 
 namespace {
 float Wrap180(float degrees) {
@@ -29,7 +30,7 @@ glm::vec3 ToEuler(const glm::quat& q) {
 }  // namespace
 
 void ButtonAnimation::Start() {
-  objetoManeger = GameObject::Find("Manager");
+  objetoManeger = GameObject::Find(SceneNames::MANAGER);
   respuestaTipo = TIPO_RESPUESTA::IMAGEN;
   if (text) text->text.clear();
   if (objetoMascara) objetoMascara->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "ads/ADManager.h"
 #include "config/FirebaseEvents.h"
+#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
@@ -15,6 +16,7 @@
 #include "quiz/shareWindow.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/SceneNames.h"
 
 namespace {
 constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
@@ -36,7 +38,7 @@ std::span<const InvokableMethod> CorrectasEincorrectas::InvokableMethods() const
 
 void CorrectasEincorrectas::Awake() {
   instance = this;
-  objetoManeger = GameObject::Find("Manager");
+  objetoManeger = GameObject::Find(SceneNames::MANAGER);
 }
 
 void CorrectasEincorrectas::OnDestroy() {
@@ -160,7 +162,7 @@ void CorrectasEincorrectas::ButtonPresed(GameObject* go) {
     if (oroHolder) oroHolder->Play("WinGold");
     gm->next = true;
     gm->gold += gm->recompensa;
-    PlayerPrefs::SetInt("gold", gm->gold);
+    PlayerPrefs::SetInt(StoredKey::GOLD, gm->gold);
     StartRoutine(GainGoldTime(winWindown));
   } else {
     PlayOnce(wrongSound);
@@ -234,7 +236,7 @@ void CorrectasEincorrectas::DestroyRamdom() {
   PlayOnce(quitarUno);
   if (gm->bombs != 0) {
     gm->bombs -= 1;
-    PlayerPrefs::SetInt("bombs", gm->bombs);
+    PlayerPrefs::SetInt(StoredKey::BOMBS, gm->bombs);
   } else {
     gm->gold -= gm->comprarUnoPrecio;
   }
@@ -264,7 +266,7 @@ void CorrectasEincorrectas::DestroyAll() {
   Invoke("PulsarCorrectoVirtual", 0.5f);
   if (gm->lupa != 0) {
     gm->lupa -= 1;
-    PlayerPrefs::SetInt("lupa", gm->lupa);
+    PlayerPrefs::SetInt(StoredKey::LUPA, gm->lupa);
   } else {
     gm->gold -= gm->quitarTodos;
   }

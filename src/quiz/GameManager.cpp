@@ -2,6 +2,7 @@
 
 #include "ads/ADManager.h"
 #include "config/RemoteConfigMain.h"
+#include "config/StoredKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -23,6 +24,7 @@
 #include "social/ShareScript.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/SceneNames.h"
 
 namespace {
 constexpr size_t FIELDS_NEEDED = 10;
@@ -63,7 +65,7 @@ void GameManager::Awake() {
   if (sinConexion) sinConexion->SetActive(false);
   if (botonEmblemixOriginal) botonEmblemixOriginal->SetActive(false);
   if (!animationManager)
-    if (GameObject* tagged = GameObject::FindWithTag("AnimationManager"))
+    if (GameObject* tagged = GameObject::FindWithTag(SceneNames::ANIMATION_MANAGER))
       animationManager = tagged->GetComponent<AnimationManager>();
 
   struct Recommended {
@@ -133,11 +135,11 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Start() {
-  if (PlayerPrefs::HasKey("Lenguage")) {
-    Lenguage = PlayerPrefs::GetInt("Lenguage");
+  if (PlayerPrefs::HasKey(StoredKey::LANGUAGE)) {
+    Lenguage = PlayerPrefs::GetInt(StoredKey::LANGUAGE);
   } else {
     Lenguage = Application::systemLanguage() == SystemLanguage::SPANISH ? 0 : 1;
-    PlayerPrefs::SetInt("Lenguage", Lenguage);
+    PlayerPrefs::SetInt(StoredKey::LANGUAGE, Lenguage);
     PlayerPrefs::Save();
   }
 
@@ -155,8 +157,8 @@ void GameManager::Start() {
     }
     return int(PlayerPrefs::GetInt(key, 1));
   };
-  bombs = stock("bombs", remote ? remote->bombs : 0);
-  lupa = stock("lupa", remote ? remote->lupa : 0);
+  bombs = stock(StoredKey::BOMBS, remote ? remote->bombs : 0);
+  lupa = stock(StoredKey::LUPA, remote ? remote->lupa : 0);
 
   if (remote) {
     recompensa = remote->winReward;
@@ -168,9 +170,9 @@ void GameManager::Start() {
       win->ChivatoPremio = frecuenciaRegalo - 1;
     }
 
-  preguntaPartida = preguntaActual = PlayerPrefs::GetInt("preguntaPartida", 0);
-  gold = PlayerPrefs::GetInt("gold", 0);
-  if (PlayerPrefs::HasKey("health")) health = PlayerPrefs::GetInt("health");
+  preguntaPartida = preguntaActual = PlayerPrefs::GetInt(StoredKey::LEVEL, 0);
+  gold = PlayerPrefs::GetInt(StoredKey::GOLD, 0);
+  if (PlayerPrefs::HasKey(StoredKey::HEALTH)) health = PlayerPrefs::GetInt(StoredKey::HEALTH);
 
   QuestionPrefab* prefab = Prefab();
   if (prefab) questionsList = prefab->questions;
@@ -213,7 +215,7 @@ void GameManager::Update() {
     Close(partidaWindow);
     OpenAfter(loseWindow, WINDOW_DELAY);
   }
-  PlayerPrefs::SetInt("health", health);
+  PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   preguntaPartida = preguntaActual;
   FondoController();
 
@@ -258,7 +260,7 @@ void GameManager::SeleccionarCategoria(int i) {
 void GameManager::NextPhase() {
   next = false;
   preguntaActual += 1;
-  PlayerPrefs::SetInt("preguntaPartida", preguntaActual);
+  PlayerPrefs::SetInt(StoredKey::LEVEL, preguntaActual);
   canEnd = true;
   if (preguntaActual >= int(questionsList->size())) {
     Debug::Log("fin");
@@ -270,10 +272,10 @@ void GameManager::NextPhase() {
 }
 
 void GameManager::ResetValues() {
-  PlayerPrefs::SetInt("preguntaPartida", 0);
+  PlayerPrefs::SetInt(StoredKey::LEVEL, 0);
   if (health <= REFILL_LIVES_THRESHOLD) health = RESET_LIVES;
   preguntaActual = 0;
-  PlayerPrefs::SetInt("health", health);
+  PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   PlayerPrefs::Save();
   preguntaPartida = 0;
 }
@@ -294,7 +296,7 @@ Routine GameManager::HeartSoundsAnim() {
   GainLife();
   co_await WaitForSeconds{0.3f};
   GainLife();
-  PlayerPrefs::SetInt("health", health);
+  PlayerPrefs::SetInt(StoredKey::HEALTH, health);
 }
 
 Routine GameManager::RmakeAnswer() { co_await WaitForSeconds{0.2f}; }
@@ -332,7 +334,7 @@ void GameManager::CompruebaMusica() {
 
 void GameManager::ChangeLenguage() {
   Lenguage = Lenguage == 0 ? 1 : 0;
-  PlayerPrefs::SetInt("Lenguage", Lenguage);
+  PlayerPrefs::SetInt(StoredKey::LANGUAGE, Lenguage);
   PlayerPrefs::Save();
 }
 
@@ -417,7 +419,7 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
   if (preguntasPrefab)
     if (auto* prefab = preguntasPrefab->GetComponent<QuestionPrefab>()) prefab->questions->clear();
   RemoteConfigMain* remote = RemoteConfigMain::instance;
-  preguntasEmblemix = ChooseText("preguntasEmblemix", remote ? &remote->preguntasEmblemix : nullptr);
+  preguntasEmblemix = ChooseText(StoredKey::QUESTION_TABLE, remote ? &remote->preguntasEmblemix : nullptr);
 
   std::vector<std::string_view> rows = QuestionTable::SplitRows(preguntasEmblemix);
   int rowCount = int(rows.size());
@@ -464,7 +466,7 @@ void GameManager::Reorder() {
   RemoteConfigMain* remote = RemoteConfigMain::instance;
   QuestionPrefab* prefab = Prefab();
   if (!remote || !prefab) return;
-  nuevoOrden = ChooseText("nuevoOrden", &remote->holderOrder);
+  nuevoOrden = ChooseText(StoredKey::QUESTION_ORDER, &remote->holderOrder);
   newOrder = remote->order;
   prefab->order->clear();
   auto reordered = std::make_shared<std::vector<Question>>(QuestionTable::Reordered(*prefab->questions, *newOrder));

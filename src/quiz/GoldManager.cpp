@@ -3,13 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "config/StoredKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
 
 void GoldManager::Start() {
-  gold = float(PlayerPrefs::GetInt("gold", 0));
+  gold = float(PlayerPrefs::GetInt(StoredKey::GOLD, 0));
   goldRetard = gold;
 }
 

@@ -1,9 +1,10 @@
 #include "quiz/WinManager.h"
 
+#include "config/RemoteConfigMain.h"
+#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
-#include "config/RemoteConfigMain.h"
 #include "quiz/GameManager.h"
 #include "social/AbrirApp.h"
 #include "windows/AnimationManager.h"
@@ -56,7 +57,7 @@ void WinManager::SetUp() {
 
   if (padreResplandor) padreResplandor->SetActive(!quitarObjetoResplandor);
 
-  int language = PlayerPrefs::GetInt("Lenguage", 0);
+  int language = PlayerPrefs::GetInt(StoredKey::LANGUAGE, 0);
   if (textoExplicacion && (language == 0 || language == 1)) textoExplicacion->text = q.textoExplica[size_t(language)];
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/RemoteConfigMain.h"
+#include "config/StoredKeys.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -12,23 +13,21 @@
 #include "windows/AnimationSender.h"
 
 namespace {
-constexpr const char* RATED_KEY = "YaValorado";
-constexpr const char* LAUNCHES_KEY = "TimesLaunched";
 constexpr float MENU_TO_RATE_DELAY = 0.4f;  // the usual pause between one window's exit and the next
 }  // namespace
 
 void AppReview::Awake() {
-  if (!PlayerPrefs::HasKey(RATED_KEY)) {
-    PlayerPrefs::SetInt(RATED_KEY, 0);
+  if (!PlayerPrefs::HasKey(StoredKey::RATED)) {
+    PlayerPrefs::SetInt(StoredKey::RATED, 0);
     PlayerPrefs::Save();
   }
-  if (!PlayerPrefs::HasKey(LAUNCHES_KEY)) {
-    PlayerPrefs::SetInt(LAUNCHES_KEY, 0);
+  if (!PlayerPrefs::HasKey(StoredKey::TIMES_LAUNCHED)) {
+    PlayerPrefs::SetInt(StoredKey::TIMES_LAUNCHED, 0);
     PlayerPrefs::Save();
   }
 }
 
-void AppReview::Start() { launchCount = PlayerPrefs::GetInt(LAUNCHES_KEY, 0); }
+void AppReview::Start() { launchCount = PlayerPrefs::GetInt(StoredKey::TIMES_LAUNCHED, 0); }
 
 void AppReview::Update() {
   RemoteConfigMain* remote = RemoteConfigMain::instance;
@@ -49,9 +48,9 @@ void AppReview::Update() {
 
 void AppReview::CompruebaValorar() {
   ++launchCount;
-  PlayerPrefs::SetInt(LAUNCHES_KEY, launchCount);
+  PlayerPrefs::SetInt(StoredKey::TIMES_LAUNCHED, launchCount);
   if (RemoteConfigMain::instance) minimoValorar = RemoteConfigMain::instance->minimoValorar;
-  if (minimoValorar < launchCount && PlayerPrefs::GetInt(RATED_KEY, 0) == 0) MostrarReview();
+  if (minimoValorar < launchCount && PlayerPrefs::GetInt(StoredKey::RATED, 0) == 0) MostrarReview();
 }
 
 void AppReview::MostrarReview() {
@@ -94,8 +93,8 @@ Routine AppReview::ReviewOperation() {
     Debug::LogError(ReviewErrorName(launch->error));
     co_return;
   }
-  PlayerPrefs::SetInt(RATED_KEY, 1);
+  PlayerPrefs::SetInt(StoredKey::RATED, 1);
   launchCount = 0;
-  PlayerPrefs::SetInt(LAUNCHES_KEY, 0);
+  PlayerPrefs::SetInt(StoredKey::TIMES_LAUNCHED, 0);
   PlayerPrefs::Save();
 }

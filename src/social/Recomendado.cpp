@@ -2,21 +2,18 @@
 
 #include <string>
 
+#include "config/StoredKeys.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
 
-namespace {
-constexpr const char* KEY = "JuegoRecomendado";
-}
-
 void Recomendado::Awake() {
-  if (!PlayerPrefs::HasKey(KEY)) {
-    PlayerPrefs::SetInt(KEY, 0);
+  if (!PlayerPrefs::HasKey(StoredKey::RECOMMENDED_GAME)) {
+    PlayerPrefs::SetInt(StoredKey::RECOMMENDED_GAME, 0);
     PlayerPrefs::Save();
   }
-  valorJuego = PlayerPrefs::GetInt(KEY, 0);
+  valorJuego = PlayerPrefs::GetInt(StoredKey::RECOMMENDED_GAME, 0);
   if (valorJuego < 0 || valorJuego > 2) {
-    PlayerPrefs::SetInt(KEY, 0);
+    PlayerPrefs::SetInt(StoredKey::RECOMMENDED_GAME, 0);
     PlayerPrefs::Save();
     valorJuego = 0;
     return;
@@ -28,6 +25,6 @@ void Recomendado::Awake() {
 void Recomendado::Start() { Debug::Log("el valor del juego es " + std::to_string(valorJuego)); }
 
 void Recomendado::OnApplicationQuit() {
-  PlayerPrefs::SetInt(KEY, valorJuego + 1);
+  PlayerPrefs::SetInt(StoredKey::RECOMMENDED_GAME, valorJuego + 1);
   PlayerPrefs::Save();
 }

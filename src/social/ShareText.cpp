@@ -2,8 +2,9 @@
 
 #include "platform/ui/Image.h"
 #include "quiz/GameManager.h"
+#include "windows/SceneNames.h"
 
-void ShareText::Start() { objetoManeger = GameObject::Find("Manager"); }
+void ShareText::Start() { objetoManeger = GameObject::Find(SceneNames::MANAGER); }
 
 void ShareText::Update() {
   GameManager* gm = GameManager::instance;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "config/RemoteConfigMain.h"
+#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -36,7 +37,7 @@ void Valoracion::Valorar(GameObject* go) {
   if (rating >= 4) StartRoutine(OpenUrl());
   for (size_t i = 0; i < stars.size() && i < size_t(rating); ++i)
     if (stars[i]) stars[i]->SetActive(false);
-  PlayerPrefs::SetInt("YaValorado", 1);
+  PlayerPrefs::SetInt(StoredKey::RATED, 1);
   StartRoutine(Close(true));
 }
 

@@ -1,6 +1,7 @@
 #include "windows/CambiaIdioma.h"
 
 #include "config/RemoteConfigMain.h"
+#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
@@ -8,12 +9,12 @@
 int CambiaIdioma::SystemLenguage() { return Application::systemLanguage() == SystemLanguage::SPANISH ? 0 : 1; }
 
 void CambiaIdioma::Awake() {
-  if (PlayerPrefs::HasKey("Lenguage")) {
-    Lenguage = PlayerPrefs::GetInt("Lenguage");
+  if (PlayerPrefs::HasKey(StoredKey::LANGUAGE)) {
+    Lenguage = PlayerPrefs::GetInt(StoredKey::LANGUAGE);
     return;
   }
   Lenguage = SystemLenguage();
-  PlayerPrefs::SetInt("Lenguage", Lenguage);
+  PlayerPrefs::SetInt(StoredKey::LANGUAGE, Lenguage);
   PlayerPrefs::Save();
 }
 

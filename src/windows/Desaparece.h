@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "config/StoredKeys.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Graphic.h"
@@ -20,7 +21,7 @@ public:
   bool empiezaTiempo = false;        // the fade is running
   Color colorActivo{1.0f};           // the image's current colour
   float timer = 0.0f;                // fade progress, 0..1
-  std::string KeyPolicy = "Disclaimer_01";
+  std::string KeyPolicy = StoredKey::DISCLAIMER;
   bool objetoActivo = false;         // objetoDesaparece was active on creation
 
   // Takes the defaults, makes the image visible, removes the notice when already accepted.

@@ -7,9 +7,6 @@
 
 class Disclaimer : public Component {
 public:
-  // The preferences key of the answer.
-  static constexpr const char* KEY = "Disclaimer_01";
-
   // Stores 0 under the key (and saves) when the store has no answer yet.
   void Awake() override;
   // Stores 1 under the key; no explicit save.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/StoredKeys.h"
 #include "platform/anim/Easing.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
@@ -86,19 +87,19 @@ void FortuneWheel::Grant(const Prize& prize) {
   switch (prize.kind) {
     case PrizeKind::LIVES:
       manager->health += prize.amount;
-      PlayerPrefs::SetInt("health", manager->health);
+      PlayerPrefs::SetInt(StoredKey::HEALTH, manager->health);
       break;
     case PrizeKind::COINS:
       manager->gold += prize.amount;
-      PlayerPrefs::SetInt("gold", manager->gold);
+      PlayerPrefs::SetInt(StoredKey::GOLD, manager->gold);
       break;
     case PrizeKind::BOMBS:
       manager->bombs += prize.amount;
-      PlayerPrefs::SetInt("bombs", manager->bombs);
+      PlayerPrefs::SetInt(StoredKey::BOMBS, manager->bombs);
       break;
     case PrizeKind::MAGNIFIERS:
       manager->lupa += prize.amount;
-      PlayerPrefs::SetInt("lupa", manager->lupa);
+      PlayerPrefs::SetInt(StoredKey::LUPA, manager->lupa);
       break;
   }
   // A prize is as good as a purchase: make it survive a crash right away.

@@ -6,6 +6,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "windows/SceneNames.h"
 
 namespace {
 void SetActive(const Ref<GameObject>& object, bool active) {
@@ -26,7 +27,7 @@ void IntroLogoPolicy::ResetPanels() {
   SetActive(objetoDisclaimer, false);
   SetActive(objetoLogoEmpresa, false);
   SetActive(objetoLogoJuego, false);
-  if (!objetoSoundSource) objetoSoundSource = GameObject::FindWithTag("SoundSource");
+  if (!objetoSoundSource) objetoSoundSource = GameObject::FindWithTag(SceneNames::SOUND_SOURCE);
   if (!PlayerPrefs::HasKey(nombreKeyDisclaimer)) {
     PlayerPrefs::SetInt(nombreKeyDisclaimer, 0);
     return;

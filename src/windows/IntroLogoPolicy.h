@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "config/StoredKeys.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -27,7 +28,7 @@ public:
   // Opened by the update choice: the game's page in the store until the sequence starts, then
   // the remote address.
   std::string UrlApp = "https://store.example.com/store/apps/details?id=com.emblemix.game";
-  std::string nombreKeyDisclaimer = "Disclaimer_01";
+  std::string nombreKeyDisclaimer = StoredKey::DISCLAIMER;
   std::string versionRemote;          // the published version
   std::string versionApp;             // the installed version
   std::string laVersionEs;            // "IGUAL" or "DISTINTA"

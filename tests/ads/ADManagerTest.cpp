@@ -6,9 +6,9 @@
 #include "ads/ADManager.h"
 #include "ads/ShoopInfo.h"
 #include "ads/compras.h"
-#include "platform/services/FakeAdvertising.h"
 #include "platform/ui/Text.h"
 #include "quiz/GameManagerFixture.h"
+#include "support/FakeAdvertising.h"
 
 namespace {
 class ADManagerTest : public GameManagerFixture {

@@ -8,10 +8,10 @@
 #include "ads/GDPRScript.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/services/DesktopConsent.h"
-#include "platform/services/FakeConsent.h"
 #include "platform/services/HouseAds.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/FakeConsent.h"
 #include "support/HeadlessWorld.h"
 #include "support/TempDir.h"
 

@@ -2,8 +2,8 @@
 // asks for a rewarded video, whose payout is the power-up's price in coins, spent at once on the
 // power-up itself.
 #include "ads/ADManager.h"
-#include "platform/services/FakeAdvertising.h"
 #include "quiz/BoardFixture.h"
+#include "support/FakeAdvertising.h"
 
 namespace {
 class PowerUpVideoTest : public BoardFixture {

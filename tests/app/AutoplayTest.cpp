@@ -12,6 +12,8 @@
 #include <regex>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace {
 int RunAutoplay(const std::filesystem::path& data, const std::string& extra, std::string& output) {
   std::string command = std::string("'") + EMBLEMIX_BINARY + "' --headless --autoplay --fast --seed 3 --data-dir '" +
@@ -29,8 +31,8 @@ int Count(const std::string& text, const std::regex& pattern) {
 }  // namespace
 
 TEST(AutoplayBinary, PlaysEveryLevelToTheFinalWinAndTheNextRunGoesStraightThere) {
-  auto dir = std::filesystem::temp_directory_path() / ("emblemix-autoplay-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
+  TempDir scratch{"emblemix-autoplay"};
+  const std::filesystem::path& dir = scratch.path();
   std::string output;
 
   ASSERT_EQ(RunAutoplay(dir, "--levels 2", output), 0) << output;
@@ -48,5 +50,4 @@ TEST(AutoplayBinary, PlaysEveryLevelToTheFinalWinAndTheNextRunGoesStraightThere)
   ASSERT_EQ(RunAutoplay(dir, "", output), 0) << output;
   EXPECT_NE(output.find("final win"), std::string::npos) << output;
   EXPECT_EQ(Count(output, std::regex(R"(level \d+: )")), 0) << output;
-  std::filesystem::remove_all(dir);
 }

@@ -13,6 +13,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/OpenAlAudioBackend.h"
 #include "support/HeadlessWorld.h"
+#include "support/TempDir.h"
 
 namespace {
 constexpr int kRate = 44100;
@@ -44,17 +45,13 @@ protected:
     backend = OpenAlAudioBackend::Loopback(kRate);
     if (!backend) GTEST_SKIP() << "OpenAL Soft offers no loopback device here";
     world.engine().services.Set<AudioBackend>(backend);
-    file = std::filesystem::temp_directory_path() / ("emblemix-sine-" + std::to_string(::getpid()) + ".wav");
     clip = SineFile(file);
     ASSERT_TRUE(clip);
     GameObject* o = GameObject::Create("speaker");
     source = o->AddComponent<AudioSource>();
     source->clip = clip;
   }
-  void TearDown() override {
-    world.engine().services.Set<AudioBackend>(nullptr);
-    std::filesystem::remove(file);
-  }
+  void TearDown() override { world.engine().services.Set<AudioBackend>(nullptr); }
 
   // Mixes seconds of output; returns the left channel.
   std::vector<float> Render(double seconds) {
@@ -80,7 +77,8 @@ protected:
 
   HeadlessWorld world;
   std::shared_ptr<OpenAlAudioBackend> backend;
-  std::filesystem::path file;
+  TempDir scratch{"emblemix-sine"};
+  std::filesystem::path file = scratch / "sine.wav";
   AudioClipPtr clip;
   AudioSource* source = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "config/FirebaseEvents.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/services/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 
 namespace {
 class FirebaseEventsTest : public ::testing::Test {

@@ -11,8 +11,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferences.h"
-#include "platform/services/FakeRemoteConfig.h"
-#include "platform/services/FakeServicesBootstrap.h"
+#include "support/FakeRemoteConfig.h"
+#include "support/FakeServicesBootstrap.h"
 
 namespace {
 enum class Read { TEXT, INTEGER, NUMBER };

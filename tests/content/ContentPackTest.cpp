@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "quiz/ContentValidator.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -104,21 +105,6 @@ bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
   return true;
 }
 
-// A fresh temporary folder, removed when the holder goes.
-struct TempDir {
-  fs::path path;
-  explicit TempDir(const std::string& tag) {
-    static int counter = 0;
-    path = fs::temp_directory_path() / ("emblemix-content-" + tag + "-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-  }
-};
-
 int RunContentgen(const fs::path& out, const std::string& extra) {
   std::string command = "\"" + std::string(CONTENTGEN) + "\" --content \"" + std::string(EMBLEMIX_SOURCE_DIR) + "/content\" --out \"" +
                         out.string() + "\" " + extra + " > /dev/null";
@@ -173,7 +159,10 @@ TEST(ContentPackTest, OrderListsEveryLevelOnceAndCrossPromotionParses) {
   EXPECT_GE(list["crossItems"].size(), 2u);
   for (const auto& item : list["crossItems"]) {
     for (const char* key : {"game", "urlIcon", "urlPlayStore"}) EXPECT_TRUE(item[key].is_string()) << key;
-    EXPECT_EQ(item["urlIcon"].get<std::string>().rfind("https://www.example.com/", 0), 0u);
+    // The bundled entries show pictures of the pack, so a first launch downloads nothing.
+    auto icon = LoadRgba(RESOURCES / (item["urlIcon"].get<std::string>() + ".png"));
+    ASSERT_TRUE(icon) << item["urlIcon"];
+    EXPECT_EQ(icon->w, 128);
   }
 }
 
@@ -227,6 +216,7 @@ TEST(ContentPackTest, InterfaceArtIsComplete) {
       {"icon_back.png", {128, 128}},       {"icon_share.png", {128, 128}},     {"icon_star.png", {128, 128}},
       {"icon_gift.png", {128, 128}},       {"icon_wheel.png", {128, 128}},     {"badge_es.png", {128, 128}},
       {"badge_en.png", {128, 128}},        {"logo_studio.png", {512, 512}},    {"logo_game.png", {1024, 384}},
+      {"icon_game.png", {512, 512}},
   };
   for (const auto& [file, size] : items) {
     auto surface = LoadRgba(RESOURCES / "UI" / file);
@@ -237,6 +227,16 @@ TEST(ContentPackTest, InterfaceArtIsComplete) {
   // The on and off switches must be told apart.
   EXPECT_FALSE(SamePixels(LoadRgba(RESOURCES / "UI" / "icon_music_on.png").get(), LoadRgba(RESOURCES / "UI" / "icon_music_off.png").get()));
   EXPECT_FALSE(SamePixels(LoadRgba(RESOURCES / "UI" / "icon_sound_on.png").get(), LoadRgba(RESOURCES / "UI" / "icon_sound_off.png").get()));
+}
+
+TEST(ContentPackTest, TheDesktopIconIsDrawnAtEveryThemeSize) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    auto icon = LoadRgba(ASSETS / "hicolor" / folder / "apps" / "emblemix.png");
+    ASSERT_TRUE(icon) << folder;
+    EXPECT_EQ(icon->w, size);
+    EXPECT_EQ(icon->h, size);
+  }
 }
 
 TEST(ContentPackTest, SoundsAreMono16BitAtTheirLengths) {
@@ -264,11 +264,11 @@ TEST(ContentPackTest, SoundsAreMono16BitAtTheirLengths) {
 }
 
 TEST(ContentPackTest, DrawingIsDeterministicAndMatchesTheFullBuild) {
-  TempDir first("a"), second("b");
+  TempDir first("emblemix-content"), second("emblemix-content");
   // Different thread counts too: the output must not depend on how the work was spread.
-  ASSERT_EQ(RunContentgen(first.path, "--only 1 --only 17 --threads 1"), 0);
-  ASSERT_EQ(RunContentgen(second.path, "--only 1 --only 17 --threads 3"), 0);
-  auto a = FilesUnder(first.path), b = FilesUnder(second.path);
+  ASSERT_EQ(RunContentgen(first.path(), "--only 1 --only 17 --threads 1"), 0);
+  ASSERT_EQ(RunContentgen(second.path(), "--only 1 --only 17 --threads 3"), 0);
+  auto a = FilesUnder(first.path()), b = FilesUnder(second.path());
   ASSERT_FALSE(a.empty());
   EXPECT_TRUE(a.count("Resources/RESPUESTAS EMBLEMIX/NIVEL 017_00003.png"));
   EXPECT_FALSE(a.count("Resources/RESPUESTAS EMBLEMIX/NIVEL 002_00000.png")) << "--only drew another level";

@@ -5,27 +5,24 @@
 #include "mediaboard/ModificadorBoton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "platform/resources/Resources.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/MediaBoardScene.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
 
 namespace {
 class MediaBoardSceneTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
     RegisterMediaBoardScene(world.engine(), 51);
     world.engine().LoadSceneNow(51);
     world.Step();
   }
-  void TearDown() override { Resources::SetAssetsDirectory(previousAssets); }
   AudioSource* Source(const std::string& name) { return world.Find(name)->GetComponent<AudioSource>(); }
   GameObject* Content() { return world.Find("Content"); }
 
+  ScopedAssets assets;
   HeadlessWorld world;
-  std::string previousAssets;
 };
 
 TEST_F(MediaBoardSceneTest, PadsAndSequencerSoundInStep) {

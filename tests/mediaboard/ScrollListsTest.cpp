@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>  // getpid
 
 #include "ads/ADManager.h"
 #include "mediaboard/BarajaBotones.h"
@@ -29,8 +28,9 @@
 #include "mediaboard/UltimaPosicionScrollVertical.h"
 #include "platform/app/Application.h"
 #include "platform/core/Random.h"
-#include "platform/services/FakeAdvertising.h"
+#include "support/FakeAdvertising.h"
 #include "support/HeadlessWorld.h"
+#include "support/TempDir.h"
 #include "windows/AnimationSender.h"
 
 namespace {
@@ -358,14 +358,10 @@ class JokesFileTest : public ::testing::Test {
 protected:
   void SetUp() override {
     saved = Application::streamingAssetsPath();
-    dir = std::filesystem::temp_directory_path() / ("emblemix_jokes_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     Application::SetStreamingAssetsPath(dir.string());
   }
   void TearDown() override {
     Application::SetStreamingAssetsPath(saved);
-    std::filesystem::remove_all(dir);
   }
   void Run(const std::string& text) {
     world.LoadScene(60, "jokes", [&] { GameObject::Create("jokes")->AddComponent<ToTextFile>()->textoToTxt = text; });
@@ -380,7 +376,8 @@ protected:
 
   HeadlessWorld world;
   std::string saved;
-  std::filesystem::path dir;
+  TempDir scratch{"emblemix-jokes"};
+  std::filesystem::path dir = scratch.path();
 };
 
 TEST_F(JokesFileTest, WrittenWholeOnceAndNeverReplaced) {

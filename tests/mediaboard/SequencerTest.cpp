@@ -11,16 +11,10 @@
 #include "mediaboard/ControlaRitmo.h"
 #include "mediaboard/ControlaSecuenciador.h"
 #include "platform/audio/AudioSource.h"
+#include "support/Clip.h"
 #include "support/HeadlessWorld.h"
 
 namespace {
-AudioClipPtr Clip(float length) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = "loop";
-  clip->length = length;
-  return clip;
-}
-
 class SequencerTest : public ::testing::Test {
 protected:
   void Build(bool masDeDos) {

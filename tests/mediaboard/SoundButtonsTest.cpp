@@ -14,16 +14,10 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
+#include "support/Clip.h"
 #include "support/HeadlessWorld.h"
 
 namespace {
-AudioClipPtr Clip(float length) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = "clip";
-  clip->length = length;
-  return clip;
-}
-
 class SoundButtonsTest : public ::testing::Test {
 protected:
   // One BotonFxDirect of the given mode with a 1 s clip, a fill and both looks.

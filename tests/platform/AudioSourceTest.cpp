@@ -11,6 +11,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/UiSystem.h"
+#include "support/Clip.h"
 
 namespace {
 // Writes down what it is told, and plays nothing.
@@ -33,13 +34,6 @@ public:
   void Release(SourceId) override { calls.push_back("Release"); }
   void SetListenerVolume(float) override {}
 };
-
-AudioClipPtr Clip(const char* name, float length) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = name;
-  clip->length = length;
-  return clip;
-}
 
 class AudioSourceTest : public ::testing::Test {
 protected:
@@ -69,7 +63,7 @@ class ClipLengthTest : public AudioSourceTest, public ::testing::WithParamInterf
 
 TEST_P(ClipLengthTest, ClipLastsItsLengthOverPitch) {
   const LengthCase& c = GetParam();
-  source->clip = Clip("tone", c.length);
+  source->clip = Clip(c.length, "tone");
   source->pitch = c.pitch;
   source->Play();
   EXPECT_TRUE(source->isPlaying());
@@ -88,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Pitches, ClipLengthTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioSourceTest, LoopingClipPlaysUntilStopped) {
-  source->clip = Clip("music", 1.0f);
+  source->clip = Clip(1.0f, "music");
   source->loop = true;
   source->Play();
   Advance(2.5f);
@@ -102,11 +96,11 @@ TEST_F(AudioSourceTest, LoopingClipPlaysUntilStopped) {
 }
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndKeepTheSourcePlaying) {
-  source->clip = Clip("click", 0.5f);
+  source->clip = Clip(0.5f, "click");
   source->Play();
-  source->PlayOneShot(Clip("coin", 1.0f));
+  source->PlayOneShot(Clip(1.0f, "coin"));
   Advance(0.5f);
-  source->PlayOneShot(Clip("coin", 1.0f), 0.5f);
+  source->PlayOneShot(Clip(1.0f, "coin"), 0.5f);
   EXPECT_EQ(source->OneShotCount(), 2u);
   Advance(0.7f);  // the clip and the first coin are done, the second coin still sounds
   EXPECT_TRUE(source->isPlaying());
@@ -117,11 +111,11 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndKeepTheSourcePlaying) {
 }
 
 TEST_F(AudioSourceTest, StopEndsTheClipAndEveryOneShot) {
-  source->clip = Clip("music", 10.0f);
+  source->clip = Clip(10.0f, "music");
   source->loop = true;
   source->Play();
-  source->PlayOneShot(Clip("coin", 5.0f));
-  source->PlayOneShot(Clip("coin", 5.0f));
+  source->PlayOneShot(Clip(5.0f, "coin"));
+  source->PlayOneShot(Clip(5.0f, "coin"));
   Advance(0.2f);
   source->Stop();
   EXPECT_FALSE(source->isPlaying());
@@ -131,7 +125,7 @@ TEST_F(AudioSourceTest, StopEndsTheClipAndEveryOneShot) {
 }
 
 TEST_F(AudioSourceTest, MuteSilencesButTheClockRuns) {
-  source->clip = Clip("tone", 1.0f);
+  source->clip = Clip(1.0f, "tone");
   source->Play();
   source->mute = true;
   Advance(0.5f);
@@ -143,10 +137,10 @@ TEST_F(AudioSourceTest, MuteSilencesButTheClockRuns) {
 }
 
 TEST_F(AudioSourceTest, BackendIsToldWhatHappensInOrder) {
-  source->clip = Clip("music", 10.0f);
+  source->clip = Clip(10.0f, "music");
   source->loop = true;
   source->Play();
-  source->PlayOneShot(Clip("coin", 1.0f), 0.5f);
+  source->PlayOneShot(Clip(1.0f, "coin"), 0.5f);
   source->volume = 0.25f;
   engine.Tick(0.1f);
   engine.Tick(0.1f);  // no change, nothing new told
@@ -157,7 +151,7 @@ TEST_F(AudioSourceTest, BackendIsToldWhatHappensInOrder) {
 
 TEST_F(AudioSourceTest, DeactivationStopsAndInactiveSourcesDoNotPlay) {
   Debug::StartCapture();
-  source->clip = Clip("music", 10.0f);
+  source->clip = Clip(10.0f, "music");
   source->Play();
   source->gameObject->SetActive(false);
   EXPECT_FALSE(source->isPlaying());

@@ -8,6 +8,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/resources/Resources.h"
+#include "support/ScopedAssets.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -18,17 +19,11 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    assets = root / "assets";
     fs::create_directories(assets / "Resources");
     fs::create_directories(root / "outside");
-    previous = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory(assets.string());
     Debug::StartCapture();
   }
-  void TearDown() override {
-    Debug::StopCapture();
-    Resources::SetAssetsDirectory(previous);
-  }
+  void TearDown() override { Debug::StopCapture(); }
   void Write(const fs::path& relative, const std::string& bytes) {
     fs::path file = assets / "Resources" / relative;
     fs::create_directories(file.parent_path());
@@ -54,8 +49,8 @@ protected:
   }
 
   TempDir scratch{"emblemix-res"};
-  fs::path root = scratch.path(), assets;
-  std::string previous;
+  fs::path root = scratch.path(), assets = root / "assets";
+  ScopedAssets scoped{assets.string()};
 };
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "scenes/SampleScene.h"
 #include "support/HeadlessWorld.h"
+#include "support/TempDir.h"
 
 namespace {
 class ScriptRunnerTest : public ::testing::Test {
@@ -93,8 +94,8 @@ TEST_F(ScriptRunnerTest, QuitEndsTheScriptAndNetSwitchesReachability) {
 }
 
 TEST(ScriptRunnerBinary, RunsASampleScriptAndReportsErrorsByExitStatus) {
-  auto dir = std::filesystem::temp_directory_path() / ("emblemix-runner-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  TempDir scratch{"emblemix-runner"};
+  const std::filesystem::path& dir = scratch.path();
   auto run = [&](const std::string& script, std::string& output) {
     std::ofstream(dir / "s.txt") << script;
     std::string command = std::string(EMBLEMIX_BINARY) + " --headless --fast --scene sample --data-dir '" + (dir / "data").string() +
@@ -110,5 +111,4 @@ TEST(ScriptRunnerBinary, RunsASampleScriptAndReportsErrorsByExitStatus) {
   EXPECT_NE(output.find("\"text\":\"Taps: 1\""), std::string::npos) << output;
   EXPECT_EQ(run("wait 0.1\nbogus\n", output), 2);
   EXPECT_NE(output.find("script error: line 2"), std::string::npos) << output;
-  std::filesystem::remove_all(dir);
 }

@@ -14,7 +14,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/resources/Resources.h"
-#include "platform/services/RecordingAnalytics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -27,20 +26,19 @@
 #include "quiz/QuestionPrefab.h"
 #include "quiz/WinManager.h"
 #include "support/HeadlessWorld.h"
+#include "support/RecordingAnalytics.h"
+#include "support/ScopedAssets.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 
 class BoardFixture : public ::testing::Test {
 protected:
   void SetUp() override {
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
     world.prefs().SetString("preguntasEmblemix", BundledRows(3));
     world.engine().services.Set<AnalyticsService>(analytics);
     Build();
     world.Step();
   }
-  void TearDown() override { Resources::SetAssetsDirectory(previousAssets); }
 
   // The first n levels of the bundled question table.
   static std::string BundledRows(int n) {
@@ -155,9 +153,9 @@ protected:
   }
   static bool IsOpen(GameObject* window) { return AnimationSender::IsOpen(window); }
 
+  ScopedAssets assets;
   HeadlessWorld world;
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-  std::string previousAssets;
   GameManager* gm = nullptr;
   AnimationManager* windows = nullptr;
   GameObject* partida = nullptr;

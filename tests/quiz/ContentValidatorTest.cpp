@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "platform/core/Debug.h"
-#include "platform/resources/Resources.h"
 #include "quiz/ContentValidator.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -17,13 +17,9 @@ namespace {
 class ContentValidatorTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "emblemix-check-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
-    assets = root / "assets";
+    ASSERT_FALSE(root.empty());
     fs::create_directories(assets / "Resources");
   }
-  void TearDown() override { fs::remove_all(root); }
 
   void Write(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
@@ -50,7 +46,8 @@ protected:
     return status;
   }
 
-  fs::path root, assets;
+  TempDir scratch{"emblemix-check"};
+  fs::path root = scratch.path(), assets = root / "assets";
 };
 
 TEST_F(ContentValidatorTest, ACleanPackReportsNothing) {

@@ -10,15 +10,7 @@
 #include "platform/ui/Text.h"
 #include "social/AbrirApp.h"
 #include "social/OpenUrl.h"
-
-namespace {
-AudioClipPtr Clip(float seconds) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = "clip";
-  clip->length = seconds;
-  return clip;
-}
-}  // namespace
+#include "support/Clip.h"
 
 struct LanguageCase {
   SystemLanguage system;

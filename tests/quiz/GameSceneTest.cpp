@@ -4,37 +4,29 @@
 // to the final-win window by taps, checking the stored keys on the way and the launch after it.
 #include <gtest/gtest.h>
 
-#include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
 #include "quiz/GameManager.h"
 #include "quiz/GameManagerFixture.h"
 #include "scenes/game/GameScene.h"
+#include "support/GameSceneLaunch.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 
 namespace {
 class GameSceneTest : public ::testing::Test {
 protected:
-  using Store = std::map<std::string, MemoryPreferences::Value>;
+  using Store = StoredValues;
 
-  void SetUp() override {
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
-  }
-  void TearDown() override {
-    world.reset();
-    Resources::SetAssetsDirectory(previousAssets);
-  }
+  void TearDown() override { world.reset(); }
 
   // A long playthrough runs at 30 frames a second; nothing here counts frames.
   void Launch(const Store& store = {}, float step = 1.0f / 60) {
     world.reset();
     world = std::make_unique<HeadlessWorld>(step);
-    for (auto& [key, value] : store) world->prefs().Put(key, value);
-    world->LoadScene(GameScene::INDEX, GameScene::NAME, GameScene::Build);
-    gm = GameManager::instance;
+    gm = LoadGameScene(*world, store);
     ASSERT_NE(gm, nullptr);
   }
   Store Snapshot() const {
@@ -48,7 +40,7 @@ protected:
   }
   int Stored(const std::string& key) { return world->prefs().GetInt(key, -1); }
 
-  std::string previousAssets;
+  ScopedAssets assets;
   std::unique_ptr<HeadlessWorld> world;
   GameManager* gm = nullptr;
 };

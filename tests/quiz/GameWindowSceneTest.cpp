@@ -5,36 +5,33 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/Animator.h"
-#include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "quiz/ButtonAnimation.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameScene.h"
+#include "support/GameSceneLaunch.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
 #include "windows/AnimationSender.h"
 
 namespace {
 class GameWindowSceneTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
     world.prefs().SetInt("bombs", 2);
     world.prefs().SetInt("lupa", 1);
-    world.LoadScene(GameScene::INDEX, GameScene::NAME, GameScene::Build);
-    gm = GameManager::instance;
+    gm = LoadGameScene(world);
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(world.WaitTappable("playButton", 6));
     world.Tap("playButton");
     ASSERT_TRUE(world.WaitTappable("4", 4)) << "the game window's cards never showed";
   }
-  void TearDown() override { Resources::SetAssetsDirectory(previousAssets); }
 
 
+  ScopedAssets assets;
   HeadlessWorld world;
-  std::string previousAssets;
   GameManager* gm = nullptr;
 };
 

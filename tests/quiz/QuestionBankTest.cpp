@@ -16,6 +16,8 @@
 #include "quiz/GeneradorPreguntas.h"
 #include "quiz/QuestionPrefab.h"
 #include "quiz/QuestionTable.h"
+#include "support/ScopedAssets.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -48,18 +50,11 @@ protected:
   void SetUp() override {
     Debug::SetStderr(false);
     Debug::StartCapture();
-    std::string pattern = (fs::temp_directory_path() / "emblemix-bank-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
-    resources = root / "assets" / "Resources";
+    ASSERT_FALSE(root.empty());
     fs::create_directories(resources);
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory((root / "assets").string());
     engine.services.Set<PreferencesStore>(prefs);
   }
   void TearDown() override {
-    Resources::SetAssetsDirectory(previousAssets);
-    fs::remove_all(root);
     Debug::StopCapture();
     Debug::SetStderr(true);
   }
@@ -115,8 +110,9 @@ protected:
   Engine engine;
   std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
   QuestionPrefab* prefab = nullptr;
-  fs::path root, resources;
-  std::string previousAssets;
+  TempDir scratch{"emblemix-bank"};
+  fs::path root = scratch.path(), resources = root / "assets" / "Resources";
+  ScopedAssets assets{(root / "assets").string()};
 };
 
 TEST_F(QuestionBankTest, OneRowFillsEveryFieldOfItsLevel) {

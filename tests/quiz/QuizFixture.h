@@ -7,35 +7,24 @@
 // (rows listed in `noSponsor` have none) and its link "https://example.com/<n>".
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/resources/Resources.h"
 #include "platform/ui/UiBuilder.h"
 #include "quiz/GameManager.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
+#include "support/TempDir.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 
 class QuizFixture : public ::testing::Test {
 protected:
-  void SetUp() override {
-    namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "emblemix-quiz-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory((root / "assets").string());
-  }
-  void TearDown() override {
-    world.reset();
-    Resources::SetAssetsDirectory(previousAssets);
-    std::filesystem::remove_all(root);
-  }
+  void SetUp() override { ASSERT_FALSE(root.empty()); }
+  void TearDown() override { world.reset(); }
 
   static std::string Id(int n) {
     std::string s = std::to_string(n - 1);
@@ -101,8 +90,9 @@ protected:
   }
   static void Leave(GameObject* w) { Sender(w)->PlayAnimation("Exit"); }
 
-  std::filesystem::path root;
-  std::string previousAssets;
+  TempDir scratch{"emblemix-quiz"};
+  std::filesystem::path root = scratch.path();
+  ScopedAssets assets{(root / "assets").string()};
   std::unique_ptr<HeadlessWorld> world;
   GameObject* canvas = nullptr;
   AnimationManager* coordinator = nullptr;

@@ -15,16 +15,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
 #include "support/HeadlessWorld.h"
+#include "support/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-fs::path TempDir(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("emblemix-" + name + "-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
 
 std::vector<uint8_t> ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -67,7 +61,8 @@ TEST(CaptureTest, RenderTextureIsReadIntoAnOpaqueTextureAndSurvivesPngOnDisk) {
   // Reading the screen (no active target) uses Screen's size.
   EXPECT_EQ(Screen::width, 1080);
 
-  fs::path dir = TempDir("capture");
+  TempDir scratch{"emblemix-capture"};
+  const fs::path& dir = scratch.path();
   std::string file = (dir / "shared img.png").string();
   ASSERT_TRUE(File::WriteAllBytes(file, tex.EncodeToPNG()));
   Texture2D back;
@@ -83,11 +78,11 @@ TEST(CaptureTest, RenderTextureIsReadIntoAnOpaqueTextureAndSurvivesPngOnDisk) {
   std::string error;
   EXPECT_FALSE(File::WriteAllBytes((dir / "missing" / "x.png").string(), {1}, &error));
   EXPECT_NE(error.find("cannot write"), std::string::npos);
-  fs::remove_all(dir);
 }
 
 TEST(CaptureTest, HeadlessShotOfTheWidgetsScene) {
-  fs::path dir = TempDir("shot");
+  TempDir scratch{"emblemix-shot"};
+  const fs::path& dir = scratch.path();
   fs::path script = dir / "shot.txt", png = dir / "widgets.png";
   std::ofstream(script) << "wait 0.1\ntap playButton\nwait 0.2\nshot " << png.string() << "\n";
   std::string command = std::string("'") + EMBLEMIX_BINARY + "' --headless --fast --scene widgets --data-dir '" +
@@ -107,6 +102,5 @@ TEST(CaptureTest, HeadlessShotOfTheWidgetsScene) {
   EXPECT_GT(play.r, 200);
   EXPECT_GT(play.g, 120);
   EXPECT_LT(play.b, 80);
-  fs::remove_all(dir);
 }
 }  // namespace

@@ -7,15 +7,15 @@
 
 #include "platform/services/DesktopShareSheet.h"
 #include "support/HeadlessWorld.h"
+#include "support/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;
 
 TEST(DesktopShareSheetTest, KeepsTheLatestPictureAndTextAndSaysSo) {
   HeadlessWorld world;
-  fs::path dir = fs::temp_directory_path() / ("emblemix-sharesheet-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  TempDir scratch{"emblemix-sharesheet"};
+  const fs::path& dir = scratch.path();
   DesktopShareSheet sheet(dir.string());
   EXPECT_FALSE(sheet.IsAppInstalled("com.whatsapp", "com.whatsapp.Main"));
 
@@ -36,6 +36,5 @@ TEST(DesktopShareSheetTest, KeepsTheLatestPictureAndTextAndSaysSo) {
   sheet.Show({{(dir / "missing.png").string()}, "", "link only", ""});
   EXPECT_EQ(sheet.LastSavedPicture(), "") << "a missing file is not a saved picture";
   EXPECT_EQ(sheet.LastShare().text, "link only");
-  fs::remove_all(dir);
 }
 }  // namespace

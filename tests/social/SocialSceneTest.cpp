@@ -4,19 +4,14 @@
 // review dialog's path where a platform has one; and the cross-promotion list built from the bundled list, with icons fetched from a
 // loopback server (one served, one missing) and a tap that opens the game's link.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "config/FirebaseEvents.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/app/Application.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/resources/Resources.h"
-#include "platform/services/FakeReview.h"
-#include "platform/services/RecordingAnalytics.h"
-#include "platform/services/RecordingShareSheet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/UiBuilder.h"
@@ -26,7 +21,14 @@
 #include "social/MoreGames.h"
 #include "social/ShareScript.h"
 #include "social/ShareText.h"
+#include "support/FakeReview.h"
+#include "support/GameSceneLaunch.h"
 #include "support/HeadlessWorld.h"
+#include "support/LoopbackServer.h"
+#include "support/RecordingAnalytics.h"
+#include "support/RecordingShareSheet.h"
+#include "support/ScopedAssets.h"
+#include "support/TempDir.h"
 #include "windows/AnimationSender.h"
 #include "windows/BackManager.h"
 
@@ -35,21 +37,12 @@ namespace fs = std::filesystem;
 
 class SocialSceneTest : public ::testing::Test {
 protected:
-  using Store = std::map<std::string, MemoryPreferences::Value>;
+  using Store = StoredValues;
 
-  void SetUp() override {
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
-    cache = fs::temp_directory_path() / ("emblemix-social-" + std::to_string(::getpid()));
-    fs::remove_all(cache);
-    fs::create_directories(cache);
-    Application::SetTemporaryCachePath(cache.string());
-  }
+  void SetUp() override { Application::SetTemporaryCachePath(cache.str()); }
   void TearDown() override {
     world.reset();
     Application::SetTemporaryCachePath("");
-    Resources::SetAssetsDirectory(previousAssets);
-    fs::remove_all(cache);
   }
 
   // The game scene over a store; crossPromotion, when given, replaces the bundled list.
@@ -57,11 +50,10 @@ protected:
     world.reset();
     world = std::make_unique<HeadlessWorld>();
     world->SetOnline(true);
-    for (auto& [key, value] : store) world->prefs().Put(key, value);
     world->engine().services.Set<AnalyticsService>(analytics = std::make_shared<RecordingAnalytics>());
     world->engine().services.Set<ShareService>(sheet = std::make_shared<RecordingShareSheet>());
     if (review) world->engine().services.Set<ReviewService>(review);
-    world->LoadScene(GameScene::INDEX, GameScene::NAME, [crossPromotion] {
+    gm = LoadGameScene(*world, store, [crossPromotion] {
       if (!crossPromotion.empty()) {
         GameObject* config = GameObject::Create("RemoteConfig");
         auto* remote = config->AddComponent<RemoteConfigMain>();
@@ -71,9 +63,7 @@ protected:
         remote->moreGames = crossPromotion;
         config->AddComponent<FirebaseEvents>();
       }
-      GameScene::Build();
     });
-    gm = GameManager::instance;
     ASSERT_NE(gm, nullptr);
   }
   bool WaitOpen(const Ref<GameObject>& window, double seconds = 8.0) {
@@ -92,8 +82,8 @@ protected:
     return picture;
   }
 
-  std::string previousAssets;
-  fs::path cache;
+  ScopedAssets assets;
+  TempDir cache{"emblemix-social"};
   std::unique_ptr<HeadlessWorld> world;
   std::shared_ptr<RecordingAnalytics> analytics;
   std::shared_ptr<RecordingShareSheet> sheet;
@@ -162,7 +152,7 @@ TEST_F(SocialSceneTest, CaptureSharesAre512SquareReportInGameAndAimAtTheMessenge
     EXPECT_EQ(Reported("Game_Shared"), std::vector<std::string>{"inGame"});
   }
   EXPECT_EQ(sheet->LastInstallQuery(), "com.whatsapp/com.whatsapp.Main");
-  EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 1) << "one file, replaced";
+  EXPECT_EQ(std::distance(fs::directory_iterator(cache.path()), fs::directory_iterator()), 1) << "one file, replaced";
 }
 
 TEST_F(SocialSceneTest, TheShareIconTakesTheGameIconAtEachOpeningOfTheGameWindowOnly) {
@@ -281,24 +271,43 @@ TEST_F(SocialSceneTest, WhereAReviewDialogExistsItIsAskedForInsteadAndSuccessCou
   review.reset();
 }
 
+TEST_F(SocialSceneTest, TheBundledMoreGamesListShowsThePacksOwnIconsWithoutAnyDownload) {
+  Launch({}, ReadBundledContent("crosspromo.json").value());
+  std::vector<MoreGames*> entries;
+  ASSERT_TRUE(world->AdvanceUntil(
+      [&] {
+        entries = gm->moreGames->GetComponentsInChildren<MoreGames>(true);
+        return entries.size() == 3;
+      },
+      5.0));
+  world->Step(2);
+  for (MoreGames* entry : entries) {
+    EXPECT_EQ(entry->IconsInFlight(), 0u);
+    SpritePtr bundled = Resources::LoadSprite(entry->iconUrl);
+    ASSERT_TRUE(bundled) << entry->iconUrl;
+    ASSERT_TRUE(entry->IconImage->texture);
+    EXPECT_EQ(entry->IconImage->texture->Pixels(), bundled->texture->Pixels()) << entry->GameName();
+  }
+  EXPECT_EQ(world->ErrorCount(), 0);
+}
+
 TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingBackAndATapOpensTheLink) {
-  // The bundled list, with its icon addresses pointed at a loopback server: the first icon is
-  // served, the others are missing and keep the game's logo.
-  httplib::Server server;
+  // The bundled list, with its icons given as addresses on a loopback server (as a server's list
+  // would): the first icon is served, the others are missing and keep the game's logo.
   Texture2D served(2, 2);
   served.SetPixel(0, 0, 255, 0, 0);
   std::vector<uint8_t> png = served.EncodeToPNG();
-  server.Get("/siluetix.png", [&](const httplib::Request&, httplib::Response& res) {
+  LoopbackServer server;  // after what it serves, so it stops (and joins) before that goes
+  server.server.Get("/siluetix.png", [&](const httplib::Request&, httplib::Response& res) {
     res.set_content(std::string(png.begin(), png.end()), "image/png");
   });
-  int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
+  ASSERT_TRUE(server.Start());
   nlohmann::json list = nlohmann::json::parse(ReadBundledContent("crosspromo.json").value());
   auto& items = list["crossItems"];
   ASSERT_EQ(items.size(), 4u) << "three games and a video";
   for (auto& item : items) {
     std::string icon = item["urlIcon"].get<std::string>();
-    item["urlIcon"] = "http://127.0.0.1:" + std::to_string(port) + icon.substr(icon.rfind('/'));
+    item["urlIcon"] = server.Url(icon.substr(icon.rfind('/')) + ".png");
   }
   Launch({}, list.dump());
 
@@ -328,9 +337,11 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   EXPECT_EQ(entries[0]->IconImage->texture->Width(), 2) << "the served icon";
   EXPECT_EQ(entries[1]->IconImage->texture, logo);
   EXPECT_EQ(entries[2]->IconImage->texture, logo);
-  EXPECT_TRUE(world->Logged("HTTP 404", LogLevel::ERROR));
-  server.stop();
-  thread.join();
+  std::string missing = items[1]["urlIcon"].get<std::string>();
+  EXPECT_TRUE(world->Logged("The more-games icon " + missing + " could not be downloaded (HTTP 404); the list shows its own picture.",
+                            LogLevel::WARNING));
+  EXPECT_EQ(world->ErrorCount(), 0);
+  server.Stop();
 
   ASSERT_TRUE(WaitOpen(gm->mainMenu));
   world->Advance(1.5);

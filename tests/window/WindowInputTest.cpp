@@ -20,6 +20,7 @@
 #include "platform/window/ScreenshotRecorder.h"
 #include "platform/window/WindowInput.h"
 #include "support/HeadlessWorld.h"
+#include "support/TempDir.h"
 
 namespace {
 SDL_Event Click(int x, int y, Uint32 which = 0) {
@@ -161,7 +162,8 @@ TEST(FrameClockTest, NeverRunsBackwardsAndCapsStalls) {
 }
 
 TEST(ScreenshotRecorderTest, PacesShotsOfAChangingPictureAndFollowsWindows) {
-  auto dir = std::filesystem::temp_directory_path() / ("emblemix-shots-" + std::to_string(::getpid()));
+  TempDir scratch{"emblemix-shots"};
+  const std::filesystem::path& dir = scratch.path();
   std::vector<std::string> written;
   std::optional<std::vector<std::string>> windows;
   ScreenshotRecorder recorder(dir.string(), [&] { return windows; }, [&](const std::string& f) {
@@ -185,6 +187,5 @@ TEST(ScreenshotRecorderTest, PacesShotsOfAChangingPictureAndFollowsWindows) {
   ASSERT_EQ(written.size(), 6u);
   EXPECT_EQ(written[4], "emblemix-0005-mainMenu.png");
   EXPECT_EQ(written[5], "emblemix-0006-mainMenu+shop.png");
-  std::filesystem::remove_all(dir);
 }
 }  // namespace

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "platform/resources/Texture2D.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
@@ -128,9 +129,6 @@ class XvfbWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     if (!HasTool("Xvfb") || !HasTool("xdotool") || !HasTool("xwd")) GTEST_SKIP() << "needs Xvfb, xdotool and xwd";
-    dir = fs::temp_directory_path() / ("emblemix-xvfb-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     for (int n = 90; n < 200 && display.empty(); ++n)
       if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
         display = ":" + std::to_string(n);
@@ -151,7 +149,6 @@ protected:
       kill(xvfb, SIGTERM);
       if (!WaitExit(xvfb, 5s)) kill(xvfb, SIGKILL), WaitExit(xvfb, 5s);
     }
-    if (!dir.empty()) fs::remove_all(dir);
   }
   std::string X(const std::string& args) { return RunCommand("DISPLAY=" + display + " timeout 10 " + args + " 2>/dev/null"); }
   bool Grab(const std::string& window, Texture2D& out) {
@@ -165,7 +162,8 @@ protected:
     return dir / "shots" / name;
   }
 
-  fs::path dir;
+  TempDir scratch{"emblemix-xvfb"};
+  fs::path dir = scratch.path();
   std::string display;
   pid_t xvfb = -1, game = -1;
 };

@@ -4,32 +4,26 @@
 // return, the final window's two ways out, and the hearts and coins following the state.
 #include <gtest/gtest.h>
 
-#include "platform/resources/Resources.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "quiz/GameManager.h"
 #include "quiz/WinManager.h"
 #include "scenes/game/GameScene.h"
+#include "support/GameSceneLaunch.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
 #include "windows/FortuneWheel.h"
 #include "windows/AnimationSender.h"
 
 namespace {
 class GiftAndWinScenesTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
-  }
-  void TearDown() override { Resources::SetAssetsDirectory(previousAssets); }
-
   void Launch(int level, int health = 3, int gold = 0) {
     world.prefs().SetInt("preguntaPartida", level);
     world.prefs().SetInt("health", health);
     world.prefs().SetInt("gold", gold);
     world.prefs().SetInt("Lenguage", 1);
-    world.LoadScene(GameScene::INDEX, GameScene::NAME, GameScene::Build);
-    gm = GameManager::instance;
+    gm = LoadGameScene(world);
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(world.AdvanceUntil([&] { return GameManager::IsOpen(gm->mainMenu); }, 5));
     world.Advance(1.5);
@@ -44,8 +38,8 @@ protected:
     ASSERT_TRUE(world.WaitTappable("nextButton", 3));
   }
 
+  ScopedAssets assets;
   HeadlessWorld world;
-  std::string previousAssets;
   GameManager* gm = nullptr;
 };
 

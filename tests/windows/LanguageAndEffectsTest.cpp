@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "quiz/GameManager.h"
+#include "support/Clip.h"
 #include "support/HeadlessWorld.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
@@ -37,13 +38,6 @@
 #include "windows/SpinText.h"
 
 namespace {
-AudioClipPtr Clip(const std::string& name, float seconds) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = name;
-  clip->length = seconds;
-  return clip;
-}
-
 // A game scene reduced to a canvas, the coordinator and a game manager; `extra` adds the objects
 // under test inside the same build, so their values are in place before they wake.
 class GameFixture : public ::testing::Test {
@@ -169,11 +163,11 @@ TEST_F(GameFixture, SharedSoundObjectsAreFoundByTag) {
     GameObject* b = GameObject::Create("soundSource");
     b->tag = "SoundSource";
     soundSource = b->AddComponent<AudioSource>();
-    soundSource->clip = Clip("click", 0.5f);
+    soundSource->clip = Clip(0.5f, "click");
     oneShot = GameObject::Create("player")->AddComponent<BuscaSonidoSuena>();
     click = GameObject::Create("clicker")->AddComponent<BuscaSoundSource>();
   });
-  auto clip = Clip("coin", 1.0f);
+  auto clip = Clip(1.0f, "coin");
   oneShot->LanzarSonido(clip);
   oneShot->LanzarSonido(clip);
   EXPECT_EQ(sonidos->OneShotCount(), 2u) << "one-shots overlap";

@@ -2,29 +2,26 @@
 // back key leaving every window of the scene to the parent the table names.
 #include <gtest/gtest.h>
 
-#include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameScene.h"
+#include "support/GameSceneLaunch.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
 #include "windows/AnimationSender.h"
 
 namespace {
 class SettingsSceneTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    previousAssets = Resources::AssetsDirectory();
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
     world.prefs().SetInt("Lenguage", 0);
     world.prefs().SetInt("preguntaPartida", 3);
-    world.LoadScene(GameScene::INDEX, GameScene::NAME, GameScene::Build);
-    gm = GameManager::instance;
+    gm = LoadGameScene(world);
     ASSERT_TRUE(gm);
     ASSERT_TRUE(WaitTappable("settingsButton", 6));
   }
-  void TearDown() override { Resources::SetAssetsDirectory(previousAssets); }
 
   static GameObject* Tappable(const std::string& path) {
     UiSystem::ComputeLayout();
@@ -50,7 +47,7 @@ protected:
     return world.AdvanceUntil([&] { return GameManager::IsOpen(window); }, seconds);
   }
 
-  std::string previousAssets;
+  ScopedAssets assets;
   HeadlessWorld world;
   GameManager* gm = nullptr;
 };

@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/TempDir.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -45,13 +47,9 @@ std::vector<std::string> OpenWindows(const nlohmann::json& dump) {
 
 class StartupEndToEndTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("emblemix-e2e-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  void SetUp() override { ASSERT_FALSE(dir.empty()); }
+  TempDir scratch{"emblemix-e2e"};
+  fs::path dir = scratch.path();
 };
 
 TEST_F(StartupEndToEndTest, FirstLaunchThroughTheDisclaimerToAPlayedLevelAndTheExitThenASecondLaunchSkipsIt) {

@@ -12,12 +12,12 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
-#include "platform/resources/Resources.h"
-#include "platform/services/FakeRemoteConfig.h"
-#include "platform/services/FakeServicesBootstrap.h"
 #include "platform/ui/Text.h"
 #include "scenes/startup/StartupScene.h"
+#include "support/FakeRemoteConfig.h"
+#include "support/FakeServicesBootstrap.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
 #include "windows/AbrirEscena.h"
 #include "windows/IntroLogoPolicy.h"
 #include "windows/OpenSceneManager.h"
@@ -27,7 +27,6 @@ namespace {
 class StartupFlowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
     world.engine().services.Set<RemoteConfigService>(config);
     world.engine().services.Set<ServicesBootstrap>(bootstrap);
     world.engine().RegisterScene(1, "game", [] { GameObject::Create("gameStub"); });
@@ -50,6 +49,7 @@ protected:
     return world.AdvanceUntil([] { return RemoteConfigMain::instance && RemoteConfigMain::instance->updateValues; }, 1);
   }
 
+  ScopedAssets assets;
   HeadlessWorld world;
   std::shared_ptr<FakeRemoteConfig> config = std::make_shared<FakeRemoteConfig>();
   std::shared_ptr<FakeServicesBootstrap> bootstrap = std::make_shared<FakeServicesBootstrap>();
@@ -124,7 +124,7 @@ TEST_F(StartupFlowTest, ADifferentPublishedVersionAsksAndEitherChoiceIsHonoured)
                         Case{"updateLater", false, ""}}) {
     SCOPED_TRACE(std::string(c.choice) + " " + c.published);
     HeadlessWorld fresh;
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
+    ScopedAssets freshAssets;  // a fresh sprite cache for the fresh world
     auto remote = std::make_shared<FakeRemoteConfig>();
     remote->SetFetchResult({{"version", c.published}, {"urlActualizacion", storePage}});
     fresh.engine().services.Set<RemoteConfigService>(remote);
@@ -175,7 +175,7 @@ TEST_F(StartupFlowTest, FirstLaunchLanguageFollowsTheSystemLanguage) {
   for (const Case& c : {Case{SystemLanguage::SPANISH, 0, "Aviso"}, Case{SystemLanguage::ENGLISH, 1, "Notice"},
                         Case{SystemLanguage::OTHER, 1, "Notice"}}) {
     HeadlessWorld fresh;
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
+    ScopedAssets freshAssets;  // a fresh sprite cache for the fresh world
     Application::OverrideSystemLanguage(c.system);
     fresh.LoadScene(0, "startup", BuildStartupScene);
     ASSERT_TRUE(fresh.AdvanceUntil([] { return Shown("disclaimerPanel"); }, 1));
@@ -198,7 +198,7 @@ TEST_F(StartupFlowTest, TheDisclaimerTextComesFromTheRemoteValuesOnlyWhenBothLan
   };
   for (const Case& c : cases) {
     HeadlessWorld fresh;
-    Resources::SetAssetsDirectory(EMBLEMIX_ASSETS_DIR);
+    ScopedAssets freshAssets;  // a fresh sprite cache for the fresh world
     auto remote = std::make_shared<FakeRemoteConfig>();
     remote->SetFetchResult(c.served);
     fresh.engine().services.Set<RemoteConfigService>(remote);

@@ -4,15 +4,7 @@
 #include "quiz/GameManagerFixture.h"
 
 #include "platform/anim/Animator.h"
-
-namespace {
-AudioClipPtr Clip(float seconds) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->name = "clip";
-  clip->length = seconds;
-  return clip;
-}
-}  // namespace
+#include "support/Clip.h"
 
 class WindowProtocolTest : public GameManagerFixture {
 protected:

@@ -16,6 +16,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/net/HttpClient.h"
+#include "platform/sched/BackgroundWork.h"
 #include "platform/sched/MainThreadQueue.h"
 
 namespace fs = std::filesystem;
@@ -135,6 +136,12 @@ bool IsFileAddress(const std::string& address) {
 }
 }  // namespace
 
+bool DesktopRemoteConfig::IsSupportedAddress(const std::string& address) {
+  std::string scheme = address.substr(0, address.find("://") == std::string::npos ? 0 : address.find("://"));
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme == "http" || scheme == "https" || scheme == "file";
+}
+
 DesktopRemoteConfig::DesktopRemoteConfig(RemoteConfigSettings settings) : settings_(std::move(settings)) {
   if (!settings_.isOnline) settings_.isOnline = [] { return Application::IsOnline(); };
   if (!settings_.nowMs)
@@ -203,7 +210,7 @@ void DesktopRemoteConfig::StartRequest() {
   HttpOptions options;
   options.timeoutSeconds = settings_.timeLimitSeconds;
   options.connectTimeoutSeconds = settings_.timeLimitSeconds;
-  options.maxBodyBytes = MAX_BODY_BYTES;
+  options.maxBodyBytes = settings_.maxBodyBytes;
   options.allowFile = true;  // the address is the maker's own setting, never outside input
   options.cancel = &workers_.StopFlag();
   std::string address = settings_.address;
@@ -211,9 +218,13 @@ void DesktopRemoteConfig::StartRequest() {
   std::weak_ptr<char> alive = alive_;
   workers_.Run([this, address, options, &queue, alive] {
     HttpResponse response = HttpClient::Get(address, options);
+    if (response.timedOut) BackgroundWork::StandsFor(options.timeoutSeconds);
     FetchResult result;
     if (!response.error.empty()) {
       result.message = response.error;
+      if (response.error == "body too large")
+        result.message += " (over " + std::to_string(options.maxBodyBytes) +
+                          " bytes; raise \"remote-config-max-bytes\" in settings.json)";
     } else if (response.status == 429) {
       result.reason = FetchFailureReason::THROTTLED;
       result.message = "HTTP 429";
@@ -257,7 +268,9 @@ void DesktopRemoteConfig::OnFetched(FetchResult result) {
 
 void DesktopRemoteConfig::Fail(FetchFailureReason reason, std::string message) {
   // The game goes on with its defaults or the cached values; the line says why for the maker.
-  Debug::Log("Remote configuration fetch failed: " + message);
+  // A refused body means the maker's table is never played: say it on the console too.
+  if (message.rfind("body too large", 0) == 0) Debug::LogError("Remote configuration fetch failed: " + message);
+  else Debug::Log("Remote configuration fetch failed: " + message);
   info_.lastFetchStatus = LastFetchStatus::FAILURE;
   info_.lastFetchFailureReason = reason;
   info_.failureMessage = std::move(message);

@@ -101,9 +101,8 @@ struct WidgetLooks {
 // Every enabled graphic on an active object with a laid-out rectangle, in draw order.
 void ForEachGraphic(const std::function<void(Graphic&, RectTransform&, Canvas&)>& visit) {
   std::function<void(GameObject&, Canvas&)> walk = [&](GameObject& o, Canvas& canvas) {
-    for (const auto& c : o.Components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || g->IsDestroying() || !g->IsActiveAndEnabled()) continue;
+    for (Graphic* g : o.GetComponents<Graphic>()) {
+      if (!g->IsActiveAndEnabled()) continue;
       RectTransform* rt = g->rectTransform();
       if (rt && rt->IsLaidOut()) visit(*g, *rt, canvas);
     }
@@ -229,7 +228,9 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
   if (auto* view = o.GetComponent<ScrollRect>(); view && view->IsActiveAndEnabled())
     if (RectTransform* content = view->content.Get()) pass.scrolled[content] = view;
 
-  for (size_t i = 0; i < o.ChildCount(); ++i) LayoutNode(*o.GetChild(i), f, pass, false);
+  // Inactive objects are neither drawn nor tapped; they are laid out when they show again.
+  for (size_t i = 0; i < o.ChildCount(); ++i)
+    if (GameObject* child = o.GetChild(i); child->activeSelf()) LayoutNode(*child, f, pass, false);
 }
 
 GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {

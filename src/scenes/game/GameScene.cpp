@@ -23,6 +23,7 @@
 #include "scenes/game/LanguageLabel.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/SceneNames.h"
 
 // Scene values of the window system.
 namespace {
@@ -271,7 +272,7 @@ void GameScene::Build() {
   GameObject* holder = GameObject::Create("Preguntas");
   holder->AddComponent<QuestionPrefab>();
 
-  GameObject* managerObject = GameObject::Create("Manager");
+  GameObject* managerObject = GameObject::Create(SceneNames::MANAGER);
   GameManager* gm = managerObject->AddComponent<GameManager>();
   ctx.manager = gm;
   auto* refill = managerObject->AddComponent<AudioSource>();  // the life-refill sound
@@ -297,8 +298,8 @@ void GameScene::Build() {
   gm->textoAyudaSpain = "¿Me ayudas con este emblema de EMBLEMIX?";
   gm->textoAyudaEng = "Can you help me with this EMBLEMIX emblem?";
 
-  GameObject* coordinator = GameObject::Create("AnimationManager");
-  coordinator->tag = "AnimationManager";
+  GameObject* coordinator = GameObject::Create(SceneNames::ANIMATION_MANAGER);
+  coordinator->tag = SceneNames::ANIMATION_MANAGER;
   AnimationManager* am = coordinator->AddComponent<AnimationManager>();
   ctx.animationManager = am;
   auto* windowSound = coordinator->AddComponent<AudioSource>();

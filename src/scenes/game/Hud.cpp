@@ -4,9 +4,10 @@
 // costing a life or the level, and the level starts again with the full time.
 #include <string>
 
+#include "config/StoredKeys.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
@@ -77,7 +78,7 @@ void BuildHud(GameSceneContext& ctx) {
   GameObject* purse = UiBuilder::Node(hud, "hudCoins", Along(1.0f, -200.0f, {320, ICON}));
   UiBuilder::Animate(purse);
   Icon(purse, "hudCoin", UiLayout::Centered({-90, 0}, {ICON, ICON}), ctx.art.coin, {1, 1, 1, 1});
-  Text* coins = UiBuilder::Label(purse, "goldCounter", std::to_string(PlayerPrefs::GetInt("gold", 0)),
+  Text* coins = UiBuilder::Label(purse, "goldCounter", std::to_string(PlayerPrefs::GetInt(StoredKey::GOLD, 0)),
                                  UiLayout::Centered({70, 0}, {200, ICON}), 56, TextAnchor::MIDDLE_LEFT,
                                  ctx.palette.cream);
   coins->bold = true;

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/core/Json.h"
+#include "platform/resources/Resources.h"
 #include "quiz/GameManager.h"
 #include "scenes/startup/StartupScene.h"
 #include "social/AbrirApp.h"
@@ -54,11 +55,15 @@ void BuildRecommended(GameSceneContext& ctx, GameObject* menu) {
                   {gm->iconoJuego3, gm->textoJuego3, gm->urlJuego3, gm->imagenJuego3, gm->objetoTextoJuego3, gm->objetoAbrirApp3}};
   for (size_t i = 0; i < 3; ++i) {
     Slot& slot = slots[i];
-    if (!games.empty()) {  // a shorter list repeats its games
-      slot.caption = games[i % games.size()].game;
-      slot.url = games[i % games.size()].urlPlayStore;
-    }
     slot.icon = ctx.art.logoStudio;
+    if (!games.empty()) {  // a shorter list repeats its games
+      const CrossPromoItem::Item& game = games[i % games.size()];
+      slot.caption = game.game;
+      slot.url = game.urlPlayStore;
+      // The pack's own icon when the list names one; a server's address is not fetched here.
+      if (game.urlIcon.find("://") == std::string::npos)
+        if (SpritePtr icon = Resources::LoadSprite(game.urlIcon)) slot.icon = icon;
+    }
     ::Button* button = UiBuilder::Button(holder, "recommendedGame" + std::to_string(i + 1), UiLayout::Fill(), nullptr, "",
                                          ctx.palette.cream, ctx.art.panel);
     if (ctx.art.panel) button->GetComponent<Image>()->type = ImageType::SLICED;

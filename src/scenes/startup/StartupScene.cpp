@@ -21,6 +21,7 @@
 #include "windows/Disclaimer.h"
 #include "windows/IntroLogoPolicy.h"
 #include "windows/LoadingUiRotate.h"
+#include "windows/SceneNames.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -99,7 +100,7 @@ void BuildStartupScene() {
   remote->versionRemote = Application::version();
 
   GameObject* soundSource = GameObject::Create("soundSource");
-  soundSource->tag = "SoundSource";
+  soundSource->tag = SceneNames::SOUND_SOURCE;
   soundSource->AddComponent<AudioSource>();
 
   GameObject* canvas = UiBuilder::Canvas(STARTUP_SCENE_NAME);

@@ -1,4 +1,4 @@
-#include "platform/services/FakeAdvertising.h"
+#include "support/FakeAdvertising.h"
 
 #include "platform/sched/MainThreadQueue.h"
 

@@ -1,4 +1,4 @@
-#include "platform/services/FakeServicesBootstrap.h"
+#include "support/FakeServicesBootstrap.h"
 
 Task<DependencyStatus> FakeServicesBootstrap::CheckAndFixDependenciesAsync() {
   ++checks_;

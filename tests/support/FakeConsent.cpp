@@ -1,4 +1,4 @@
-#include "platform/services/FakeConsent.h"
+#include "support/FakeConsent.h"
 
 #include "platform/sched/MainThreadQueue.h"
 

@@ -1,4 +1,4 @@
-#include "platform/services/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 
 std::vector<RecordingAnalytics::Event> RecordingAnalytics::EventsNamed(const std::string& name) const {
   std::vector<Event> named;

@@ -1,4 +1,4 @@
-#include "platform/services/FakeRemoteConfig.h"
+#include "support/FakeRemoteConfig.h"
 
 VoidTask FakeRemoteConfig::SetDefaultsAsync(const ConfigDefaults& defaults) {
   calls_.push_back("SetDefaults");

@@ -1,4 +1,4 @@
-#include "platform/services/RecordingShareSheet.h"
+#include "support/RecordingShareSheet.h"
 
 #include <fstream>
 #include <iterator>
