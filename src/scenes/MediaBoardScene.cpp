@@ -292,8 +292,10 @@ void MediaList(GameObject* canvas, GameObject* mainScreen) {
 
 void BuildMediaBoard(GameObject* parent, GameObject* mainScreen) {
   UiBuilder::Panel(parent, "background", UiLayout::Fill(), kStyle.cream)->raycastTarget = false;
-  UiBuilder::Label(parent, "header", "EMBLEMIX · Media", UiLayout::TopStrip(120.0f), 56, TextAnchor::MIDDLE_CENTER, kStyle.ink)
-      ->bold = true;
+  Text* header = UiBuilder::Label(parent, "header", "EMBLEMIX · Media", UiLayout::TopStrip(120.0f), 56,
+                                 TextAnchor::MIDDLE_CENTER, kStyle.ink);
+  header->bold = true;
+  header->raycastTarget = false;  // the game's window puts its buttons in this strip
   SoundBoard(parent);
   Sequencer(parent);
   Samplers(parent);

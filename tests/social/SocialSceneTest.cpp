@@ -11,6 +11,7 @@
 #include "config/FirebaseEvents.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/RenderTexture.h"
 #include "support/FakeAdvertising.h"
 #include "platform/ui/RectTransform.h"
@@ -569,5 +570,39 @@ TEST_F(SocialSceneTest, TheMenuRecommendsOneStudioGameALaunchWhoseButtonOpensIts
     store.clear();
     for (auto& [key, text] : world->prefs().Entries()) store[key] = *world->prefs().Find(key);
   }
+}
+
+TEST_F(SocialSceneTest, TheMediaBoardOpensFromTheSettingsItsVideoButtonOpensTheVideoWithAnAdAndBackLeadsHome) {
+  advertising = true;
+  Launch();
+  ToMenu();
+  world->Tap("settingsButton");
+  ASSERT_TRUE(WaitOpen(gm->settings, 2.0));
+  ASSERT_TRUE(world->WaitTappable("mediaBoardButton"));
+  world->Tap("mediaBoardButton");
+  GameObject* board = world->Find("mediaBoard");
+  ASSERT_TRUE(WaitOpen(board, 2.0));
+  ASSERT_TRUE(world->WaitTappable("samplerLoop"));
+  world->Tap("samplerLoop");
+  world->Step();
+  AudioSource* loop = world->Find("samplerLoop")->GetComponent<AudioSource>();
+  EXPECT_TRUE(loop->isPlaying());
+
+  int before = InterstitialRequests();
+  ASSERT_TRUE(world->WaitTappable("mediaVideoButton"));
+  world->Tap("mediaVideoButton");
+  GameObject* video = world->Find("pantallaVideo");
+  ASSERT_TRUE(WaitOpen(video, 1.0));
+  world->Step();
+  EXPECT_FALSE(GameManager::IsOpen(board)) << "the board makes way for the video";
+  EXPECT_FALSE(loop->isPlaying()) << "leaving the board silences it";
+  EXPECT_EQ(InterstitialRequests(), before + 1) << "the video window's opening asks for one interstitial";
+  EXPECT_TRUE(world->Find("videoScreen")->GetComponent<VideoPlayer>()->IsPlaying());
+
+  world->PressBack();
+  ASSERT_TRUE(WaitOpen(board, 1.0)) << "back to where the video was opened from";
+  world->PressBack();
+  EXPECT_TRUE(WaitOpen(gm->settings, 1.0));
+  EXPECT_FALSE(GameManager::IsOpen(board));
 }
 }  // namespace

@@ -21,14 +21,14 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
   BuildMediaBoard(content, window);
 
   Ref<GameObject> self = window, settings = ctx.manager->settings;
-  StyledButton(ctx, content, "mediaBoardClose", UiLayout::Centered({-400, 900}, {230, 100}),
+  StyledButton(ctx, content, "mediaBoardClose", UiLayout::Centered({-425, 900}, {200, 100}),
                [self, settings] {
                  GameManager::Close(self);
                  GameManager::OpenAfter(settings, 0.4f);
                },
                "VOLVER", "BACK", ctx.art.buttonSecondary, 40);
 
-  ::Button* video = StyledButton(ctx, content, "mediaVideoButton", UiLayout::Centered({400, 900}, {230, 100}), nullptr,
+  ::Button* video = StyledButton(ctx, content, "mediaVideoButton", UiLayout::Centered({425, 900}, {200, 100}), nullptr,
                                  "VÍDEO", "VIDEO", ctx.art.buttonPrimary, 40);
   // On the window itself, which stays active: it must see the video window open while the board is closed.
   auto* opener = window->AddComponent<OnClickVideoBoton>();
