@@ -72,6 +72,8 @@ void ADManager::Empieza() {
 }
 
 void ADManager::ReiniciaAdmob() {
+  // Tearing the ads down takes any on show with them.
+  fullScreen_ = false;
   botonreward = nullptr;
   contadorAnuncios = 0;
   RemoveBanner();
@@ -92,6 +94,7 @@ void ADManager::ShowInterstitial() {
   if (contadorAnuncios < n) return;
   if (interstitial_Ad && interstitial_Ad->CanShowAd()) {
     Debug::Log("Showing interstitial ad.");
+    fullScreen_ = true;
     interstitial_Ad->Show();
     contadorAnuncios = 0;
   } else {
@@ -123,16 +126,19 @@ void ADManager::CreateBannerView() {
   if (bannerView) RemoveBanner();
   AdvertisingService* ads = Ads();
   if (!ads) return;
-  AdSize size = AdSize::Banner();
-  AdPosition position = AdPosition::BOTTOM;
-  switch (banner_tipo) {
-    case TIPO_BANNER::BANNER_PEQUEÑO_ABAJO: break;
-    case TIPO_BANNER::BANNER_ADAPTATIVO_ABAJO: size = AdSize::AnchoredAdaptive(360); break;
-    case TIPO_BANNER::BANNER_PEQUEÑO_ARRIBA: position = AdPosition::TOP; break;
-  }
-  bannerView = ads->CreateBannerView(banner_id, size, position);
+  BannerPlacement placement = PlacementFor(banner_tipo);
+  bannerView = ads->CreateBannerView(banner_id, placement.size, placement.position);
   ListenToBannerEvents();
   Debug::Log("Banner view created.");
+}
+
+ADManager::BannerPlacement ADManager::PlacementFor(TIPO_BANNER tipo) {
+  switch (tipo) {
+    case TIPO_BANNER::BANNER_PEQUEÑO_ABAJO: break;
+    case TIPO_BANNER::BANNER_ADAPTATIVO_ABAJO: return {AdSize::AnchoredAdaptive(360), AdPosition::BOTTOM};
+    case TIPO_BANNER::BANNER_PEQUEÑO_ARRIBA: return {AdSize::Banner(), AdPosition::TOP};
+  }
+  return {AdSize::Banner(), AdPosition::BOTTOM};
 }
 
 void ADManager::ListenToBannerEvents() {
@@ -204,11 +210,15 @@ void ADManager::RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad)
   ad->events.onFullScreenOpened = [] { Debug::Log("Interstitial ad full screen content opened."); };
   ad->events.onFullScreenClosed = [self] {
     Debug::Log("Interstitial ad full screen content closed.");
-    if (self) self->LoadInterstitialAd();
+    if (!self) return;
+    self->fullScreen_ = false;
+    self->LoadInterstitialAd();
   };
   ad->events.onFullScreenFailed = [self](const AdError& e) {
     Debug::LogError("Interstitial ad failed to open full screen content with error : " + e.message);
-    if (self) self->LoadInterstitialAd();
+    if (!self) return;
+    self->fullScreen_ = false;
+    self->LoadInterstitialAd();
   };
 }
 
@@ -231,8 +241,10 @@ void ADManager::LoadAdRewardVideo() {
   Debug::Log("Loading rewarded ad.");
   if (!ads) return;
   Ref<ADManager> self = this;
+  rewardedLoading_ = true;
   ads->LoadRewarded(rewardedAd_ID, AdRequest{}, [self](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
     if (!self) return;
+    self->rewardedLoading_ = false;
     if (error) {
       Debug::LogError("Rewarded ad failed to load an ad with error : " + error->message);
       return;
@@ -255,11 +267,15 @@ void ADManager::RewardedAdEvents(const std::shared_ptr<RewardedAd>& ad) {
   ad->events.onFullScreenOpened = [] { Debug::Log("Rewarded ad full screen content opened."); };
   ad->events.onFullScreenClosed = [self] {
     Debug::Log("Rewarded ad full screen content closed.");
-    if (self) self->LoadAdRewardVideo();
+    if (!self) return;
+    self->fullScreen_ = false;
+    self->LoadAdRewardVideo();
   };
   ad->events.onFullScreenFailed = [self](const AdError& e) {
     Debug::LogError("Rewarded ad failed to open full screen content with error : " + e.message);
-    if (self) self->LoadAdRewardVideo();
+    if (!self) return;
+    self->fullScreen_ = false;
+    self->LoadAdRewardVideo();
   };
 }
 
@@ -268,6 +284,10 @@ void ADManager::DestroyAdRewardVideo() {
   Debug::Log("Destroying rewarded ad.");
   rewardedAd->Destroy();
   rewardedAd = nullptr;
+}
+
+void ADManager::LoadRewardedIfMissing() {
+  if (!rewardedAd && !rewardedLoading_) LoadAdRewardVideo();
 }
 
 void ADManager::AskForReward(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos) {
@@ -286,6 +306,7 @@ void ADManager::Display_Reward_Video(bool, bool, bool, bool) {
     return;
   }
   Ref<ADManager> self = this;
+  fullScreen_ = true;
   rewardedAd->Show([self](const AdReward&) {
     if (self) self->OnRewardEarned();
   });
@@ -303,7 +324,10 @@ void ADManager::ApplyGrant(bool runPowerUps) {
   GameManager* gm = GameManager::instance;
   if (gm && gm->soundSource && sonidoRecompensa) gm->soundSource->PlayOneShot(sonidoRecompensa);
   if (gm) {
+    // The coins of a power-up video are the player's; they go on the power-up only while its
+    // level can still be played (not after it timed out or was left meanwhile).
     CorrectasEincorrectas* board = CorrectasEincorrectas::instance;
+    runPowerUps = runPowerUps && board && board->LevelInPlay();
     if (shoop) {
       gm->health += 3;
       gm->bombs += 1;
@@ -311,15 +335,15 @@ void ADManager::ApplyGrant(bool runPowerUps) {
       gm->HealthAnim();
     } else if (comprarUno) {
       gm->gold += 80;
-      if (runPowerUps && board) {
+      if (runPowerUps) {
         board->DestroyRamdom();
         board->CompruebaComodines();
       }
     } else if (quitarTodos) {
       gm->gold += 150;
-      if (runPowerUps && board) board->DestroyAll();
+      if (runPowerUps) board->DestroyAll();
     }
-    PlayerPrefs::SetInt(StoredKey::BOMBS, gm->bombs);
+    gm->StoreInventory();
   }
   shoop = inGame = comprarUno = quitarTodos = false;
   LoadAdRewardVideo();

@@ -19,6 +19,10 @@ void ConstentFormAnt::Awake() {
   if (seCargaAutoEnAwake) CargaContentForm();
 }
 
+void ConstentFormAnt::OnDestroy() {
+  if (showing_ == this) showing_ = nullptr;
+}
+
 void ConstentFormAnt::CargaContentForm() {
   ConsentService* consent = Consent();
   if (!consent) return;
@@ -55,12 +59,14 @@ void ConstentFormAnt::OnLoadConsentForm(std::shared_ptr<ConsentForm> consentForm
   ConsentService* consent = Consent();
   if (!_consentForm || !consent || consent->Status() != ConsentStatus::REQUIRED) return;
   Ref<ConstentFormAnt> self = this;
+  showing_ = this;
   _consentForm->Show([self](std::optional<ConsentError> showError) {
     if (self) self->OnShowForm(std::move(showError));
   });
 }
 
 void ConstentFormAnt::OnShowForm(std::optional<ConsentError> error) {
+  if (showing_ == this) showing_ = nullptr;
   if (error) {
     Debug::LogError(error->message);
     return;

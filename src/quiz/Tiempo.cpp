@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Time.h"
+#include "quiz/CorrectasEincorrectas.h"
 #include "quiz/GameManager.h"
+#include "quiz/GameplayClock.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/Aviso.h"
 
 void Tiempo::Start() {
   timerInt = timerValue;
@@ -18,8 +20,12 @@ void Tiempo::Start() {
 void Tiempo::Update() {
   GameManager* manager = GameManager::instance;
   if (!manager || !tiempoEmpieza || !AnimationSender::IsOpen(manager->partidaWindow.Get())) return;
+  // A level already answered (or whose answer is on its way) or lost cannot run out as well:
+  // the player would be sent two ways at once.
+  CorrectasEincorrectas* board = CorrectasEincorrectas::instance;
+  if (manager->next || manager->health < 1 || (board && board->AnswerPending())) return;
   tiempoTerminado = false;
-  timerFloat -= Time::deltaTime;
+  timerFloat -= GameplayClock::DeltaTime();
   float share = std::clamp(timerFloat / float(timerValue), 0.0f, 1.0f);
   if (fill) fill->fillAmount = share;
   ShowSeconds(timerFloat);
@@ -40,7 +46,9 @@ void Tiempo::AgotadoTiempo() {
     AnimationManager::instance->SetUpTime(0.6f);
     AnimationManager::instance->OpenWindow(manager->mainMenu.Get());
   }
-  manager->PararMusica();
+  // The menu the player lands on says why, and plays its own music.
+  manager->ChangeMusic(manager->musicaMenu);
+  if (aviso) aviso->Mostrar();
 }
 
 void Tiempo::ResetetValues() {

@@ -255,7 +255,8 @@ bool UiSystem::DispatchTap(glm::vec2 screenPoint) {
   for (GameObject* o = hit; o; o = o->GetParent())
     for (Selectable* widget : o->GetComponents<Selectable>()) {
       if (!widget->IsActiveAndEnabled()) continue;
-      if (!widget->interactable) return false;  // swallowed: nothing below gets it
+      // Swallowed: nothing below gets it.
+      if (!widget->interactable || !CanvasGroup::AllowsInteraction(o)) return false;
       widget->Tap();
       return true;
     }
@@ -270,7 +271,10 @@ glm::vec2 UiSystem::ScreenCenter(GameObject* object) {
 
 bool UiSystem::CanReceiveTap(GameObject* object) {
   if (!object || !object->activeInHierarchy()) return false;
-  for (GameObject* o = HitTest(ScreenCenter(object)); o; o = o->GetParent())
+  GameObject* hit = HitTest(ScreenCenter(object));
+  // A branch its group holds would swallow the tap.
+  if (!CanvasGroup::AllowsInteraction(hit)) return false;
+  for (GameObject* o = hit; o; o = o->GetParent())
     if (o == object) return true;
   return false;
 }

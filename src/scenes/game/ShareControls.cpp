@@ -17,7 +17,7 @@
 void BuildShareControls(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
   GameObject* content = ctx.partidaCard ? ctx.partidaCard : ctx.partidaWindow;
-  GameObject* controls = UiBuilder::Node(content, "padreShareSocialInGame", UiLayout::Centered({0, -860}, {330, 110}));
+  GameObject* controls = UiBuilder::Node(content, "padreShareSocialInGame", UiLayout::Centered({0, -800}, {330, 110}));  // the corner buttons' row
   controls->SetActive(false);  // the game manager shows them on its creation
   gm->padreShareSocialInGame = controls;
 
