@@ -36,6 +36,7 @@ GameObject* MakeEntry(const GameSceneContext& ctx, GameObject* parent) {
   link->nameText = UiBuilder::Label(button->gameObject, "name", "", UiLayout::Centered({90, 0}, {400, 110}), 44,
                                     TextAnchor::MIDDLE_LEFT, ctx.palette.ink);
   link->nameText->bold = true;
+  link->nameText->minFontSize = 26;  // a long name shrinks to fit its button (three lines at most)
   link->titleText = UiBuilder::Label(button->gameObject, "title", "", UiLayout::Centered({90, -48}, {400, 40}), 28,
                                      TextAnchor::MIDDLE_LEFT, ctx.palette.secondary);
   Ref<MoreGames> linkRef = link;
