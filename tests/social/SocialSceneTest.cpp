@@ -84,6 +84,17 @@ protected:
     return world->AdvanceUntil([&] { return GameManager::IsOpen(window); }, seconds);
   }
   GameObject* RateWindow() { return world->Find("rate"); }
+  // The more-games list's entries once there are `count` of them (fewer when they never come).
+  std::vector<MoreGames*> MoreGamesEntries(size_t count) {
+    std::vector<MoreGames*> entries;
+    world->AdvanceUntil(
+        [&] {
+          entries = gm->moreGames->GetComponentsInChildren<MoreGames>(true);
+          return entries.size() == count;
+        },
+        5.0);
+    return entries;
+  }
   ShareScript* WinShare() { return gm->objetosShareApp.at(0)->GetComponent<ShareScript>(); }
   std::vector<std::string> Reported(const std::string& event) {
     std::vector<std::string> values;
@@ -320,6 +331,7 @@ TEST_F(SocialSceneTest, WhereAReviewDialogExistsItIsAskedForInsteadAndSuccessCou
 
 TEST_F(SocialSceneTest, TheBundledMoreGamesListShowsThePacksOwnIconsWithoutAnyDownload) {
   Launch({}, ReadBundledContent("crosspromo.json").value());
+<<<<<<< HEAD
   std::vector<MoreGames*> entries;
   ASSERT_TRUE(world->AdvanceUntil(
       [&] {
@@ -327,6 +339,10 @@ TEST_F(SocialSceneTest, TheBundledMoreGamesListShowsThePacksOwnIconsWithoutAnyDo
         return entries.size() == 4;  // three games and the studio's video
       },
       5.0));
+=======
+  std::vector<MoreGames*> entries = MoreGamesEntries(3);
+  ASSERT_EQ(entries.size(), 3u);
+>>>>>>> main
   world->Step(2);
   for (MoreGames* entry : entries) {
     EXPECT_EQ(entry->IconsInFlight(), 0u);
@@ -358,6 +374,7 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   }
   Launch({}, list.dump());
 
+<<<<<<< HEAD
   std::vector<MoreGames*> entries;
   ASSERT_TRUE(world->AdvanceUntil(
       [&] {
@@ -365,6 +382,10 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
         return entries.size() == 4;
       },
       5.0));
+=======
+  std::vector<MoreGames*> entries = MoreGamesEntries(3);
+  ASSERT_EQ(entries.size(), 3u);
+>>>>>>> main
   std::shared_ptr<Texture2D> logo = entries[1]->IconImage->texture;
   ASSERT_TRUE(logo) << "the template shows the game's logo";
   for (size_t i = 0; i < 3; ++i) {
