@@ -331,18 +331,8 @@ TEST_F(SocialSceneTest, WhereAReviewDialogExistsItIsAskedForInsteadAndSuccessCou
 
 TEST_F(SocialSceneTest, TheBundledMoreGamesListShowsThePacksOwnIconsWithoutAnyDownload) {
   Launch({}, ReadBundledContent("crosspromo.json").value());
-<<<<<<< HEAD
-  std::vector<MoreGames*> entries;
-  ASSERT_TRUE(world->AdvanceUntil(
-      [&] {
-        entries = gm->moreGames->GetComponentsInChildren<MoreGames>(true);
-        return entries.size() == 4;  // three games and the studio's video
-      },
-      5.0));
-=======
-  std::vector<MoreGames*> entries = MoreGamesEntries(3);
-  ASSERT_EQ(entries.size(), 3u);
->>>>>>> main
+  std::vector<MoreGames*> entries = MoreGamesEntries(4);  // three games and the studio's video
+  ASSERT_EQ(entries.size(), 4u);
   world->Step(2);
   for (MoreGames* entry : entries) {
     EXPECT_EQ(entry->IconsInFlight(), 0u);
@@ -374,18 +364,8 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   }
   Launch({}, list.dump());
 
-<<<<<<< HEAD
-  std::vector<MoreGames*> entries;
-  ASSERT_TRUE(world->AdvanceUntil(
-      [&] {
-        entries = gm->moreGames->GetComponentsInChildren<MoreGames>(true);
-        return entries.size() == 4;
-      },
-      5.0));
-=======
-  std::vector<MoreGames*> entries = MoreGamesEntries(3);
-  ASSERT_EQ(entries.size(), 3u);
->>>>>>> main
+  std::vector<MoreGames*> entries = MoreGamesEntries(4);  // three games and the studio's video
+  ASSERT_EQ(entries.size(), 4u);
   std::shared_ptr<Texture2D> logo = entries[1]->IconImage->texture;
   ASSERT_TRUE(logo) << "the template shows the game's logo";
   for (size_t i = 0; i < 3; ++i) {
