@@ -162,7 +162,7 @@ void CorrectasEincorrectas::ButtonPresed(GameObject* go) {
     if (oroHolder) oroHolder->Play("WinGold");
     gm->next = true;
     HoldWindow();
-    gm->gold += gm->recompensa;
+    gm->gold = GameManager::Saturate(gm->gold, gm->recompensa, GameManager::MAX_COINS);
     gm->StoreInventory();
     StartRoutine(GainGoldTime(winWindown));
   } else {

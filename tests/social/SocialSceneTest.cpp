@@ -2,7 +2,8 @@
 // what a share writes, hands to the share sheet and reports; the share icon following the game
 // icon; when the launch counter brings up the rate window and what a rating stores and opens; the
 // review dialog's path where a platform has one; and the cross-promotion list built from the bundled list, with icons fetched from a
-// loopback server (one served, one missing) and a tap that opens the game's link.
+// loopback server (one served, one missing), a tap that opens the game's link, and a long name
+// that shrinks to fit its button.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,9 @@
 #include "config/FirebaseEvents.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/app/Application.h"
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/OffscreenSurface.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
@@ -362,5 +366,41 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   world->Advance(0.15);
   EXPECT_EQ(Application::LastOpenedURL(), items[1]["urlPlayStore"].get<std::string>());
   EXPECT_EQ(Reported("crosspromo"), std::vector<std::string>{items[1]["game"].get<std::string>()});
+}
+
+// A promoted game with a long name: drawn in the more-games window, its name shrinks until the
+// whole of it fits the label on its button (at the full size it would not).
+TEST_F(SocialSceneTest, ALongPromotedNameShrinksToFitItsButton) {
+  const std::string name = "LA GRAN AVENTURA DE LOS EMBLEMAS PERDIDOS DEL REINO DE BRUMARIA";
+  nlohmann::json list = {{"crossItems",
+                          {{{"game", name}, {"urlIcon", ""}, {"urlPlayStore", "https://store.example.com/x"}}}}};
+  Launch({}, list.dump());
+  ASSERT_TRUE(world->WaitTappable("playButton"));
+  world->Advance(1.5);
+  world->Tap("moreGamesButton");
+  ASSERT_TRUE(WaitOpen(gm->moreGames, 3.0));
+  ASSERT_TRUE(world->WaitTappable("crossPromo1"));
+  world->Advance(1.0);
+
+  OffscreenSurface surface(540, 960);
+  ASSERT_TRUE(surface.IsValid());
+  Screen::width = 540;
+  Screen::height = 960;
+  world->Step();
+  surface.DrawScene();
+  std::vector<DrawCommand> commands = DrawList::Build();
+  auto label = std::find_if(commands.begin(), commands.end(), [&](const DrawCommand& c) { return c.text == name; });
+  ASSERT_NE(label, commands.end());
+  ASSERT_GT(label->minFontPixels, 0);
+  TextRenderer::Run fitted = surface.Renderer().Texts().Get(*label);
+  DrawCommand fullSize = *label;
+  fullSize.minFontPixels = 0;
+  TextRenderer::Run unfitted = surface.Renderer().Texts().Get(fullSize);
+  Screen::width = 1080;
+  Screen::height = 1920;
+  ASSERT_TRUE(fitted.texture && unfitted.texture) << "a font is installed";
+  EXPECT_GT(unfitted.height, label->fitHeight) << "too long for the label at the full size";
+  EXPECT_LE(fitted.height, label->fitHeight);
+  EXPECT_LE(fitted.width, label->wrapWidth);
 }
 }  // namespace

@@ -34,6 +34,7 @@ GameObject* MakeEntry(const GameSceneContext& ctx, GameObject* parent) {
   link->nameText = UiBuilder::Label(button->gameObject, "name", "", UiLayout::Centered({90, 0}, {400, 110}), 44,
                                     TextAnchor::MIDDLE_LEFT, ctx.palette.ink);
   link->nameText->bold = true;
+  link->nameText->minFontSize = 26;  // a long name shrinks to fit its button (three lines at most)
   Ref<MoreGames> linkRef = link;
   button->onClick.AddListener([linkRef] { if (linkRef) linkRef->AbrirUrl(); });
   UiBuilder::Animate(button->gameObject);
