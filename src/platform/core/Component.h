@@ -83,6 +83,7 @@ private:
   bool awoken_ = false;
   bool live_ = false;     // OnEnable was called and OnDisable not yet
   bool started_ = false;
+  bool updates_ = true;  // its class overrides Update
   size_t registryIndex_ = 0;
 };
 
