@@ -67,6 +67,17 @@ public:
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
     return out;
   }
+  // Calls visit with each component that is a T, in order, without making a list.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    const TypeLookup& lookup = Lookup<T>();
+    if (lookup.count == 0) return;
+    if (lookup.count == 1) {
+      visit(static_cast<T*>(lookup.first));
+      return;
+    }
+    for (T* t : GetComponents<T>()) visit(t);
+  }
   // Depth first, this object first; inactive objects are skipped unless includeInactive.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {

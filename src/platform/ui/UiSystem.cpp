@@ -99,21 +99,6 @@ struct WidgetLooks {
   }
 };
 
-// Every enabled graphic on an active object with a laid-out rectangle, in draw order.
-void ForEachGraphic(const std::function<void(Graphic&, RectTransform&, Canvas&)>& visit) {
-  std::function<void(GameObject&, Canvas&)> walk = [&](GameObject& o, Canvas& canvas) {
-    for (Graphic* g : o.GetComponents<Graphic>()) {
-      if (!g->IsActiveAndEnabled()) continue;
-      RectTransform* rt = g->rectTransform();
-      if (rt && rt->IsLaidOut()) visit(*g, *rt, canvas);
-    }
-    for (size_t i = 0; i < o.ChildCount(); ++i) {
-      GameObject* child = o.GetChild(i);
-      if (child->activeSelf()) walk(*child, canvas);
-    }
-  };
-  for (Canvas* canvas : UiSystem::CanvasesInDrawOrder()) walk(*canvas->gameObject, *canvas);
-}
 }  // namespace
 
 namespace {
@@ -122,6 +107,7 @@ namespace {
 // them do it again and then compares the children too.
 struct Watched {
   GameObject* object;
+  Canvas* canvas;  // the root canvas it was laid out in
   RectTransform* rt;
   Animator* animator;
   CanvasGroup* group;
@@ -206,6 +192,34 @@ bool LayoutStillHolds(const std::vector<Canvas*>& canvases) {
     for (const Watched& node : memo.nodes)
       if (!node.Same()) return false;
   return true;
+}
+}  // namespace
+
+namespace {
+// Every enabled graphic on an active object with a laid-out rectangle, in draw order. While the
+// hierarchy is as the last layout left it, that layout's order of objects is the order to walk.
+void ForEachGraphic(const std::function<void(Graphic&, RectTransform&, Canvas&)>& visit) {
+  auto each = [&](GameObject& o, Canvas& canvas) {
+    o.ForEachComponent<Graphic>([&](Graphic* g) {
+      if (!g->IsActiveAndEnabled()) return;
+      RectTransform* rt = g->rectTransform();
+      if (rt && rt->IsLaidOut()) visit(*g, *rt, canvas);
+    });
+  };
+  std::vector<Canvas*> canvases = UiSystem::CanvasesInDrawOrder();
+  const LayoutMemo& memo = Memo();
+  if (memo.version == Engine::HierarchyVersion() && memo.canvases == canvases) {
+    for (const Watched& node : memo.nodes) each(*node.object, *node.canvas);
+    return;
+  }
+  std::function<void(GameObject&, Canvas&)> walk = [&](GameObject& o, Canvas& canvas) {
+    each(o, canvas);
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+      GameObject* child = o.GetChild(i);
+      if (child->activeSelf()) walk(*child, canvas);
+    }
+  };
+  for (Canvas* canvas : canvases) walk(*canvas->gameObject, *canvas);
 }
 }  // namespace
 
@@ -342,6 +356,7 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
     if (RectTransform* content = view->content.Get()) pass.scrolled[content] = view;
   Watched& watched = pass.memo->nodes.emplace_back();
   watched.object = &o;
+  watched.canvas = pass.canvas;
   watched.rt = rt;
   watched.animator = animator;
   watched.group = o.GetComponent<CanvasGroup>();
