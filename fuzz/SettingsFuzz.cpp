@@ -5,16 +5,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/core/Debug.h"
 #include "platform/net/HttpClient.h"
 #include "platform/runner/HostSettings.h"
+#include "QuietLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    Debug::SetStderr(false);
-    return true;
-  }();
-  (void)quiet;
+  QuietLog();
   HostSettings settings = HostSettings::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
   if (settings.remoteConfigTimeout) {
     double limit = HttpOptions::ClampSeconds(*settings.remoteConfigTimeout);
