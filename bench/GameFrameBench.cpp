@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "app/Autoplay.h"
 #include "platform/core/Debug.h"
@@ -28,6 +30,12 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr float STEP = 1.0f / 60;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // A game process as the executable makes it (no remote configuration address), on a fresh data folder.
 struct GameProcess {
@@ -60,8 +68,9 @@ struct GameProcess {
   }
   Engine& engine() { return host->GetEngine(); }
   // Taps through the start-up, the consent form and the menu as a player would, until a level shows.
+  // The start-up waits on the services' threads, so between polls the wall clock runs too.
   bool OpenGameWindow() {
-    for (int poll = 0; poll < 1200; ++poll) {
+    for (int poll = 0; poll < 4000; ++poll) {
       GameManager* gm = GameManager::instance;
       if (gm && GameManager::IsOpen(gm->partidaWindow) && ScriptRunner::TapTargets(engine(), "1").size() == 1)
         return true;
@@ -72,6 +81,7 @@ struct GameProcess {
           break;
         }
       runner->Frames(3);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
   }
@@ -81,12 +91,26 @@ void BM_GameWindowFrame(benchmark::State& state) {
   GameProcess game;
   game.engine().LoadSceneNow(STARTUP_SCENE_INDEX);
   if (!game.OpenGameWindow()) {
-    state.SkipWithError("the game window did not open");
+    std::string why = "the game window did not open: " + game.runner->Dump().dump();
+    state.SkipWithError(why.c_str());
     return;
   }
   for (auto _ : state) game.engine().Tick(STEP);
   if (!GameManager::IsOpen(GameManager::instance->partidaWindow)) state.SkipWithError("the game window closed");
+  state.counters["objects"] = double(game.engine().AllObjects().size());
 }
+
+// The layout alone, on the same screen.
+void BM_GameWindowLayout(benchmark::State& state) {
+  GameProcess game;
+  game.engine().LoadSceneNow(STARTUP_SCENE_INDEX);
+  if (!game.OpenGameWindow()) {
+    state.SkipWithError("the game window did not open");
+    return;
+  }
+  for (auto _ : state) UiSystem::ComputeLayout();
+}
+BENCHMARK(BM_GameWindowLayout)->Unit(benchmark::kMicrosecond);
 // 2,400 frames are 40 s of play, inside the level's 60 s timer.
 BENCHMARK(BM_GameWindowFrame)->Unit(benchmark::kMicrosecond)->Iterations(2400)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -94,18 +118,24 @@ void BM_AutoplayFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto game = std::make_unique<GameProcess>();
-    game->engine().LoadSceneNow(STARTUP_SCENE_INDEX);
+    // The game scene itself: the start-up waits on the services' threads, which frames run back
+    // to back would outpace.
+    game->engine().LoadSceneNow(GameScene::INDEX);
     int first = Time::frameCount;
     AutoplayOptions play;
     play.levels = 5;
     Autoplay autoplay(game->engine(), *game->runner, game->out, play);
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
+    double cpuStart = ThreadCpuSeconds();
     int status = autoplay.Run();
+    double cpu = ThreadCpuSeconds() - cpuStart;
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     int frames = Time::frameCount - first;
     state.SetIterationTime(seconds / std::max(frames, 1));
     state.counters["frames"] = frames;
+    // On a busy machine the wall clock also counts time the thread waited for a core.
+    state.counters["cpu_us_per_frame"] = cpu * 1e6 / std::max(frames, 1);
     if (status != 0) {
       state.SkipWithError(game->out.str().c_str());
       break;
