@@ -69,6 +69,8 @@ public:
   virtual void Update() {}
   virtual void OnApplicationQuit() {}
   virtual void OnDestroy() {}
+  // A tap landed on this object's collider (Collider2D), in the frame's tap step.
+  virtual void OnMouseDown() {}
 
 protected:
   // Methods that Invoke may call by name. Override with a static table:

@@ -15,6 +15,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Collider2D.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -368,6 +369,10 @@ GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
 bool UiSystem::DispatchTap(glm::vec2 screenPoint) {
   ComputeLayout();
   GameObject* hit = HitTest(screenPoint);
+  Ref<GameObject> hitRef = hit;
+  Collider2D::SendMouseDown(hit);
+  // A pointer handler may have removed what was hit.
+  if (!hitRef) return false;
   for (GameObject* o = hit; o; o = o->GetParent())
     for (Selectable* widget : o->GetComponents<Selectable>()) {
       if (!widget->IsActiveAndEnabled()) continue;
