@@ -9,11 +9,11 @@ public:
   ReviewError launchResult = ReviewError::NONE;
 
   bool IsAvailable() const override { return true; }
-  void RequestReviewFlow(std::function<void(ReviewError, ReviewTicket)> done) override {
+  void RequestReviewFlow(OwnedCall<ReviewError, ReviewTicket> done) override {
     ++requests_;
     done(requestResult, requestResult == ReviewError::NONE ? ReviewTicket{requests_} : ReviewTicket{});
   }
-  void LaunchReviewFlow(const ReviewTicket& ticket, std::function<void(ReviewError)> done) override {
+  void LaunchReviewFlow(const ReviewTicket& ticket, OwnedCall<ReviewError> done) override {
     ++launches_;
     lastTicket_ = ticket.id;
     done(launchResult);
