@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include <stdlib.h>
+
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -18,9 +20,10 @@
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/render/OffscreenSurface.h"
-#include "platform/render/TextRenderer.h"
 #include "platform/runner/GameHost.h"
 #include "platform/runner/ScriptRunner.h"
+#include "platform/sched/BackgroundWork.h"
+#include "platform/services/DesktopRemoteConfig.h"
 #include "platform/window/WindowLoop.h"
 #include "quiz/ContentValidator.h"
 #include "scenes/SampleScene.h"
@@ -82,14 +85,18 @@ void RegisterScenes(Engine& engine) {
   RegisterMediaBoardScene(engine, 51);
 }
 
-int FirstScene(Engine& engine, const std::string& scene) {
-  (void)engine;
+int SceneIndex(const std::string& scene) {
   // Every launch begins in the start-up scene, as on the phone.
   if (scene.empty()) return STARTUP_SCENE_INDEX;
   for (const SceneEntry& entry : kScenes)
     if (scene == entry.name || scene == std::to_string(entry.index)) return entry.index;
-  Debug::LogError("There is no scene \"" + scene + "\"; starting in the start-up scene.");
-  return STARTUP_SCENE_INDEX;
+  return -1;
+}
+
+std::string SceneNames() {
+  std::string names;
+  for (const SceneEntry& entry : kScenes) names += (names.empty() ? "" : ", ") + std::string(entry.name);
+  return names;
 }
 
 // The assets: those installed beside the binary (<prefix>/share/emblemix/assets) when there are
@@ -104,14 +111,35 @@ std::string DefaultAssets() {
   return EMBLEMIX_DEFAULT_ASSETS;
 }
 
-// The font named in <data dir>/settings.json ("font": a file or a fontconfig name), if any.
-void ApplyFontSetting() {
-  std::ifstream file(std::filesystem::path(Application::persistentDataPath()) / "settings.json");
-  if (!file) return;
-  auto settings = nlohmann::json::parse(file, nullptr, false);
-  if (settings.is_object() && settings.contains("font") && settings["font"].is_string())
-    TextRenderer::SetFontPreference(settings["font"].get<std::string>());
+// Empty when DIR is a readable generated assets directory, else why not.
+std::string AssetsProblem(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return "the assets directory \"" + dir + "\" does not exist";
+  if (!fs::is_directory(fs::path(dir) / "Resources", ec))
+    return "\"" + dir + "\" holds no generated assets (no Resources folder)";
+  fs::directory_iterator probe(fs::path(dir) / "Resources", ec);
+  if (ec) return "the assets directory \"" + dir + "\" cannot be read: " + ec.message();
+  return {};
 }
+
+// A data directory of its own for a run the player did not ask to keep, removed at the end, so
+// the autoplay and scripts never touch the player's saved game.
+class TemporaryDataDirectory {
+public:
+  TemporaryDataDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "emblemix-run-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TemporaryDataDirectory() {
+    std::error_code ec;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& Path() const { return path_; }
+
+private:
+  std::string path_;
+};
 
 // `shot FILE`: the current frame drawn on a software surface of the screen's size.
 ScriptRunner::ShotFunction HeadlessShot() {
@@ -123,23 +151,33 @@ ScriptRunner::ShotFunction HeadlessShot() {
   };
 }
 
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  char end = 0;
+  return std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) == 2 && width >= 1 && height >= 1 &&
+         width <= 16384 && height <= 16384;
+}
+
+std::unique_ptr<GameHost> OpenHost(const HostOptions& options) {
+  std::string error;
+  auto host = GameHost::Open(options, error);
+  if (!host) std::cerr << "emblemix: " << error << "\n";
+  return host;
+}
+
 int RunWindowed(const Options& options) {
   WindowOptions window;
-  if (std::sscanf(options.window.c_str(), "%dx%d", &window.width, &window.height) != 2 || window.width < 1 ||
-      window.height < 1) {
-    std::cerr << "--window takes WIDTHxHEIGHT, e.g. 540x960\n";
-    return 2;
-  }
+  ParseWindowSize(options.window, window.width, window.height);
   window.fullscreen = options.fullscreen;
   window.screenshotDir = options.screenshotDir;
-  GameHost game(options.host);
-  Engine& engine = game.GetEngine();
-  ApplyFontSetting();
+  window.iconFile = (std::filesystem::path(options.host.assetsDir) / "Resources" / "UI" / "icon_game.png").string();
+  auto game = OpenHost(options.host);
+  if (!game) return 1;
+  Engine& engine = game->GetEngine();
   engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
   Application::SetLaunchBrowser(true);
   RegisterScenes(engine);
-  engine.LoadSceneNow(FirstScene(engine, options.scene));
-  int status = RunWindow(game, window);
+  engine.LoadSceneNow(SceneIndex(options.scene));
+  int status = RunWindow(*game, window);
   if (!engine.HasQuit()) {
     engine.RequestQuit();
     engine.Tick(0.0f);
@@ -151,9 +189,13 @@ int RunWindowed(const Options& options) {
 int RunHeadless(const Options& options) {
   HostOptions host = options.host;
   host.logToStderr = false;
-  GameHost game(host);
-  Engine& engine = game.GetEngine();
-  ApplyFontSetting();
+  // Back to back, a run comes out the same every time: background results keep to game time and
+  // an unseeded run takes a fixed seed.
+  BackgroundWork::SetLockstep(options.fast);
+  if (options.fast && !host.seed) host.seed = 1;
+  auto game = OpenHost(host);
+  if (!game) return 1;
+  Engine& engine = game->GetEngine();
   if (options.sound) engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
   // Every log line goes to stdout while the runner drives the game; the autoplay's own lines
   // would drown in them, so it shows errors only.
@@ -163,8 +205,8 @@ int RunHeadless(const Options& options) {
     std::cout << (level == LogLevel::ERROR ? "error: " : "log: ") << text << '\n';
   });
   RegisterScenes(engine);
-  engine.LoadSceneNow(FirstScene(engine, options.scene));
-  ScriptRunner runner(engine, options.step, !options.fast, std::cout);
+  engine.LoadSceneNow(SceneIndex(options.scene));
+  ScriptRunner runner(engine, options.step, !options.fast, std::cout, std::cerr);
   runner.SetShotFunction(HeadlessShot());
   runner.AddDumpSection("game", [] { return GameScene::Dump(); });
   runner.AddDumpSection("config", [] { return RemoteConfigDump(); });
@@ -189,31 +231,95 @@ int RunHeadless(const Options& options) {
   std::cout.flush();
   return status;
 }
+
+// Usage errors: one line on stderr and status 2; --help and --version: stdout and status 0.
+int ParseCommandLine(CLI::App& app, int argc, char** argv) {
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::string message = e.what();
+    for (char& c : message)
+      if (c == '\n') c = ' ';
+    std::cerr << "emblemix: " << message << " (emblemix --help lists the options)" << std::endl;
+    return 2;
+  }
+  return -1;
+}
+
+constexpr const char* kModes = R"(Modes:
+  emblemix [options]                         the game in a window (with no display: the headless autoplay)
+  emblemix --headless [options]              no window, paced to real time; --fast runs frames back to back
+  emblemix --headless --script FILE          drive the game from a script of commands
+  emblemix --headless --autoplay [--levels N]  play the quiz like a person, one line per level
+  emblemix validate TABLE [--order ORDER] [--assets DIR]  check a question table before publishing it
+
+Headless runs keep nothing: they play on a temporary data directory unless --data-dir is given.
+Without --data-dir the window keeps progress in $XDG_DATA_HOME/emblemix, settings.json in
+$XDG_CONFIG_HOME/emblemix, the log in $XDG_STATE_HOME/emblemix and caches in $XDG_CACHE_HOME/emblemix.
+Exit status: 0 done, 1 the game could not run, 2 a usage or script error.
+)";
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"EMBLEMIX, a logo quiz"};
+  CLI::App app{"EMBLEMIX, a logo quiz", "emblemix"};
+  app.set_version_flag("--version", "emblemix " + Application::version());
+  app.footer(kModes);
   Options options;
   options.host.assetsDir = DefaultAssets();
+  const CLI::Validator sceneName(
+      [](std::string& value) {
+        return SceneIndex(value) < 0 ? "there is no scene \"" + value + "\" (" + SceneNames() + ")" : std::string();
+      },
+      "SCENE");
+  const CLI::Validator windowSize(
+      [](std::string& value) {
+        int w = 0, h = 0;
+        return ParseWindowSize(value, w, h) ? std::string()
+                                            : "\"" + value + "\" is not WIDTHxHEIGHT (1 to 16384 each, e.g. 540x960)";
+      },
+      "WxH");
+  const CLI::Validator stepRange(
+      [](std::string& value) {
+        double step = std::strtod(value.c_str(), nullptr);
+        return step >= 0.0001 && step <= 1 ? std::string()
+                                           : value + " is outside the range 0.0001 to 1 (seconds)";
+      },
+      "SECONDS");
+  const CLI::Validator levelRange(
+      [](std::string& value) {
+        long levels = std::strtol(value.c_str(), nullptr, 10);
+        return levels >= 0 && levels <= 1000000 ? std::string() : value + " is outside the range 0 to 1000000";
+      },
+      "N");
+  const CLI::Validator remoteAddress(
+      [](std::string& value) {
+        return DesktopRemoteConfig::IsSupportedAddress(value)
+                   ? std::string()
+                   : "\"" + value + "\" has an unsupported scheme (http, https or file)";
+      },
+      "URL");
   app.add_flag("--headless", options.headless, "Run without a window");
-  app.add_flag("--fast", options.fast, "Headless: run frames back to back instead of in real time");
+  app.add_flag("--fast", options.fast,
+               "Headless: run frames back to back; background results arrive at the same game time on every run");
   app.add_option("--script", options.script, "Headless: run the commands of FILE")->check(CLI::ExistingFile);
-  app.add_option("--data-dir", options.host.dataDir, "Where progress, logs and caches are kept");
+  app.add_option("--data-dir", options.host.dataDir, "Keep everything of the run (progress, settings, log, caches) in DIR");
   app.add_option("--assets", options.host.assetsDir, "The generated assets directory");
   app.add_option("--seed", options.host.seed, "Seed of the random numbers");
   app.add_option("--lang", options.host.lang, "System language the game sees")->check(CLI::IsMember({"es", "en"}));
   app.add_flag("--offline", options.host.offline, "Start with the network unreachable");
-  app.add_option("--step", options.step, "Fixed frame step in seconds")->check(CLI::PositiveNumber);
-  app.add_option("--scene", options.scene, "Scene to start in (name or index)");
-  app.add_option("--remote-config", options.host.remoteConfig, "Address of the remote configuration JSON");
-  app.add_option("--window", options.window, "Window size in points, WIDTHxHEIGHT (default 540x960)");
+  app.add_option("--step", options.step, "Fixed frame step in seconds (default 1/60)")->check(stepRange);
+  app.add_option("--scene", options.scene, "Scene to start in, by name or index: " + SceneNames())->check(sceneName);
+  app.add_option("--remote-config", options.host.remoteConfig, "Address (http, https, file) of the remote configuration JSON")
+      ->check(remoteAddress);
+  app.add_option("--window", options.window, "Window size in points (default 540x960)")->check(windowSize);
   app.add_flag("--fullscreen", options.fullscreen, "Open the window full screen");
   app.add_option("--screenshot-dir", options.screenshotDir,
                  "Window: write a PNG into DIR whenever the open windows (or, before the game has any, the picture) change");
   app.add_flag("--sound", options.sound, "Headless: play sound on the sound card instead of silently");
   app.add_flag("--autoplay", options.autoplay, "Headless: play the quiz like a person and print each level");
-  app.add_option("--levels", options.levels, "Autoplay: stop after N levels (default: play to the end)")
-      ->check(CLI::NonNegativeNumber);
+  app.add_option("--levels", options.levels, "Autoplay: stop after N levels (default 0: play to the end)")->check(levelRange);
 
   // emblemix validate TABLE [--order ORDER] [--assets DIR]: the makers' check of a question table.
   CLI::App* validate = app.add_subcommand("validate", "Check a question table the way the game reads it");
@@ -223,14 +329,35 @@ int main(int argc, char** argv) {
   validate->add_option("table", table, "The question table")->required()->check(CLI::ExistingFile);
   validate->add_option("--order", order, "The question order")->check(CLI::ExistingFile);
   validate->add_option("--assets", validateAssets, "The assets directory to check pictures in");
-  CLI11_PARSE(app, argc, argv);
+  if (int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
+
+  const std::string& assets = validate->parsed() ? validateAssets : options.host.assetsDir;
+  if (std::string problem = AssetsProblem(assets); !problem.empty()) {
+    std::cerr << "emblemix: " << problem << " (--assets names it)" << std::endl;
+    return 1;
+  }
   if (validate->parsed()) return RunValidate(table, order, validateAssets, std::cout);
 
-  if (options.headless || !options.script.empty() || options.autoplay) return RunHeadless(options);
-  if (!HasDisplay()) {
-    std::cout << "There is no display here, so no window can open; playing headless instead.\n";
-    options.autoplay = true;
-    return RunHeadless(options);
+  bool headless = options.headless || !options.script.empty() || options.autoplay;
+  bool windowAsked = app.count("--window") || options.fullscreen || !options.screenshotDir.empty();
+  if (!headless && !HasDisplay()) {
+    if (windowAsked) {
+      std::cerr << "emblemix: there is no display here, so no window can open (--headless runs without one)" << std::endl;
+      return 1;
+    }
+    std::cout << "There is no display here, so no window can open; playing the headless autoplay instead,\n"
+                 "on a temporary data directory (a saved game is not touched).\n";
+    options.autoplay = headless = true;
   }
-  return RunWindowed(options);
+  std::optional<TemporaryDataDirectory> temporary;
+  if (headless && options.host.dataDir.empty()) {
+    temporary.emplace();
+    if (temporary->Path().empty()) {
+      std::cerr << "emblemix: cannot make a temporary data directory in " << std::filesystem::temp_directory_path()
+                << " (--data-dir names one)" << std::endl;
+      return 1;
+    }
+    options.host.dataDir = temporary->Path();
+  }
+  return headless ? RunHeadless(options) : RunWindowed(options);
 }

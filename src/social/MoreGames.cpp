@@ -1,11 +1,14 @@
 #include "social/MoreGames.h"
 
+#include <set>
+
 #include "ads/ADManager.h"
 #include "config/FirebaseEvents.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/net/TextureDownload.h"
+#include "platform/resources/Resources.h"
 
 MoreGames::MoreGames() = default;
 MoreGames::~MoreGames() = default;
@@ -56,6 +59,13 @@ void MoreGames::OnDestroy() {
 }
 
 Routine MoreGames::SetUpImage(std::string url) {
+  // The bundled list names pictures of the content pack; only the server's entries carry addresses.
+  if (url.find("://") == std::string::npos) {
+    SpritePtr bundled = Resources::LoadSprite(url);
+    if (!bundled) Debug::LogWarning("The more-games icon \"" + url + "\" is not in the content pack.");
+    else if (IconImage) IconImage->texture = bundled->texture;
+    co_return;
+  }
   if (!download_) download_ = std::make_unique<TextureDownload>(Engine::Current().Queue());
   // Shared with the callbacks, which the downloader drops once it is shut down.
   struct Outcome {
@@ -76,7 +86,10 @@ Routine MoreGames::SetUpImage(std::string url) {
       });
   while (!outcome->done) co_await NextFrame{};
   if (!outcome->texture) {
-    Debug::LogError(outcome->error);
+    // Once a run for each address: the list is built again with every scene that shows it.
+    static std::set<std::string> reported;
+    if (reported.insert(url).second)
+      Debug::LogWarning("The more-games icon " + url + " could not be downloaded (" + outcome->error + "); the list shows its own picture.");
     co_return;
   }
   if (IconImage) IconImage->texture = outcome->texture;

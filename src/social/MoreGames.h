@@ -1,7 +1,8 @@
 #pragma once
 // One entry of the more-games list: a button with the promoted game's name and icon. Filled
-// from a cross-promotion record, it downloads the icon (a failed download writes the error and
-// keeps the template's picture). A tap asks for an interstitial after 1 s and opens the game's
+// from a cross-promotion record, it shows the icon from the content pack when the record names a
+// picture, or downloads it from the record's address (a failed download writes one warning per
+// address and keeps the template's picture). A tap asks for an interstitial after 1 s and opens the game's
 // store link after 1.3 s, then reports the opening to analytics under the game's name. Each tap
 // schedules its own pair of calls.
 #include <memory>

@@ -159,7 +159,10 @@ TEST(ContentPackTest, OrderListsEveryLevelOnceAndCrossPromotionParses) {
   EXPECT_GE(list["crossItems"].size(), 2u);
   for (const auto& item : list["crossItems"]) {
     for (const char* key : {"game", "urlIcon", "urlPlayStore"}) EXPECT_TRUE(item[key].is_string()) << key;
-    EXPECT_EQ(item["urlIcon"].get<std::string>().rfind("https://www.example.com/", 0), 0u);
+    // The bundled entries show pictures of the pack, so a first launch downloads nothing.
+    auto icon = LoadRgba(RESOURCES / (item["urlIcon"].get<std::string>() + ".png"));
+    ASSERT_TRUE(icon) << item["urlIcon"];
+    EXPECT_EQ(icon->w, 128);
   }
 }
 
@@ -213,6 +216,7 @@ TEST(ContentPackTest, InterfaceArtIsComplete) {
       {"icon_back.png", {128, 128}},       {"icon_share.png", {128, 128}},     {"icon_star.png", {128, 128}},
       {"icon_gift.png", {128, 128}},       {"icon_wheel.png", {128, 128}},     {"badge_es.png", {128, 128}},
       {"badge_en.png", {128, 128}},        {"logo_studio.png", {512, 512}},    {"logo_game.png", {1024, 384}},
+      {"icon_game.png", {512, 512}},
   };
   for (const auto& [file, size] : items) {
     auto surface = LoadRgba(RESOURCES / "UI" / file);
@@ -223,6 +227,16 @@ TEST(ContentPackTest, InterfaceArtIsComplete) {
   // The on and off switches must be told apart.
   EXPECT_FALSE(SamePixels(LoadRgba(RESOURCES / "UI" / "icon_music_on.png").get(), LoadRgba(RESOURCES / "UI" / "icon_music_off.png").get()));
   EXPECT_FALSE(SamePixels(LoadRgba(RESOURCES / "UI" / "icon_sound_on.png").get(), LoadRgba(RESOURCES / "UI" / "icon_sound_off.png").get()));
+}
+
+TEST(ContentPackTest, TheDesktopIconIsDrawnAtEveryThemeSize) {
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    auto icon = LoadRgba(ASSETS / "hicolor" / folder / "apps" / "emblemix.png");
+    ASSERT_TRUE(icon) << folder;
+    EXPECT_EQ(icon->w, size);
+    EXPECT_EQ(icon->h, size);
+  }
 }
 
 TEST(ContentPackTest, SoundsAreMono16BitAtTheirLengths) {

@@ -21,7 +21,8 @@ namespace {
 // Keeps the environment variables and overrides a test changes, and puts them back.
 class ApplicationTest : public ::testing::Test {
 protected:
-  static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME"};
+  static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                                "XDG_CONFIG_HOME", "XDG_STATE_HOME", "HOME"};
 
   void SetUp() override {
     for (const char* name : kVariables)
@@ -169,8 +170,12 @@ TEST_F(ApplicationTest, DirectoriesFollowXdgAndAreCreatedWhenAskedFor) {
   setenv("HOME", (dir / "home").c_str(), 1);
   setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
   setenv("XDG_CACHE_HOME", "relative/cache", 1);  // not absolute: ignored
+  setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+  unsetenv("XDG_STATE_HOME");
   EXPECT_EQ(Application::persistentDataPath(), (dir / "data" / "emblemix").string());
   EXPECT_EQ(Application::temporaryCachePath(), (dir / "home" / ".cache" / "emblemix").string());
+  EXPECT_EQ(Application::configPath(), (dir / "config" / "emblemix").string());
+  EXPECT_EQ(Application::statePath(), (dir / "home" / ".local" / "state" / "emblemix").string());
   EXPECT_TRUE(fs::is_directory(dir / "data" / "emblemix"));
   EXPECT_TRUE(fs::is_directory(dir / "home" / ".cache" / "emblemix"));
 

@@ -271,9 +271,29 @@ TEST_F(SocialSceneTest, WhereAReviewDialogExistsItIsAskedForInsteadAndSuccessCou
   review.reset();
 }
 
+TEST_F(SocialSceneTest, TheBundledMoreGamesListShowsThePacksOwnIconsWithoutAnyDownload) {
+  Launch({}, ReadBundledContent("crosspromo.json").value());
+  std::vector<MoreGames*> entries;
+  ASSERT_TRUE(world->AdvanceUntil(
+      [&] {
+        entries = gm->moreGames->GetComponentsInChildren<MoreGames>(true);
+        return entries.size() == 3;
+      },
+      5.0));
+  world->Step(2);
+  for (MoreGames* entry : entries) {
+    EXPECT_EQ(entry->IconsInFlight(), 0u);
+    SpritePtr bundled = Resources::LoadSprite(entry->iconUrl);
+    ASSERT_TRUE(bundled) << entry->iconUrl;
+    ASSERT_TRUE(entry->IconImage->texture);
+    EXPECT_EQ(entry->IconImage->texture->Pixels(), bundled->texture->Pixels()) << entry->GameName();
+  }
+  EXPECT_EQ(world->ErrorCount(), 0);
+}
+
 TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingBackAndATapOpensTheLink) {
-  // The bundled list, with its icon addresses pointed at a loopback server: the first icon is
-  // served, the others are missing and keep the game's logo.
+  // The bundled list, with its icons given as addresses on a loopback server (as a server's list
+  // would): the first icon is served, the others are missing and keep the game's logo.
   Texture2D served(2, 2);
   served.SetPixel(0, 0, 255, 0, 0);
   std::vector<uint8_t> png = served.EncodeToPNG();
@@ -287,7 +307,7 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   ASSERT_EQ(items.size(), 3u);
   for (auto& item : items) {
     std::string icon = item["urlIcon"].get<std::string>();
-    item["urlIcon"] = server.Url(icon.substr(icon.rfind('/')));
+    item["urlIcon"] = server.Url(icon.substr(icon.rfind('/')) + ".png");
   }
   Launch({}, list.dump());
 
@@ -313,7 +333,10 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   EXPECT_EQ(entries[0]->IconImage->texture->Width(), 2) << "the served icon";
   EXPECT_EQ(entries[1]->IconImage->texture, logo);
   EXPECT_EQ(entries[2]->IconImage->texture, logo);
-  EXPECT_TRUE(world->Logged("HTTP 404", LogLevel::ERROR));
+  std::string missing = items[1]["urlIcon"].get<std::string>();
+  EXPECT_TRUE(world->Logged("The more-games icon " + missing + " could not be downloaded (HTTP 404); the list shows its own picture.",
+                            LogLevel::WARNING));
+  EXPECT_EQ(world->ErrorCount(), 0);
   server.Stop();
 
   ASSERT_TRUE(WaitOpen(gm->mainMenu));

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "EmblemPainter.h"
 #include "QuestionTable.h"
 #include "SoundSynth.h"
@@ -49,6 +51,25 @@ bool RunAll(const std::vector<std::function<bool()>>& jobs, int threads) {
   worker();
   for (auto& t : pool) t.join();
   return ok;
+}
+
+struct CrossPromoIcon {
+  std::string game, path;
+};
+// Entries of crosspromo.json whose "urlIcon" is a picture name of the pack ("CrossPromo/x"), not
+// a web address: the game finds those in its Resources folder.
+std::vector<CrossPromoIcon> BundledCrossPromoIcons(const std::string& json) {
+  std::vector<CrossPromoIcon> icons;
+  auto list = nlohmann::json::parse(json, nullptr, false);
+  if (!list.is_object() || !list.contains("crossItems") || !list["crossItems"].is_array()) return icons;
+  for (const auto& item : list["crossItems"]) {
+    if (!item.is_object() || !item.contains("urlIcon") || !item["urlIcon"].is_string()) continue;
+    std::string path = item["urlIcon"].get<std::string>();
+    bool plainName = !path.empty() && path.find("://") == std::string::npos && path.find("..") == std::string::npos &&
+                     path.front() != '/';
+    if (plainName) icons.push_back({item.value("game", path), path});
+  }
+  return icons;
 }
 
 template <class Paint>
@@ -105,6 +126,19 @@ bool ContentGenerator::Run() {
   }
   for (const UiItem& item : UiPainter::Items())
     jobs.push_back(PictureJob(resources / "UI" / item.file, item.width, item.height, [file = item.file](Raster& r) { UiPainter::Paint(file, r); }));
+  for (int size : UiPainter::IconSizes()) {
+    std::string folder = std::to_string(size) + "x" + std::to_string(size);
+    fs::create_directories(out / "hicolor" / folder / "apps", error);
+    jobs.push_back(PictureJob(out / "hicolor" / folder / "apps" / "emblemix.png", size, size, UiPainter::PaintGameIcon));
+  }
+  // The more-games list's own icons: entries that name a picture of the pack rather than an address.
+  std::string promo;
+  if (ReadFile(content / "crosspromo.json", promo))
+    for (const CrossPromoIcon& icon : BundledCrossPromoIcons(promo)) {
+      fs::create_directories((resources / (icon.path + ".png")).parent_path(), error);
+      jobs.push_back(PictureJob(resources / (icon.path + ".png"), 128, 128,
+                                [name = icon.game](Raster& r) { EmblemPainter::PaintSponsor(r, name); }));
+    }
   for (const SoundEntry& sound : SoundSynth::Sounds())
     jobs.push_back([path = resources / "Sounds" / sound.file, file = std::string(sound.file)] {
       return SoundSynth::WriteWav(path.string(), SoundSynth::Render(file));

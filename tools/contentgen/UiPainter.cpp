@@ -243,6 +243,19 @@ void LogoStudio(Raster& r) {
   Lettering::Draw(r, "S T U D I O", {0, 0.84f}, small, Pal("primary").Darker(0.1f));
 }
 
+// The game's own icon: an orange shield with a bold E on a night-blue tile. Big shapes and two
+// strong contrasts only, so it still reads at 16 px in a task bar.
+void IconGame(Raster& r) {
+  r.Fill([](Vec2 p) { return RoundBox(p, {0.96f, 0.96f}, 0.34f); },
+         [](Vec2 p) { return Pal("night_light").Mix(Pal("night"), std::clamp((p.y + 1) * 0.5f, 0.0f, 1.0f)); });
+  const std::vector<Vec2> shield = {{-0.62f, -0.66f}, {0.62f, -0.66f}, {0.62f, 0.02f}, {0, 0.78f}, {-0.62f, 0.02f}};
+  r.FillFlat([&](Vec2 p) { return Polygon(p, shield) - 0.09f; }, Pal("cream"));
+  r.Fill([&](Vec2 p) { return Polygon(p, shield); },
+         [](Vec2 p) { return Pal("primary").Lighter(0.15f * std::clamp(-p.y, 0.0f, 1.0f)); });
+  int size = Lettering::FitSize("E", int(0.78f / r.PixelSize()), int(0.86f / r.PixelSize()));
+  Lettering::Draw(r, "E", {0, -0.04f}, size, Pal("ink"));
+}
+
 using PaintFn = std::function<void(Raster&)>;
 const std::map<std::string, PaintFn>& Painters() {
   static const std::map<std::string, PaintFn> painters = {
@@ -270,6 +283,7 @@ const std::map<std::string, PaintFn>& Painters() {
       {"badge_en.png", [](Raster& r) { Badge(r, Colour::Hex(0x1B2A6E), Colour::Hex(0xC8202F), {0.6f, 0.8f}, "EN"); }},
       {"logo_studio.png", LogoStudio},
       {"logo_game.png", LogoGame},
+      {"icon_game.png", IconGame},
   };
   return painters;
 }
@@ -285,9 +299,17 @@ const std::vector<UiItem>& UiPainter::Items() {
       {"icon_back.png", 128, 128, 0},       {"icon_share.png", 128, 128, 0},      {"icon_star.png", 128, 128, 0},
       {"icon_gift.png", 128, 128, 0},       {"icon_wheel.png", 128, 128, 0},      {"badge_es.png", 128, 128, 0},
       {"badge_en.png", 128, 128, 0},        {"logo_studio.png", 512, 512, 0},     {"logo_game.png", 1024, 384, 0},
+      {"icon_game.png", 512, 512, 0},
   };
   return items;
 }
+
+const std::vector<int>& UiPainter::IconSizes() {
+  static const std::vector<int> sizes = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+  return sizes;
+}
+
+void UiPainter::PaintGameIcon(Raster& raster) { IconGame(raster); }
 
 bool UiPainter::Paint(const std::string& file, Raster& raster) {
   auto it = Painters().find(file);

@@ -21,6 +21,9 @@ public:
   static const std::vector<UiItem>& Items();
   // Paints one item into a raster of its size; false for an unknown file.
   static bool Paint(const std::string& file, Raster& raster);
+  // The desktop icon, drawn afresh at each size of the icon theme (hicolor/NxN/apps/emblemix.png).
+  static const std::vector<int>& IconSizes();
+  static void PaintGameIcon(Raster& raster);
   // The palette as "name #RRGGBB" lines, for UI/palette.txt.
   static std::string PaletteText();
 };

@@ -24,10 +24,10 @@ struct AppState {
   bool launchBrowser = false;
   std::optional<SystemLanguage> language;
   std::optional<NetworkReachability> reachability;
-  std::string dataOverride, cacheOverride, streamingOverride;
+  std::string dataOverride, cacheOverride, configOverride, stateOverride, streamingOverride;
   // The last answer of each directory query and whether it was created already.
-  std::string dataPath, cachePath, streamingPath;
-  std::string dataMade, cacheMade, streamingMade;
+  std::string dataPath, cachePath, configPath, statePath, streamingPath;
+  std::string dataMade, cacheMade, configMade, stateMade, streamingMade;
 };
 
 AppState& State() {
@@ -193,6 +193,16 @@ const std::string& Application::temporaryCachePath() {
   return Answer(s.cachePath, s.cacheMade, s.cacheOverride.empty() ? XdgPath("XDG_CACHE_HOME", ".cache") : s.cacheOverride);
 }
 
+const std::string& Application::configPath() {
+  AppState& s = State();
+  return Answer(s.configPath, s.configMade, s.configOverride.empty() ? XdgPath("XDG_CONFIG_HOME", ".config") : s.configOverride);
+}
+
+const std::string& Application::statePath() {
+  AppState& s = State();
+  return Answer(s.statePath, s.stateMade, s.stateOverride.empty() ? XdgPath("XDG_STATE_HOME", ".local/state") : s.stateOverride);
+}
+
 const std::string& Application::streamingAssetsPath() {
   AppState& s = State();
   std::string value = s.streamingOverride.empty()
@@ -203,4 +213,6 @@ const std::string& Application::streamingAssetsPath() {
 
 void Application::SetPersistentDataPath(std::string path) { State().dataOverride = std::move(path); }
 void Application::SetTemporaryCachePath(std::string path) { State().cacheOverride = std::move(path); }
+void Application::SetConfigPath(std::string path) { State().configOverride = std::move(path); }
+void Application::SetStatePath(std::string path) { State().stateOverride = std::move(path); }
 void Application::SetStreamingAssetsPath(std::string path) { State().streamingOverride = std::move(path); }

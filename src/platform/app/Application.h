@@ -41,9 +41,13 @@ public:
   // Each returns a reference to a string that the next call of the same query refreshes.
   static const std::string& persistentDataPath();  // $XDG_DATA_HOME/emblemix or ~/.local/share/emblemix
   static const std::string& temporaryCachePath();  // $XDG_CACHE_HOME/emblemix or ~/.cache/emblemix
+  static const std::string& configPath();          // $XDG_CONFIG_HOME/emblemix or ~/.config/emblemix
+  static const std::string& statePath();           // $XDG_STATE_HOME/emblemix or ~/.local/state/emblemix
   static const std::string& streamingAssetsPath(); // <assets>/StreamingAssets
   // An empty path goes back to the default.
   static void SetPersistentDataPath(std::string path);
   static void SetTemporaryCachePath(std::string path);
+  static void SetConfigPath(std::string path);
+  static void SetStatePath(std::string path);
   static void SetStreamingAssetsPath(std::string path);
 };

@@ -1,6 +1,8 @@
 #include "platform/core/Debug.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <mutex>
 
@@ -11,6 +13,9 @@ struct LogState {
   int nextId = 1;
   bool toStderr = true;
   std::FILE* file = nullptr;
+  std::string filePath;
+  long fileBytes = 0;
+  long maxFileBytes = Debug::DEFAULT_LOG_BYTES;
   bool capturing = false;
   std::vector<LogLine> captured;
 };
@@ -29,6 +34,29 @@ const char* Prefix(LogLevel level) {
   return "log";
 }
 
+// "2026-12-23T23:40:01.123Z", the moment a line is written.
+std::string UtcStamp() {
+  using namespace std::chrono;
+  auto now = system_clock::now();
+  std::time_t seconds = system_clock::to_time_t(now);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[40];
+  size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
+  int millis = int(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+  std::snprintf(text + n, sizeof text - n, ".%03dZ", millis);
+  return text;
+}
+
+// Called with the lock held, before a line of `bytes` goes into the file.
+void RotateIfFull(LogState& s, long bytes) {
+  if (s.fileBytes == 0 || s.fileBytes + bytes <= s.maxFileBytes) return;
+  std::fclose(s.file);
+  std::rename(s.filePath.c_str(), (s.filePath + ".1").c_str());
+  s.file = std::fopen(s.filePath.c_str(), "w");
+  s.fileBytes = 0;
+}
+
 void Write(LogLevel level, std::string_view text) {
   LogState& s = State();
   std::vector<Debug::Sink> sinks;
@@ -36,8 +64,13 @@ void Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     if (s.toStderr) std::fprintf(stderr, "%s: %.*s\n", Prefix(level), int(text.size()), text.data());
     if (s.file) {
-      std::fprintf(s.file, "%s: %.*s\n", Prefix(level), int(text.size()), text.data());
-      std::fflush(s.file);
+      std::string stamp = UtcStamp();
+      RotateIfFull(s, long(stamp.size() + text.size()) + 12);
+      if (s.file) {
+        int written = std::fprintf(s.file, "%s %s: %.*s\n", stamp.c_str(), Prefix(level), int(text.size()), text.data());
+        if (written > 0) s.fileBytes += written;
+        std::fflush(s.file);
+      }
     }
     if (s.capturing) s.captured.push_back({level, std::string(text)});
     for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
@@ -68,13 +101,18 @@ void Debug::SetStderr(bool on) {
   State().toStderr = on;
 }
 
-bool Debug::SetLogFile(const std::string& path) {
-  std::lock_guard lock(State().mutex);
-  if (State().file) std::fclose(State().file);
-  State().file = nullptr;
+bool Debug::SetLogFile(const std::string& path, long maxBytes) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
+  s.filePath = path;
+  s.fileBytes = 0;
+  s.maxFileBytes = maxBytes;
   if (path.empty()) return true;
-  State().file = std::fopen(path.c_str(), "a");
-  return State().file != nullptr;
+  s.file = std::fopen(path.c_str(), "a");
+  if (s.file && std::fseek(s.file, 0, SEEK_END) == 0) s.fileBytes = std::ftell(s.file);
+  return s.file != nullptr;
 }
 
 void Debug::StartCapture() {

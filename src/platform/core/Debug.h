@@ -1,6 +1,7 @@
 #pragma once
 // The game's log: two levels (plus warnings for engine misuse), text written exactly as given.
-// Sinks are stderr, a log file in the data directory and, in tests, an in-memory capture.
+// Sinks are stderr, a log file (each line stamped with the UTC time, kept to a bounded size) and,
+// in tests, an in-memory capture.
 // Thread-safe: background workers may log, lines are never interleaved.
 #include <functional>
 #include <string>
@@ -27,7 +28,10 @@ public:
   static void RemoveSink(int id);
   static void SetStderr(bool on);
   // Opens (appending) a log file; an empty path closes it. Returns false when it cannot be opened.
-  static bool SetLogFile(const std::string& path);
+  // Once the file would grow past maxBytes it is renamed to PATH.1 (replacing the one before) and
+  // a new file is begun, so the log never takes more than about twice that.
+  static constexpr long DEFAULT_LOG_BYTES = 1 << 20;
+  static bool SetLogFile(const std::string& path, long maxBytes = DEFAULT_LOG_BYTES);
 
   // In-memory capture for tests and the script runner: every line since the last ClearCapture().
   static void StartCapture();

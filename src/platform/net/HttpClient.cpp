@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include "platform/sched/BackgroundWork.h"
 #include "platform/sched/MainThreadQueue.h"
 
 namespace {
@@ -186,8 +187,10 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
     response.error = "body too large";
   else if (transfer.cancelled)
     response.error = "cancelled";
-  else if (code == CURLE_OPERATION_TIMEDOUT)
+  else if (code == CURLE_OPERATION_TIMEDOUT) {
     response.error = "timed out after " + Seconds(options.timeoutSeconds) + " s";
+    response.timedOut = true;
+  }
   else if (code == CURLE_TOO_MANY_REDIRECTS)
     response.error = "too many redirects";
   else
@@ -205,6 +208,7 @@ void HttpClient::GetAsync(const std::string& url, const HttpOptions& options, Ma
   WorkerGroup& workers = workers_;
   workers_.Run([url, run, &queue, &workers, alive, callback = std::move(callback)]() mutable {
     HttpResponse response = Get(url, run);
+    if (response.timedOut) BackgroundWork::StandsFor(run.timeoutSeconds);
     workers.Deliver([&] {
       queue.Post([alive, callback = std::move(callback), response = std::move(response)]() mutable {
         if (alive.lock()) callback(std::move(response));

@@ -31,6 +31,7 @@ struct HttpResponse {
   std::string body;
   std::map<std::string, std::string> headers;  // of the final response; names lower-case, repeats joined by ", "
   std::string error;                           // empty when the transfer itself worked
+  bool timedOut = false;                       // the transfer ran out of time (error says after how long)
 
   // The transfer worked and the status is 2xx.
   bool Ok() const { return error.empty() && status >= 200 && status < 300; }

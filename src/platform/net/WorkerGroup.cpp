@@ -1,6 +1,7 @@
 #include "platform/net/WorkerGroup.h"
 
 #include "platform/core/Debug.h"
+#include "platform/sched/BackgroundWork.h"
 
 WorkerGroup::~WorkerGroup() { Shutdown(); }
 
@@ -9,7 +10,9 @@ bool WorkerGroup::Run(std::function<void()> job) {
   if (stopping_) return false;
   ReapLocked();
   auto done = std::make_shared<std::atomic<bool>>(false);
-  workers_.push_back({std::thread([job = std::move(job), done] {
+  BackgroundWork::Ticket ticket = BackgroundWork::Begin();
+  workers_.push_back({std::thread([job = std::move(job), done, ticket] {
+                        BackgroundWork::Adopt(ticket);
                         // A job that throws must not take the process down with std::terminate.
                         try {
                           job();
@@ -19,6 +22,7 @@ bool WorkerGroup::Run(std::function<void()> job) {
                           Debug::LogError("Background job failed");
                         }
                         done->store(true);
+                        BackgroundWork::End();
                       }),
                       done});
   return true;

@@ -10,6 +10,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "platform/render/TextRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/services/DesktopRemoteConfig.h"
 #include "platform/services/DesktopConsent.h"
@@ -21,9 +22,9 @@
 #include "platform/ui/UiSystem.h"
 
 namespace {
-// Settings a maker or player may keep in <data dir>/settings.json; the command line wins.
-nlohmann::json ReadSettings(const std::string& dataDir) {
-  std::ifstream file(std::filesystem::path(dataDir) / "settings.json");
+// Settings a maker or player may keep in settings.json; the command line wins.
+nlohmann::json ReadSettings(const std::string& configDir) {
+  std::ifstream file(std::filesystem::path(configDir) / "settings.json");
   if (!file) return nlohmann::json::object();
   auto settings = nlohmann::json::parse(file, nullptr, false);
   if (!settings.is_object()) {
@@ -34,12 +35,24 @@ nlohmann::json ReadSettings(const std::string& dataDir) {
 }
 }  // namespace
 
-GameHost::GameHost(const HostOptions& options) {
+std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string& error) {
+  namespace fs = std::filesystem;
+  // A data directory given for the run holds all of it; otherwise each kind of file goes where
+  // the desktop expects it.
+  const std::string& given = options.dataDir;
+  Application::SetPersistentDataPath(given);
+  Application::SetConfigPath(given);
+  Application::SetStatePath(given);
+  Application::SetTemporaryCachePath(given.empty() ? "" : (fs::path(given) / "cache").string());
+  auto lock = DataDirectoryLock::Acquire(given.empty() ? Application::persistentDataPath() : given, error);
+  if (!lock) return nullptr;
+  return std::unique_ptr<GameHost>(new GameHost(options, std::move(lock)));
+}
+
+GameHost::GameHost(const HostOptions& options, std::unique_ptr<DataDirectoryLock> lock) : lock_(std::move(lock)) {
   Debug::SetStderr(options.logToStderr);
-  if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
-  const std::string& dataDir = Application::persistentDataPath();
-  std::filesystem::create_directories(dataDir);
-  Debug::SetLogFile((std::filesystem::path(dataDir) / "emblemix.log").string());
+  const std::string dataDir = Application::persistentDataPath();
+  Debug::SetLogFile((std::filesystem::path(Application::statePath()) / "emblemix.log").string());
   if (!options.assetsDir.empty()) Resources::SetAssetsDirectory(options.assetsDir);
   Application::SetStreamingAssetsPath((std::filesystem::path(Resources::AssetsDirectory()) / "StreamingAssets").string());
   if (options.lang == "es") Application::OverrideSystemLanguage(SystemLanguage::SPANISH);
@@ -47,10 +60,15 @@ GameHost::GameHost(const HostOptions& options) {
   if (options.offline) Application::OverrideReachability(NetworkReachability::NOT_REACHABLE);
   if (options.seed) Random::InitState(*options.seed);
 
-  nlohmann::json settings = ReadSettings(dataDir);
+  nlohmann::json settings = ReadSettings(Application::configPath());
+  if (settings.contains("font") && settings["font"].is_string())
+    TextRenderer::SetFontPreference(settings["font"].get<std::string>());
   remoteConfig_ = options.remoteConfig;
   if (remoteConfig_.empty() && settings.contains("remote-config") && settings["remote-config"].is_string())
     remoteConfig_ = settings["remote-config"].get<std::string>();
+  if (!remoteConfig_.empty() && !DesktopRemoteConfig::IsSupportedAddress(remoteConfig_))
+    Debug::LogError("The remote configuration address \"" + remoteConfig_ +
+                    "\" is not http, https or file; the game goes on without it.");
 
   engine_ = std::make_unique<Engine>();
   auto prefs = std::make_shared<SqlitePreferences>(dataDir);

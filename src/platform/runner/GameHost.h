@@ -9,9 +9,12 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/runner/DataDirectoryLock.h"
 
 struct HostOptions {
-  std::string dataDir;       // empty: $XDG_DATA_HOME/emblemix
+  // Everything of the run (progress, settings.json, the log, caches) goes here; empty: the
+  // player's own directories ($XDG_DATA_HOME, $XDG_CONFIG_HOME, $XDG_STATE_HOME, $XDG_CACHE_HOME).
+  std::string dataDir;
   std::string assetsDir;     // empty: the build's assets
   std::string remoteConfig;  // address of the remote configuration; empty: the setting, if any
   std::string lang;          // "es" or "en": the system language the game sees; empty: the locale
@@ -22,7 +25,9 @@ struct HostOptions {
 
 class GameHost {
 public:
-  explicit GameHost(const HostOptions& options);
+  // nullptr with a reason for the player when the data directory cannot be made or another game
+  // is running on it.
+  static std::unique_ptr<GameHost> Open(const HostOptions& options, std::string& error);
   ~GameHost();
 
   Engine& GetEngine() { return *engine_; }
@@ -30,6 +35,8 @@ public:
   const std::string& RemoteConfigAddress() const { return remoteConfig_; }
 
 private:
+  GameHost(const HostOptions& options, std::unique_ptr<DataDirectoryLock> lock);
+  std::unique_ptr<DataDirectoryLock> lock_;
   std::unique_ptr<Engine> engine_;
   std::string remoteConfig_;
 };

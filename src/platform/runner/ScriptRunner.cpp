@@ -11,11 +11,16 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "platform/sched/BackgroundWork.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
 ScriptRunner::ScriptRunner(Engine& engine, float step, bool realTime, std::ostream& out)
-    : engine_(engine), step_(step > 0 ? step : 1.0f / 60), realTime_(realTime), out_(out) {}
+    : ScriptRunner(engine, step, realTime, out, out) {}
+
+ScriptRunner::ScriptRunner(Engine& engine, float step, bool realTime, std::ostream& out, std::ostream& errors)
+    : engine_(engine), step_(step > 0 ? step : 1.0f / 60), realTime_(realTime), out_(out), errors_(errors) {}
 
 void ScriptRunner::AddDumpSection(std::string name, std::function<nlohmann::json()> section) {
   sections_.emplace_back(std::move(name), std::move(section));
@@ -24,7 +29,7 @@ void ScriptRunner::AddDumpSection(std::string name, std::function<nlohmann::json
 int ScriptRunner::RunFile(const std::string& path) {
   std::ifstream file(path);
   if (!file) {
-    out_ << "error: cannot open the script " << path << "\n";
+    errors_ << "error: cannot open the script " << path << std::endl;
     return 1;
   }
   return Run(file);
@@ -53,7 +58,8 @@ int ScriptRunner::Run(std::istream& script) {
     std::string argument = space == std::string::npos ? "" : Trim(line.substr(space));
     std::string error;
     if (!Execute(command, argument, error)) {
-      out_ << "script error: line " << number << ": " << error << std::endl;
+      out_.flush();
+      errors_ << "script error: line " << number << ": " << error << std::endl;
       return 2;
     }
   }
@@ -137,6 +143,8 @@ bool ScriptRunner::Execute(const std::string& command, const std::string& argume
 }
 
 void ScriptRunner::OneFrame() {
+  // In lockstep a frame begins only once the background jobs have handed their results over.
+  if (BackgroundWork::Lockstep()) BackgroundWork::WaitIdle();
   auto begin = std::chrono::steady_clock::now();
   engine_.Tick(step_);
   if (realTime_) std::this_thread::sleep_until(begin + std::chrono::duration<double>(step_));
@@ -173,10 +181,13 @@ nlohmann::json ScriptRunner::Dump() const {
   dump["time"] = Time::timeAsDouble;
   dump["frame"] = Time::frameCount;
   nlohmann::json objects = nlohmann::json::array();
+  UiSystem::ComputeLayout();
   engine_.ForEachObject([&](GameObject& o) {
     if (!o.activeInHierarchy() || o.IsDestroying()) return;
     nlohmann::json entry = {{"path", o.Path()}};
     if (auto* label = o.GetComponent<Text>()) entry["text"] = label->text;
+    // Buttons a `tap` would reach now, so a script can tell what is on offer.
+    if (o.GetComponent<Selectable>() && UiSystem::CanReceiveTap(&o)) entry["tap"] = true;
     objects.push_back(std::move(entry));
   });
   dump["objects"] = std::move(objects);

@@ -20,7 +20,9 @@ public:
   // Writes the frame as PNG; returns false with a reason when it cannot.
   using ShotFunction = std::function<bool(const std::string& file, std::string& error)>;
 
+  // Dumps go to out; script errors (the line and why) to errors, which is out unless given.
   ScriptRunner(Engine& engine, float step, bool realTime, std::ostream& out);
+  ScriptRunner(Engine& engine, float step, bool realTime, std::ostream& out, std::ostream& errors);
 
   // A section of its own in every dump, under the given name.
   void AddDumpSection(std::string name, std::function<nlohmann::json()> section);
@@ -47,6 +49,7 @@ private:
   float step_;
   bool realTime_;
   std::ostream& out_;
+  std::ostream& errors_;
   ShotFunction shot_;
   std::vector<std::pair<std::string, std::function<nlohmann::json()>>> sections_;
   bool quit_ = false;

@@ -1,9 +1,12 @@
 #pragma once
 // Work posted by background threads (HTTP, file writers, audio) for the game loop. The engine
 // drains it once a frame, in frame step 1, in posting order; nothing posted here ever runs on
-// another thread. Post is safe from any thread.
+// another thread. Post is safe from any thread. In lockstep (see BackgroundWork) a background
+// job's posts wait for their due game time and run in the order the jobs began, after the game
+// loop's own.
 #include <functional>
 #include <mutex>
+#include <cstdint>
 #include <vector>
 
 class MainThreadQueue {
@@ -14,6 +17,11 @@ public:
   bool Empty() const;
 
 private:
+  struct Work {
+    std::function<void()> run;
+    uint64_t job;  // 0: posted on the game loop
+    double due;
+  };
   mutable std::mutex mutex_;
-  std::vector<std::function<void()>> pending_;
+  std::vector<Work> pending_;
 };

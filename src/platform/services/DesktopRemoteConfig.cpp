@@ -16,6 +16,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/net/HttpClient.h"
+#include "platform/sched/BackgroundWork.h"
 #include "platform/sched/MainThreadQueue.h"
 
 namespace fs = std::filesystem;
@@ -135,6 +136,12 @@ bool IsFileAddress(const std::string& address) {
 }
 }  // namespace
 
+bool DesktopRemoteConfig::IsSupportedAddress(const std::string& address) {
+  std::string scheme = address.substr(0, address.find("://") == std::string::npos ? 0 : address.find("://"));
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme == "http" || scheme == "https" || scheme == "file";
+}
+
 DesktopRemoteConfig::DesktopRemoteConfig(RemoteConfigSettings settings) : settings_(std::move(settings)) {
   if (!settings_.isOnline) settings_.isOnline = [] { return Application::IsOnline(); };
   if (!settings_.nowMs)
@@ -211,6 +218,7 @@ void DesktopRemoteConfig::StartRequest() {
   std::weak_ptr<char> alive = alive_;
   workers_.Run([this, address, options, &queue, alive] {
     HttpResponse response = HttpClient::Get(address, options);
+    if (response.timedOut) BackgroundWork::StandsFor(options.timeoutSeconds);
     FetchResult result;
     if (!response.error.empty()) {
       result.message = response.error;

@@ -35,6 +35,8 @@ public:
   static constexpr const char* CACHE_FILE = "remote_config.json";
   static constexpr size_t MAX_BODY_BYTES = 1u << 20;
   static constexpr int64_t DEFAULT_THROTTLE_MS = 60'000;
+  // http://, https:// or file:// (any case): the addresses a fetch can use.
+  static bool IsSupportedAddress(const std::string& address);
 
   // Loads the cached values of the last activation, if any, as the active ones.
   explicit DesktopRemoteConfig(RemoteConfigSettings settings);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -59,6 +60,14 @@ int RunWindow(GameHost& host, const WindowOptions& options) {
   state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(options.width, 1), std::max(options.height, 1), flags);
   if (state.window) state.sdl = MakeRenderer(state.window);
+  if (state.window && !options.iconFile.empty()) {
+    if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
+      SDL_SetWindowIcon(state.window, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      Debug::LogWarning("The window icon " + options.iconFile + " cannot be read: " + IMG_GetError());
+    }
+  }
   if (!state.sdl) {
     Debug::LogError(std::string("The window cannot open: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

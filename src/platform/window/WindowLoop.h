@@ -17,6 +17,7 @@ struct WindowOptions {
   int height = 960;
   bool fullscreen = false;
   std::string title = "EMBLEMIX";
+  std::string iconFile;                        // a PNG for the title bar and task bar; empty: the system's
   std::string screenshotDir;                   // empty: no screenshots
   ScreenshotRecorder::OpenWindows openWindows;  // the game's open windows, for the screenshots
   double frameSeconds = 1.0 / 60.0;            // the longest the loop waits for input between frames

@@ -1,0 +1,127 @@
+// The emblemix command line as a player, a maker and a script meet it: --help and --version,
+// usage errors (status 2, one line on stderr), what cannot run (status 1 and why), and where a
+// run's files go.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "platform/runner/DataDirectoryLock.h"
+#include "support/GameProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+int Lines(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(CommandLine, HelpListsEveryModeAndOptionAndVersionNamesTheBuild) {
+  TempDir dir;
+  GameRun help = RunGame({{"--help"}}, dir.path());
+  EXPECT_EQ(help.status, 0);
+  for (const char* word : {"--headless", "--fast", "--script", "--autoplay", "--levels", "--data-dir", "--assets",
+                           "--seed", "--lang", "--offline", "--step", "--scene", "--remote-config", "--window",
+                           "--fullscreen", "--screenshot-dir", "--sound", "--version", "validate", "mediaboard"})
+    EXPECT_NE(help.out.find(word), std::string::npos) << word;
+  GameRun version = RunGame({{"--version"}}, dir.path());
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "emblemix " EMBLEMIX_VERSION "\n");
+}
+
+struct Refusal {
+  std::vector<std::string> args;
+  int status;
+  std::string says;
+};
+
+TEST(CommandLine, RefusesWhatItCannotDoWithOneLineAndTheUsualStatus) {
+  TempDir dir;
+  std::ofstream(dir / "file") << "not a directory";
+  const Refusal cases[] = {
+      {{"--no-such-option"}, 2, "--no-such-option"},
+      {{"--lang", "fr"}, 2, "fr not in"},
+      {{"--step", "0"}, 2, "0 is outside the range 0.0001 to 1"},
+      {{"--step", "1e308"}, 2, "outside the range 0.0001 to 1"},
+      {{"--levels", "-3"}, 2, "-3 is outside the range 0 to 1000000"},
+      {{"--window", "12"}, 2, "\"12\" is not WIDTHxHEIGHT"},
+      {{"--scene", "nowhere"}, 2, "there is no scene \"nowhere\""},
+      {{"--remote-config", "ftp://127.0.0.1/c.json"}, 2, "unsupported scheme"},
+      {{"--headless", "--assets", (dir / "none").string()}, 1, "does not exist"},
+      {{"--headless", "--assets", dir.str()}, 1, "holds no generated assets"},
+      {{"validate", (dir / "file").string(), "--assets", (dir / "none").string()}, 1, "does not exist"},
+      {{"--window", "100x100"}, 1, "there is no display here"},
+      // A data directory that cannot be made: a file in its place, or in the way.
+      {{"--headless", "--fast", "--data-dir", (dir / "file").string()}, 1, "cannot use"},
+      {{"--headless", "--fast", "--data-dir", (dir / "file" / "data").string()}, 1, "cannot use"},
+  };
+  for (const Refusal& refusal : cases) {
+    GameRun run = RunGame({refusal.args, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}}, dir.path());
+    std::string shown = refusal.args.front() + (refusal.args.size() > 1 ? " " + refusal.args[1] : "");
+    EXPECT_EQ(run.status, refusal.status) << shown << "\n" << run.out << run.err;
+    EXPECT_EQ(Lines(run.err), 1) << shown << "\n" << run.err;
+    EXPECT_NE(run.err.find(refusal.says), std::string::npos) << shown << "\n" << run.err;
+  }
+}
+
+TEST(CommandLine, ScriptErrorsGoToStderrAndDumpsToStdout) {
+  TempDir dir;
+  std::ofstream(dir / "script.txt") << "wait 0.1\ndump\nfly away\n";
+  GameRun run = RunGame({{"--headless", "--fast", "--scene", "sample", "--script", (dir / "script.txt").string()}},
+                        dir.path());
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.Dumps().size(), 1u);
+  EXPECT_EQ(run.out.find("script error"), std::string::npos);
+  EXPECT_NE(run.err.find("script error: line 3: unknown command \"fly\""), std::string::npos) << run.err;
+}
+
+// The player's own directories, all under a fresh home.
+std::map<std::string, std::optional<std::string>> FreshHome(const TempDir& dir) {
+  return {{"HOME", (dir / "home").string()}, {"XDG_DATA_HOME", std::nullopt},  {"XDG_CONFIG_HOME", std::nullopt},
+          {"XDG_STATE_HOME", std::nullopt},  {"XDG_CACHE_HOME", std::nullopt}, {"DISPLAY", std::nullopt},
+          {"WAYLAND_DISPLAY", std::nullopt}};
+}
+
+TEST(CommandLine, HeadlessRunsKeepNothingOfThePlayersAndADataDirHoldsAllOfARun) {
+  TempDir dir;
+  fs::create_directories(dir / "home");
+  std::ofstream(dir / "script.txt") << "wait 1\ndump\n";
+  // No display and no arguments: the autoplay, on a directory of its own.
+  GameRun autoplay = RunGame({{"--fast", "--levels", "1"}, FreshHome(dir)}, dir.path());
+  EXPECT_EQ(autoplay.status, 0) << autoplay.out << autoplay.err;
+  EXPECT_NE(autoplay.out.find("level 1: "), std::string::npos) << autoplay.out;
+  GameRun script = RunGame({{"--headless", "--fast", "--script", (dir / "script.txt").string()}, FreshHome(dir)}, dir.path());
+  EXPECT_EQ(script.status, 0) << script.err;
+  EXPECT_TRUE(fs::is_empty(dir / "home"));
+
+  // With --data-dir the run's log (every line stamped with the time), caches and store stay in it.
+  GameRun kept = RunGame({{"--headless", "--fast", "--data-dir", (dir / "data").string(), "--script",
+                           (dir / "script.txt").string()},
+                          FreshHome(dir)},
+                         dir.path());
+  EXPECT_EQ(kept.status, 0) << kept.err;
+  EXPECT_TRUE(fs::is_empty(dir / "home"));
+  EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite"));
+  std::ifstream log(dir / "data" / "emblemix.log");
+  std::string first;
+  ASSERT_TRUE(std::getline(log, first));
+  EXPECT_TRUE(std::regex_match(first, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z (log|error|warning): .*)"))) << first;
+}
+
+TEST(CommandLine, ASecondGameOnTheSameDataDirectoryIsRefused) {
+  TempDir dir;
+  std::string error;
+  auto held = DataDirectoryLock::Acquire((dir / "data").string(), error);
+  ASSERT_TRUE(held && held->Locked()) << error;
+  GameRun second = RunGame({{"--headless", "--fast", "--scene", "sample", "--data-dir", (dir / "data").string()}}, dir.path());
+  EXPECT_EQ(second.status, 1);
+  EXPECT_NE(second.err.find("another EMBLEMIX is already running on"), std::string::npos) << second.err;
+  EXPECT_FALSE(fs::exists(dir / "data" / "prefs.sqlite"));  // it never opened the store
+  held.reset();
+  std::ofstream(dir / "quit.txt") << "quit\n";
+  GameRun after = RunGame({{"--headless", "--fast", "--scene", "sample", "--data-dir", (dir / "data").string(),
+                            "--script", (dir / "quit.txt").string()}},
+                          dir.path());
+  EXPECT_EQ(after.status, 0) << after.err;
+}
+}  // namespace
