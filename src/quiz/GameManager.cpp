@@ -25,6 +25,7 @@
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 constexpr size_t FIELDS_NEEDED = 10;
@@ -40,17 +41,6 @@ constexpr int RESET_LIVES = 3;
 }  // namespace
 
 bool GameManager::IsOpen(const Ref<GameObject>& window) { return AnimationSender::IsOpen(window.Get()); }
-
-void GameManager::Close(const Ref<GameObject>& window) {
-  if (auto* sender = window ? window->GetComponent<AnimationSender>() : nullptr) sender->PlayAnimation("Exit");
-}
-
-void GameManager::OpenAfter(const Ref<GameObject>& window, float seconds) {
-  AnimationManager* manager = AnimationManager::instance;
-  if (!manager) return;
-  manager->SetUpTime(seconds);
-  manager->OpenWindow(window.Get());
-}
 
 const char* GameManager::PantallaName(Pantalla p) {
   static const char* const names[] = {"MAIN",     "SALIR",          "MORE_GAMES", "SHOP",
@@ -212,8 +202,7 @@ void GameManager::Update() {
     if (auto* music = winFinalWindow->GetComponent<AudioSource>()) music->Stop();
 
   if (health < 1 && IsOpen(partidaWindow)) {
-    Close(partidaWindow);
-    OpenAfter(loseWindow, WINDOW_DELAY);
+    WindowMoves::Move(partidaWindow, loseWindow, WINDOW_DELAY);
   }
   PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   preguntaPartida = preguntaActual;
@@ -248,12 +237,12 @@ void GameManager::SeleccionarCategoria(int i) {
   }
   canStart = true;
   if (health <= 0) {
-    OpenAfter(loseWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(loseWindow, WINDOW_DELAY);
   } else if (preguntaActual < levels) {
-    OpenAfter(partidaWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(partidaWindow, WINDOW_DELAY);
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
   } else {
-    OpenAfter(winFinalWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(winFinalWindow, WINDOW_DELAY);
   }
 }
 
@@ -264,7 +253,7 @@ void GameManager::NextPhase() {
   canEnd = true;
   if (preguntaActual >= int(questionsList->size())) {
     Debug::Log("fin");
-    OpenAfter(winFinalWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(winFinalWindow, WINDOW_DELAY);
     Debug::Log("2");
   } else {
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();

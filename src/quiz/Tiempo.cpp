@@ -6,8 +6,8 @@
 
 #include "platform/core/Time.h"
 #include "quiz/GameManager.h"
-#include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/WindowMoves.h"
 
 void Tiempo::Start() {
   timerInt = timerValue;
@@ -34,12 +34,7 @@ void Tiempo::Update() {
 void Tiempo::AgotadoTiempo() {
   GameManager* manager = GameManager::instance;
   if (!manager) return;
-  if (GameObject* game = manager->partidaWindow.Get())
-    if (auto* window = game->GetComponent<AnimationSender>()) window->PlayAnimation("Exit");
-  if (AnimationManager::instance) {
-    AnimationManager::instance->SetUpTime(0.6f);
-    AnimationManager::instance->OpenWindow(manager->mainMenu.Get());
-  }
+  WindowMoves::Move(manager->partidaWindow, manager->mainMenu, 0.6f);
   manager->PararMusica();
 }
 

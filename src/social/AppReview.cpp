@@ -9,7 +9,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "quiz/GameManager.h"
 #include "windows/AnimationManager.h"
-#include "windows/AnimationSender.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 ReviewService* Review() { return Engine::Current().services.Get<ReviewService>(); }
@@ -42,9 +42,7 @@ void AppReview::Update() {
   AnimationManager* am = AnimationManager::instance;
   if (!gm || !am || !rateWindow || !GameManager::IsOpen(gm->mainMenu) || GameManager::IsOpen(rateWindow)) return;
   pendingRateWindow_ = false;
-  if (auto* menu = gm->mainMenu->GetComponent<AnimationSender>()) menu->PlayAnimation("Exit");
-  am->SetUpTime(MENU_TO_RATE_DELAY);
-  am->OpenWindow(rateWindow.Get());
+  WindowMoves::Move(gm->mainMenu, rateWindow, MENU_TO_RATE_DELAY);
 }
 
 void AppReview::CompruebaValorar() {

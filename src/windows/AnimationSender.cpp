@@ -1,5 +1,6 @@
 #include "windows/AnimationSender.h"
 
+#include "platform/anim/AnimationClips.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -7,6 +8,7 @@
 #include "quiz/GameManager.h"
 #include "windows/AnimationManager.h"
 #include "windows/FortuneWheel.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 constexpr float MENU_MOVE_DELAY = 0.6f;
@@ -41,8 +43,8 @@ void AnimationSender::ReAsign() { Capture(); }
 void AnimationSender::DontSound() { canSound = false; }
 
 void AnimationSender::PlayAnimation(const std::string& key) {
-  if (key == "Exit") isOpen = false;
-  if (key == "Entry") {
+  if (key == AnimationClips::EXIT) isOpen = false;
+  if (key == AnimationClips::ENTRY) {
     isOpen = true;
     auto* own = GetComponent<AudioSource>();
     if (own && GameManager::instance && GameManager::instance->isSound && canSound) own->Play();
@@ -62,14 +64,13 @@ void AnimationSender::Update() {
 }
 
 void AnimationSender::PlayOnClick() {
-  if (auto* animator = GetComponent<Animator>()) animator->Play("OnClick");
+  if (auto* animator = GetComponent<Animator>()) animator->Play(AnimationClips::ON_CLICK);
 }
 
 void AnimationSender::CloseAndOpen(GameObject* closing, GameObject* opening) {
-  if (auto* sender = closing ? closing->GetComponent<AnimationSender>() : nullptr) sender->PlayAnimation("Exit");
+  WindowMoves::Close(closing);
   PlayOnClick();
-  AnimationManager::instance->SetUpTime(MENU_MOVE_DELAY);
-  AnimationManager::instance->OpenWindow(opening);
+  WindowMoves::OpenAfter(opening, MENU_MOVE_DELAY);
 }
 
 void AnimationSender::CompruebaMoreGames() {
@@ -87,9 +88,9 @@ void AnimationSender::CompruebaBotonTienda() {
 void AnimationSender::CompruebaBotonJugar() {
   GameManager* gm = GameManager::instance;
   if (NetworkMissing(gm->soloFuncionaConConexion)) return ReportOffline();
-  PlayAnimation("Exit");
+  PlayAnimation(AnimationClips::EXIT);
   PlayOnClick();
-  AnimationManager::instance->SetUpTime(MENU_MOVE_DELAY);
+  if (AnimationManager::instance) AnimationManager::instance->SetUpTime(MENU_MOVE_DELAY);
   gm->SeleccionarCategoria(0);
   gm->ChangeMusic(gm->musicaPartida);
 }

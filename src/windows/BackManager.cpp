@@ -3,8 +3,8 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "quiz/GameManager.h"
-#include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 bool IsOpen(const Ref<GameObject>& window) { return AnimationSender::IsOpen(window.Get()); }
@@ -12,12 +12,7 @@ bool IsOpen(const Ref<GameObject>& window) { return AnimationSender::IsOpen(wind
 
 void BackManager::WindowToBack(GameObject* open, GameObject* close, const AudioClipPtr& a) {
   if (!Input::GetBackKeyDown()) return;
-  if (close)
-    if (auto* sender = close->GetComponent<AnimationSender>()) sender->PlayAnimation("Exit");
-  if (AnimationManager* manager = AnimationManager::instance) {
-    manager->SetUpTime(0.4f);
-    manager->OpenWindow(open);
-  }
+  WindowMoves::Move(close, open, 0.4f);
   if (a && GameManager::instance) GameManager::instance->ChangeMusic(a);
 }
 

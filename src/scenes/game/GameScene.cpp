@@ -8,6 +8,7 @@
 
 #include "config/FirebaseEvents.h"
 #include "config/RemoteConfigMain.h"
+#include "platform/anim/AnimationClips.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -22,6 +23,7 @@
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
+#include "windows/WindowMoves.h"
 
 // Scene values of the window system.
 namespace {
@@ -154,8 +156,7 @@ void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* ba
   Ref<GameObject> self = window, parent = back;
   StyledButton(ctx, card, window->name + "Close", UiLayout::Centered({0, -450}, {560, 170}),
                [self, parent] {
-                 GameManager::Close(self);
-                 GameManager::OpenAfter(parent, 0.4f);
+                 WindowMoves::Move(self, parent, 0.4f);
                },
                "VOLVER", "BACK", ctx.art.buttonSecondary);
 }
@@ -164,7 +165,7 @@ namespace {
 // Windows whose look starts hidden: every animator that the window will animate starts at zero
 // scale, so nothing shows (or catches taps) before its "Entry".
 void HideUntilEntry(GameObject* window) {
-  for (Animator* animator : window->GetComponentsInChildren<Animator>()) animator->Play("Scale0");
+  for (Animator* animator : window->GetComponentsInChildren<Animator>()) animator->Play(AnimationClips::SCALE0);
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/InitCanvas.h"
+#include "windows/WindowMoves.h"
 
 void BuildMainMenu(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
@@ -36,9 +37,9 @@ void BuildMainMenu(GameSceneContext& ctx) {
   StyledButton(ctx, buttons, "settingsButton", UiLayout::Centered({0, -520}, {420, 150}),
                [sender, settings] {
                  if (!sender) return;
-                 sender->PlayAnimation("Exit");
-                 if (auto* click = sender->GetComponent<Animator>()) click->Play("OnClick");
-                 GameManager::OpenAfter(settings, 0.6f);
+                 WindowMoves::Close(sender->gameObject);
+                 sender->PlayOnClick();
+                 WindowMoves::OpenAfter(settings, 0.6f);
                },
                "AJUSTES", "SETTINGS", ctx.art.buttonSecondary, 50);
 
