@@ -19,6 +19,7 @@
 #include "quiz/QuestionTable.h"
 #include "quiz/TextController.h"
 #include "quiz/WinManager.h"
+#include "quiz/WindowTable.h"
 #include "social/AbrirApp.h"
 #include "social/OpenUrl.h"
 #include "social/ShareScript.h"
@@ -43,12 +44,9 @@ constexpr int RESET_LIVES = 3;
 bool GameManager::IsOpen(const Ref<GameObject>& window) { return AnimationSender::IsOpen(window.Get()); }
 
 const char* GameManager::PantallaName(Pantalla p) {
-  static const char* const names[] = {"MAIN",     "SALIR",          "MORE_GAMES", "SHOP",
-                                      "SETTINGS", "PARTIDA",        "WIN",        "SETTING_IN_GAME",
-                                      "LOSE",     "SHOP_IN_GAME",   "WIN_FINAL",  "DISCLAIMER",
-                                      "DISCLAIMER_FIRST_TIME", "RESETEAR_VALORES", "UPDATE", "WHEEL_SPINER"};
-  auto index = size_t(p);
-  return index < std::size(names) ? names[index] : "UNKNOWN";
+  for (const WindowRow& row : WindowTable::Rows())
+    if (row.flag && row.screen == p) return row.screenName;
+  return "UNKNOWN";
 }
 
 void GameManager::Awake() {
@@ -348,38 +346,18 @@ void GameManager::FondoController() {
 
 void GameManager::ComprobarPantalla() {
   if (!animationManager || !animationManager->terminadoDeCargar) return;
-  struct Tracked {
-    const Ref<GameObject>& window;
-    Pantalla screen;
-    int& flag;
-  };
-  const Tracked tracked[] = {
-      {mainMenu, Pantalla::MAIN, estadoPantallaMain},
-      {exitWindow, Pantalla::SALIR, estadoPantallaSalir},
-      {moreGames, Pantalla::MORE_GAMES, estadoPantallaMoreGames},
-      {shop, Pantalla::SHOP, estadoPantallaShop},
-      {settings, Pantalla::SETTINGS, estadoPantallaSettings},
-      {winWindow, Pantalla::WIN, estadoPantallaWin},
-      {settingsInGame, Pantalla::SETTING_IN_GAME, estadoPantallaSettingsInGame},
-      {shopInGame, Pantalla::SHOP_IN_GAME, estadoPantallaShopGame},
-      {winFinalWindow, Pantalla::WIN_FINAL, estadoPantallaWinFinal},
-      {disclaimer, Pantalla::DISCLAIMER, estadoPantallaDisclaimer},
-      {disclaimerFirstTime, Pantalla::DISCLAIMER_FIRST_TIME, estadoPantallaDisclaimerFirst},
-      {resetearValores, Pantalla::RESETEAR_VALORES, estadoPantallaResetear},
-      {update, Pantalla::UPDATE, estadoPantallaUpdate},
-      {wheel, Pantalla::WHEEL_SPINER, estadoPantallaWheel},
-      {loseWindow, Pantalla::LOSE, estadoPantallaLose},
-      {partidaWindow, Pantalla::PARTIDA, estadoPantallaPartida},
-  };
-  for (const Tracked& t : tracked) {
-    bool open = IsOpen(t.window);
-    if (open && t.flag == 0) {
-      pant = t.screen;
-      t.flag = 1;
-    } else if (!open && t.flag == 1) {
-      t.flag = 0;
-      if (&t.window == &moreGames)
-        Debug::Log("Pantalla " + (moreGames ? moreGames->name : std::string()) + " Esta cerrada");
+  for (const WindowRow& row : WindowTable::Rows()) {
+    if (!row.flag) continue;
+    const Ref<GameObject>& window = this->*row.field;
+    int& flag = this->*row.flag;
+    bool open = IsOpen(window);
+    if (open && flag == 0) {
+      pant = row.screen;
+      flag = 1;
+    } else if (!open && flag == 1) {
+      flag = 0;
+      if (row.field == &GameManager::moreGames)
+        Debug::Log("Pantalla " + (window ? window->name : std::string()) + " Esta cerrada");
     }
   }
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
 #include "quiz/QuestionPrefab.h"
+#include "quiz/WindowTable.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/LanguageLabel.h"
 #include "windows/AnimationManager.h"
@@ -197,11 +198,8 @@ nlohmann::json GameScene::Dump() {
   GameManager* gm = GameManager::instance;
   if (!gm) return nullptr;
   nlohmann::json open = nlohmann::json::array();
-  for (const Ref<GameObject>* window :
-       {&gm->mainMenu, &gm->exitWindow, &gm->sinConexion, &gm->moreGames, &gm->shop, &gm->settings, &gm->partidaWindow,
-        &gm->winWindow, &gm->settingsInGame, &gm->loseWindow, &gm->shopInGame, &gm->winFinalWindow, &gm->disclaimer,
-        &gm->disclaimerFirstTime, &gm->resetearValores, &gm->update, &gm->wheel})
-    if (GameManager::IsOpen(*window)) open.push_back((*window)->name);
+  for (const WindowRow& row : WindowTable::Rows())
+    if (GameManager::IsOpen(gm->*row.field)) open.push_back((gm->*row.field)->name);
   return {
       {"preguntaActual", gm->preguntaActual},
       {"preguntaPartida", gm->preguntaPartida},
@@ -343,10 +341,7 @@ void GameScene::Build() {
   BuildBackNavigation(ctx);
   BuildAdvertising(ctx);
 
-  for (const Ref<GameObject>* window :
-       {&gm->mainMenu, &gm->exitWindow, &gm->moreGames, &gm->shop, &gm->settings, &gm->partidaWindow, &gm->winWindow,
-        &gm->settingsInGame, &gm->loseWindow, &gm->shopInGame, &gm->winFinalWindow, &gm->disclaimer,
-        &gm->disclaimerFirstTime, &gm->resetearValores, &gm->update, &gm->wheel})
-    HideUntilEntry(window->Get());
+  for (const WindowRow& row : WindowTable::Rows())
+    if (row.flag) HideUntilEntry((gm->*row.field).Get());
   HideUntilEntry(ctx.rateWindow);
 }
