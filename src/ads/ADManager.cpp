@@ -85,6 +85,8 @@ void ADManager::Empieza() {
 }
 
 void ADManager::ReiniciaAdmob() {
+  // Tearing the ads down takes any on show with them.
+  fullScreen_ = false;
   botonreward = nullptr;
   contadorAnuncios = 0;
   RemoveBanner();
@@ -105,6 +107,7 @@ void ADManager::ShowInterstitial() {
   if (contadorAnuncios < n) return;
   if (interstitial_Ad && interstitial_Ad->CanShowAd()) {
     Debug::Log("Showing interstitial ad.");
+    fullScreen_ = true;
     interstitial_Ad->Show();
     contadorAnuncios = 0;
   } else {
@@ -136,16 +139,19 @@ void ADManager::CreateBannerView() {
   if (bannerView) RemoveBanner();
   AdvertisingService* ads = Ads();
   if (!ads) return;
-  AdSize size = AdSize::Banner();
-  AdPosition position = AdPosition::BOTTOM;
-  switch (banner_tipo) {
-    case TIPO_BANNER::BANNER_PEQUEÑO_ABAJO: break;
-    case TIPO_BANNER::BANNER_ADAPTATIVO_ABAJO: size = AdSize::AnchoredAdaptive(360); break;
-    case TIPO_BANNER::BANNER_PEQUEÑO_ARRIBA: position = AdPosition::TOP; break;
-  }
-  bannerView = ads->CreateBannerView(banner_id, size, position);
+  BannerPlacement placement = PlacementFor(banner_tipo);
+  bannerView = ads->CreateBannerView(banner_id, placement.size, placement.position);
   ListenToBannerEvents();
   Debug::Log("Banner view created.");
+}
+
+ADManager::BannerPlacement ADManager::PlacementFor(TIPO_BANNER tipo) {
+  switch (tipo) {
+    case TIPO_BANNER::BANNER_PEQUEÑO_ABAJO: break;
+    case TIPO_BANNER::BANNER_ADAPTATIVO_ABAJO: return {AdSize::AnchoredAdaptive(360), AdPosition::BOTTOM};
+    case TIPO_BANNER::BANNER_PEQUEÑO_ARRIBA: return {AdSize::Banner(), AdPosition::TOP};
+  }
+  return {AdSize::Banner(), AdPosition::BOTTOM};
 }
 
 void ADManager::ListenToBannerEvents() {
@@ -184,21 +190,25 @@ void ADManager::RemoveBanner() {
 // --- Full-screen ads ----------------------------------------------------------------------------
 
 void ADManager::LoadInterstitialAd() {
-  LoadFullScreen(interstitial_Ad, interstitial_Ad_ID, "Interstitial", &ADManager::LoadInterstitialAd);
+  LoadFullScreen(interstitial_Ad, nullptr, interstitial_Ad_ID, "Interstitial", &ADManager::LoadInterstitialAd);
 }
 void ADManager::DestroyAdInsterstitial() { DropFullScreen(interstitial_Ad, "Interstitial"); }
-void ADManager::LoadAdRewardVideo() { LoadFullScreen(rewardedAd, rewardedAd_ID, "Rewarded", &ADManager::LoadAdRewardVideo); }
+void ADManager::LoadAdRewardVideo() {
+  LoadFullScreen(rewardedAd, &rewardedLoading_, rewardedAd_ID, "Rewarded", &ADManager::LoadAdRewardVideo);
+}
 void ADManager::DestroyAdRewardVideo() { DropFullScreen(rewardedAd, "Rewarded"); }
 
 template <class Ad>
-void ADManager::LoadFullScreen(std::shared_ptr<Ad>& held, const std::string& unit, const std::string& kind,
-                               void (ADManager::*reload)()) {
+void ADManager::LoadFullScreen(std::shared_ptr<Ad>& held, bool* loading, const std::string& unit,
+                               const std::string& kind, void (ADManager::*reload)()) {
   DropFullScreen(held, kind);
   Debug::Log("Loading " + Lower(kind) + " ad.");
   AdvertisingService* ads = Ads();
   if (!ads) return;
-  // held is a field of this component, so it is there whenever the owned call runs.
-  Load(*ads, unit, {this, [this, &held, kind, reload](std::shared_ptr<Ad> ad, std::optional<AdError> error) {
+  if (loading) *loading = true;
+  // held and loading are fields of this component, so they are there whenever the owned call runs.
+  Load(*ads, unit, {this, [this, &held, loading, kind, reload](std::shared_ptr<Ad> ad, std::optional<AdError> error) {
+                      if (loading) *loading = false;
                       HoldFullScreen(held, std::move(ad), error, kind, reload);
                     }});
 }
@@ -220,11 +230,13 @@ void ADManager::HoldFullScreen(std::shared_ptr<Ad>& held, std::shared_ptr<Ad> ad
   LogEvents(ad->events, label);
   ad->events.onFullScreenClosed = {this, [this, label, reload] {
                                      Debug::Log(label + " full screen content closed.");
+                                     fullScreen_ = false;
                                      (this->*reload)();
                                    }};
   ad->events.onFullScreenFailed = {this, [this, label, reload](const AdError& e) {
                                      Debug::LogError(label + " failed to open full screen content with error : " +
                                                      e.message);
+                                     fullScreen_ = false;
                                      (this->*reload)();
                                    }};
 }
@@ -250,6 +262,10 @@ void ADManager::LogResponseInfo() {
 
 // --- Rewarded -----------------------------------------------------------------------------------
 
+void ADManager::LoadRewardedIfMissing() {
+  if (!rewardedAd && !rewardedLoading_) LoadAdRewardVideo();
+}
+
 void ADManager::AskForReward(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos) {
   if (!Ads()) return;
   shoop = _shoop;
@@ -265,6 +281,7 @@ void ADManager::Display_Reward_Video(bool, bool, bool, bool) {
     Debug::LogError("Rewarded ad not ready");
     return;
   }
+  fullScreen_ = true;
   rewardedAd->Show({this, [this](const AdReward&) { OnRewardEarned(); }});
 }
 
@@ -280,7 +297,10 @@ void ADManager::ApplyGrant(bool runPowerUps) {
   GameManager* gm = GameManager::instance;
   if (gm && gm->soundSource && sonidoRecompensa) gm->soundSource->PlayOneShot(sonidoRecompensa);
   if (gm) {
+    // The coins of a power-up video are the player's; they go on the power-up only while its
+    // level can still be played (not after it timed out or was left meanwhile).
     CorrectasEincorrectas* board = CorrectasEincorrectas::instance;
+    runPowerUps = runPowerUps && board && board->LevelInPlay();
     if (shoop) {
       gm->health += 3;
       gm->bombs += 1;
@@ -288,15 +308,15 @@ void ADManager::ApplyGrant(bool runPowerUps) {
       gm->HealthAnim();
     } else if (comprarUno) {
       gm->gold += 80;
-      if (runPowerUps && board) {
+      if (runPowerUps) {
         board->DestroyRamdom();
         board->CompruebaComodines();
       }
     } else if (quitarTodos) {
       gm->gold += 150;
-      if (runPowerUps && board) board->DestroyAll();
+      if (runPowerUps) board->DestroyAll();
     }
-    PlayerPrefs::SetInt(StoredKey::BOMBS, gm->bombs);
+    gm->StoreInventory();
   }
   shoop = inGame = comprarUno = quitarTodos = false;
   LoadAdRewardVideo();

@@ -87,18 +87,31 @@ public:
   void AskForReward(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos);
   // Shows the loaded rewarded ad; the arguments are not read.
   void Display_Reward_Video(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos);
-  // The grant of the pending kind, "bombs" stored, the kinds cleared, the next video loaded.
+  // The grant of the pending kind, coins, lives and stock stored, the kinds cleared, the next video loaded.
   void RecompensaDeVideo();
   void DestroyAdRewardVideo();
+  // Loads a rewarded video when none is held or on its way (a failed load leaves the slot empty
+  // until something asks again).
+  void LoadRewardedIfMissing();
   // Handlers of an older event source; nothing subscribes them.
   void HandleRewardBasedVideoRewarded(Object* sender, const AdReward& args);
   void HandleRewardBasedVideoClosed(Object* sender);
+
+  // The size and screen edge of a banner of the given layout.
+  struct BannerPlacement {
+    AdSize size;
+    AdPosition position;
+  };
+  static BannerPlacement PlacementFor(TIPO_BANNER tipo);
 
   // The spacing for a saved level with the remote spacings (below 10, 15, 20, from 20 on).
   static int32_t SpacingFor(int32_t savedLevel, int32_t level10, int32_t level15, int32_t level20, int32_t remaining);
 
   // True when a rewarded video can be shown now (a service is installed and an ad is loaded).
   bool RewardReady() const { return rewardedAd && rewardedAd->CanShowAd(); }
+  // True from showing an interstitial or a rewarded video until it closed or failed to show:
+  // the ad covers the game, which stands still meanwhile.
+  bool FullScreenShowing() const { return fullScreen_; }
   // Held ads, for tests and the dump.
   bool HasBanner() const { return bannerView != nullptr; }
   bool HasInterstitial() const { return interstitial_Ad != nullptr; }
@@ -112,10 +125,11 @@ private:
   void ListenToBannerEvents();
   void LoadAdRewardVideo();
   // Both full-screen kinds ("Interstitial", "Rewarded"): the held ad goes and a new one is asked
-  // for; once loaded it is held with handlers that log under the kind and load the next one
-  // (reload) after it closed or failed to show.
+  // for (loading, when given, is set until the answer comes); once loaded it is held with handlers
+  // that log under the kind, mark the full screen gone and load the next one (reload) after it
+  // closed or failed to show.
   template <class Ad>
-  void LoadFullScreen(std::shared_ptr<Ad>& held, const std::string& unit, const std::string& kind,
+  void LoadFullScreen(std::shared_ptr<Ad>& held, bool* loading, const std::string& unit, const std::string& kind,
                       void (ADManager::*reload)());
   template <class Ad>
   void HoldFullScreen(std::shared_ptr<Ad>& held, std::shared_ptr<Ad> ad, const std::optional<AdError>& error,
@@ -126,4 +140,6 @@ private:
   void LogEvents(AdEvents& events, const std::string& label);
   void OnRewardEarned();
   void ApplyGrant(bool runPowerUps);
+  bool fullScreen_ = false;
+  bool rewardedLoading_ = false;
 };

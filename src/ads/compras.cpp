@@ -1,11 +1,10 @@
 #include "ads/compras.h"
 
 #include "ads/ADManager.h"
-#include "config/StoredKeys.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "quiz/GameManager.h"
+#include "windows/Aviso.h"
 
 void compras::AskOnline(bool shop, bool lose) {
   if (Application::IsOnline()) {
@@ -16,7 +15,15 @@ void compras::AskOnline(bool shop, bool lose) {
   Debug::Log("Error. Check internet connection!");
 }
 
-void compras::RewardShop() { AskOnline(true, false); }
+void compras::RewardShop() {
+  ADManager* ads = ADManager::instance;
+  if (Application::IsOnline() && !(ads && ads->RewardReady())) {
+    // A dead button would leave the player guessing; a failed load is tried again.
+    if (avisoSinVideo) avisoSinVideo->Mostrar();
+    if (ads) ads->LoadRewardedIfMissing();
+  }
+  AskOnline(true, false);
+}
 
 void compras::RewardLose() { AskOnline(false, true); }
 
@@ -29,9 +36,12 @@ void compras::Recompensa() {
   if (!gm) return;
   gm->health += 3;
   gm->bombs += 1;
-  PlayerPrefs::SetInt(StoredKey::BOMBS, gm->bombs);
+  gm->StoreInventory();
 }
 
 void compras::VerAnuncioTest() {
-  if (GameManager::instance) GameManager::instance->health += 3;
+  GameManager* gm = GameManager::instance;
+  if (!gm) return;
+  gm->health += 3;
+  gm->StoreInventory();
 }

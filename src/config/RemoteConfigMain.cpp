@@ -150,7 +150,9 @@ ConfigDefaults RemoteConfigMain::BuildDefaults() const {
       {"interstitialLevel_10", interstitialLevel_10},
       {"interstitialLevel_15", interstitialLevel_15},
       {"interstitialLevel_20", interstitialLevel_20},
-      {"order", *order},
+      // The list is still empty here; the scene's order text stands in for it, so the bundled
+      // order is the one followed when the server sends none.
+      {"order", order->empty() && !holderOrder.empty() ? CutOrder(holderOrder) : *order},
       {"publicidad_test", publicidadTest},
       {"soloFuncionaConConexion", soloFuncionaConConexion},
       {"reward_gold", rewardGold},
@@ -241,13 +243,17 @@ void RemoteConfigMain::SetUpKeys() {
     PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, preguntasEmblemix);
   if (!PlayerPrefs::HasKey(StoredKey::QUESTION_ORDER)) PlayerPrefs::SetString(StoredKey::QUESTION_ORDER, holderOrder);
 
-  // Every single space cuts, so two spaces in a row give an empty entry; the list keeps what
-  // it held before.
+  // The list keeps what it held before.
+  for (std::string& piece : CutOrder(holderOrder)) order->push_back(std::move(piece));
+}
+
+std::vector<std::string> RemoteConfigMain::CutOrder(const std::string& text) {
+  std::vector<std::string> pieces;
   size_t start = 0;
   while (true) {
-    size_t space = holderOrder.find(' ', start);
-    order->push_back(holderOrder.substr(start, space == std::string::npos ? std::string::npos : space - start));
-    if (space == std::string::npos) break;
+    size_t space = text.find(' ', start);
+    pieces.push_back(text.substr(start, space == std::string::npos ? std::string::npos : space - start));
+    if (space == std::string::npos) return pieces;
     start = space + 1;
   }
 }

@@ -79,6 +79,8 @@ public:
 
   // The 23 defaults in registration order, from the fields' current values.
   ConfigDefaults BuildDefaults() const;
+  // An order text cut at every single space (two spaces in a row give an empty piece).
+  static std::vector<std::string> CutOrder(const std::string& text);
 
 private:
   void OnDependencyCheck(const Task<DependencyStatus>& task);

@@ -2,16 +2,15 @@
 
 #include "ads/ADManager.h"
 #include "config/FirebaseEvents.h"
-#include "config/StoredKeys.h"
 #include "platform/anim/AnimationClips.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "quiz/ButtonAnimation.h"
 #include "quiz/GameManager.h"
+#include "quiz/GameplayClock.h"
 #include "quiz/Question.h"
 #include "quiz/WinManager.h"
 #include "quiz/shareWindow.h"
@@ -97,6 +96,7 @@ void CorrectasEincorrectas::ReMakeAnswer() {
     return;
   }
 
+  answerPending_ = false;
   for (const Ref<Button>& b : buttons)
     if (ButtonAnimation* card = CardOf(b.Get())) card->isPressed = false;
 
@@ -154,7 +154,7 @@ std::span<std::string> CorrectasEincorrectas::barajar(std::span<std::string> arr
 void CorrectasEincorrectas::ButtonPresed(GameObject* go) {
   GameManager* gm = GameManager::instance;
   Question* q = CurrentQuestion();
-  if (!go || !q || !PresAgain || gm->next || gm->health <= 0) return;
+  if (!go || !q || !PresAgain || gm->next || gm->health <= 0 || !WindowOpen()) return;
   PresAgain = false;
 
   if (go->name == q->correcta) {
@@ -162,19 +162,36 @@ void CorrectasEincorrectas::ButtonPresed(GameObject* go) {
     if (Animator* animator = go->GetComponent<Animator>()) animator->Play(AnimationClips::ON_CLICK);
     if (oroHolder) oroHolder->Play(AnimationClips::WIN_GOLD);
     gm->next = true;
+    HoldWindow();
     gm->gold += gm->recompensa;
-    PlayerPrefs::SetInt(StoredKey::GOLD, gm->gold);
+    gm->StoreInventory();
     StartRoutine(GainGoldTime(winWindown));
   } else {
     PlayOnce(wrongSound);
     if (ButtonAnimation* card = go->GetComponent<ButtonAnimation>()) card->isPressed = true;
     gm->health -= 1;
+    gm->StoreInventory();
   }
   Invoke("ResetButton", 0.25f);
   CompruebaComodines();
 }
 
 void CorrectasEincorrectas::ResetButton() { PresAgain = true; }
+
+bool CorrectasEincorrectas::WindowOpen() const {
+  const AnimationSender* window = GetComponentInParent<AnimationSender>();
+  return !window || window->isOpen;
+}
+
+void CorrectasEincorrectas::HoldWindow() {
+  // The answered level leaves for the win window; nothing else of it may send the player away.
+  if (AnimationSender* window = GetComponentInParent<AnimationSender>()) window->HoldUntilClosed();
+}
+
+bool CorrectasEincorrectas::LevelInPlay() const {
+  GameManager* gm = GameManager::instance;
+  return gm && CurrentQuestion() && !gm->next && gm->health > 0 && !answerPending_ && WindowOpen();
+}
 
 void CorrectasEincorrectas::PulsarCorrectoVirtual() {
   if (botonCorrecto) botonCorrecto->onClick.Invoke();
@@ -192,7 +209,7 @@ void CorrectasEincorrectas::DestroyOnCorrect() {
 
 Routine CorrectasEincorrectas::GainGoldTime(Ref<GameObject> g) {
   DestroyOnCorrect();
-  co_await WaitForSeconds{0.5f};
+  co_await GameplayClock::Wait(0.5f);
   if (AnimationSender* window = GetComponentInParent<AnimationSender>()) WindowMoves::Close(window->gameObject);
   // The win window may still be switched off before its first opening; it is filled all the same.
   if (g)
@@ -219,7 +236,7 @@ void CorrectasEincorrectas::DestroyRamdom() {
 
   GameManager* gm = GameManager::instance;
   Question* q = CurrentQuestion();
-  if (!gm || !q || gm->next) return;
+  if (!q || !LevelInPlay()) return;
   if (gm->bombs == 0 && gm->gold < gm->comprarUnoPrecio) {
     AskForVideo(true);
     return;
@@ -233,12 +250,9 @@ void CorrectasEincorrectas::DestroyRamdom() {
   if (inPlay.size() == 1 || wrong.empty()) return;
 
   PlayOnce(quitarUno);
-  if (gm->bombs != 0) {
-    gm->bombs -= 1;
-    PlayerPrefs::SetInt(StoredKey::BOMBS, gm->bombs);
-  } else {
-    gm->gold -= gm->comprarUnoPrecio;
-  }
+  if (gm->bombs != 0) gm->bombs -= 1;
+  else gm->gold -= gm->comprarUnoPrecio;
+  gm->StoreInventory();
   Reject(wrong.size() == 1 ? wrong[0] : wrong[size_t(Random::Range(0, int(wrong.size())))]);
   if (FirebaseEvents::instance) FirebaseEvents::instance->EventSpendVirtualCurrency("Bomba");
   CompruebaComodines();
@@ -247,7 +261,7 @@ void CorrectasEincorrectas::DestroyRamdom() {
 void CorrectasEincorrectas::DestroyAll() {
   GameManager* gm = GameManager::instance;
   Question* q = CurrentQuestion();
-  if (!canDestryoAgain || !gm || !q || gm->next) return;
+  if (!canDestryoAgain || !q || !LevelInPlay()) return;
   if (gm->gold < gm->quitarTodos && gm->lupa == 0) {
     AskForVideo(false);
     return;
@@ -262,17 +276,24 @@ void CorrectasEincorrectas::DestroyAll() {
   }
   Debug::Log(std::to_string(inPlay.size()));
   PlayOnce(quitarTodos);
-  Invoke("PulsarCorrectoVirtual", 0.5f);
-  if (gm->lupa != 0) {
-    gm->lupa -= 1;
-    PlayerPrefs::SetInt(StoredKey::LUPA, gm->lupa);
-  } else {
-    gm->gold -= gm->quitarTodos;
-  }
+  // Used means answered: from here the level cannot run out before the answer lands.
+  answerPending_ = true;
+  HoldWindow();
+  StartRoutine(AnswerAfter(0.5f));
+  if (gm->lupa != 0) gm->lupa -= 1;
+  else gm->gold -= gm->quitarTodos;
+  gm->StoreInventory();
   for (Button* b : active)
     if (b->gameObject->name != q->correcta) Reject(b);
   if (FirebaseEvents::instance) FirebaseEvents::instance->EventSpendVirtualCurrency("Lupa");
   canDestryoAgain = true;
+}
+
+Routine CorrectasEincorrectas::AnswerAfter(float seconds) {
+  co_await GameplayClock::Wait(seconds);
+  if (!answerPending_) co_return;  // the level was laid out anew meanwhile
+  answerPending_ = false;
+  PulsarCorrectoVirtual();
 }
 
 void CorrectasEincorrectas::CompruebaComodines() {

@@ -85,7 +85,8 @@ public:
   // sound and moves to the final-win window.
   void ReMakeAnswer();
   // Judges a tap on the answer button go (its click handler passes its own object). Ignored while
-  // the 0.25 s guard is closed, once the level is solved and at 0 lives.
+  // the 0.25 s guard is closed, once the level is solved, at 0 lives and once the window that
+  // holds the board has closed (a time-out or the back key ended the level).
   void ButtonPresed(GameObject* go);
   // Runs the right answer's click handlers as if the player had tapped it.
   void PulsarCorrectoVirtual();
@@ -95,9 +96,14 @@ public:
   // The bomb: flips one random wrong answer away, from stock or for GameManager::comprarUnoPrecio
   // coins; with neither, the rewarded-video path (the no-connection notice when offline).
   void DestroyRamdom();
-  // The magnifier: flips every wrong answer away and answers 0.5 s later, from stock or for
-  // GameManager::quitarTodos coins; with neither, the rewarded-video path.
+  // The magnifier: flips every wrong answer away and answers 0.5 s of play later, from stock or
+  // for GameManager::quitarTodos coins; with neither, the rewarded-video path.
   void DestroyAll();
+  // The level on show can still be answered or helped: its window is open, it is not solved, the
+  // player has lives and no magnifier answer is on its way.
+  bool LevelInPlay() const;
+  // The magnifier has been used and its answer is on its way (the level can no longer run out).
+  bool AnswerPending() const { return answerPending_; }
   // Hides both power-up controls at one answer left in play or fewer, shows them again above.
   void CompruebaComodines();
   // Hides both power-up controls.
@@ -123,5 +129,10 @@ private:
   void AskForVideo(bool bomb);
   void DestroyOnCorrect();
   void ResetButton();
+  // The window that holds the board is open (true when it is in none).
+  bool WindowOpen() const;
+  void HoldWindow();
   Routine GainGoldTime(Ref<GameObject> g);
+  Routine AnswerAfter(float seconds);
+  bool answerPending_ = false;
 };

@@ -1,5 +1,8 @@
 #include "quiz/GameManager.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "ads/ADManager.h"
 #include "config/RemoteConfigMain.h"
 #include "config/StoredKeys.h"
@@ -165,11 +168,8 @@ void GameManager::Start() {
   QuestionPrefab* prefab = Prefab();
   if (prefab) questionsList = prefab->questions;
   for (const Question& q : *questionsList) order->push_back(q.ID);
-  // Without a remote configuration there is no remote order to follow.
-  if (prefab && remote && remote->order->size() > 5 && preguntaActual == 0 && remote->order != prefab->order) {
-    Debug::Log("reorder");
-    Reorder();
-  }
+  // The holder's own list was followed already (a second manager sees it and destroys itself).
+  if (prefab && !(remote && remote->order == prefab->order) && Reorder()) Debug::Log("reorder");
 
   if (remote) {
     updateUrl = remote->urlActualizacion;
@@ -269,6 +269,7 @@ void GameManager::ResetValues() {
 
 void GameManager::GainLife() {
   health += 1;
+  StoreInventory();
   if (!isSound) return;
   if (auto* own = GetComponent<AudioSource>(); own && !own->isPlaying()) own->Play();
 }
@@ -325,6 +326,13 @@ void GameManager::ChangeLenguage() {
   PlayerPrefs::Save();
 }
 
+void GameManager::StoreInventory() const {
+  PlayerPrefs::SetInt(StoredKey::GOLD, gold);
+  PlayerPrefs::SetInt(StoredKey::HEALTH, health);
+  PlayerPrefs::SetInt(StoredKey::BOMBS, bombs);
+  PlayerPrefs::SetInt(StoredKey::LUPA, lupa);
+}
+
 void GameManager::EsteticaBotones() {
   GridLayoutGroup* grid = buttonsRespuestasPadre ? buttonsRespuestasPadre->GetComponent<GridLayoutGroup>() : nullptr;
   if (!grid) return;
@@ -373,12 +381,39 @@ void GameManager::SetUpQuestions() {
   if (QuestionPrefab* prefab = Prefab()) prefab->questions = questionsList;
 }
 
-std::string GameManager::ChooseText(const std::string& key, const std::string* remoteText) {
-  std::string stored = PlayerPrefs::GetString(key, "");
-  bool takeRemote = remoteText && (stored.empty() || !remoteText->empty());
-  if (!takeRemote) return stored;
-  PlayerPrefs::SetString(key, *remoteText);
-  return *remoteText;
+namespace {
+size_t LevelsIn(const std::string& table) { return QuestionTable::CountLevels(table, FIELDS_NEEDED); }
+
+// An order text's IDs; empty pieces name no level.
+std::vector<std::string> OrderIds(const std::string& text) {
+  std::vector<std::string> ids;
+  for (std::string& piece : RemoteConfigMain::CutOrder(text))
+    if (!piece.empty()) ids.push_back(std::move(piece));
+  return ids;
+}
+
+// An order is followed only when it lists more than five levels; a shorter one is a mistake.
+constexpr size_t MIN_ORDER_ENTRIES = 6;
+}  // namespace
+
+std::string GameManager::ChooseTable(const std::string* remoteTable) const {
+  std::string stored = PlayerPrefs::GetString(StoredKey::QUESTION_TABLE, "");
+  std::string chosen = stored;
+  if (!preguntasIncluidas.empty() && LevelsIn(stored) == 0) chosen = preguntasIncluidas;
+  if (remoteTable && !remoteTable->empty() && *remoteTable != chosen) {
+    size_t served = LevelsIn(*remoteTable), inUse = LevelsIn(chosen);
+    if (served > 0 && served * 2 >= inUse) {
+      chosen = *remoteTable;
+    } else {
+      Debug::LogError("The question table from the server was refused: it makes " + std::to_string(served) +
+                      " levels, the table in use " + std::to_string(inUse) + "; the table in use stays");
+    }
+  } else if (remoteTable && chosen.empty()) {
+    chosen = *remoteTable;  // nothing anywhere: the empty served text, as it came
+  }
+  if (chosen != stored || (remoteTable && !PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE)))
+    PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, chosen);
+  return chosen;
 }
 
 void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std::string& carpetaCorrectas,
@@ -386,7 +421,7 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
   if (preguntasPrefab)
     if (auto* prefab = preguntasPrefab->GetComponent<QuestionPrefab>()) prefab->questions->clear();
   RemoteConfigMain* remote = RemoteConfigMain::instance;
-  preguntasEmblemix = ChooseText(StoredKey::QUESTION_TABLE, remote ? &remote->preguntasEmblemix : nullptr);
+  preguntasEmblemix = ChooseTable(remote ? &remote->preguntasEmblemix : nullptr);
 
   std::vector<std::string_view> rows = QuestionTable::SplitRows(preguntasEmblemix);
   int rowCount = int(rows.size());
@@ -429,16 +464,49 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
   totalPreguntas = numerosDePreguntas = count < 1 ? count : built;
 }
 
-void GameManager::Reorder() {
+// The player's sequence of levels is the stored order ("nuevoOrden"), applied at every launch,
+// so a saved level index always points at the same level. When a different order arrives (from
+// the server, or the bundled one while the server sends none), the levels the player has
+// already played keep their places in front, in the sequence they were played, and the new
+// order arranges only the levels after them: the level index stays where it is, no solved level
+// comes back and none is skipped. The merged sequence is stored, so the next launch follows it.
+bool GameManager::Reorder() {
   RemoteConfigMain* remote = RemoteConfigMain::instance;
   QuestionPrefab* prefab = Prefab();
-  if (!remote || !prefab) return;
-  nuevoOrden = ChooseText(StoredKey::QUESTION_ORDER, &remote->holderOrder);
-  newOrder = remote->order;
+  if (!prefab) return false;
+  std::vector<std::string> target;
+  if (remote) target = remote->order->empty() ? OrderIds(remote->holderOrder) : *remote->order;
+  std::vector<std::string> stored = OrderIds(PlayerPrefs::GetString(StoredKey::QUESTION_ORDER, ""));
+  bool follow = target.size() >= MIN_ORDER_ENTRIES, keep = stored.size() >= MIN_ORDER_ENTRIES;
+  if (!follow && !keep) return false;
+
+  const std::vector<Question>& table = *prefab->questions;
+  std::vector<Question> played = keep ? QuestionTable::Reordered(table, stored) : table;
+  played.resize(std::min(played.size(), size_t(std::max(preguntaActual, 0))));
+  std::vector<Question> reordered = keep && !follow ? QuestionTable::Reordered(table, stored) : played;
+  if (follow) {
+    std::unordered_set<std::string> done;
+    for (const Question& q : played) done.insert(q.ID);
+    std::vector<std::string> rest;
+    for (const std::string& id : target)
+      if (!done.contains(id)) rest.push_back(id);
+    for (Question& q : QuestionTable::Reordered(table, rest)) reordered.push_back(std::move(q));
+  }
+  if (reordered.empty()) {
+    Debug::LogError("The question order names no level of the table; the table's own order stays");
+    return false;
+  }
+
+  newOrder = remote && follow ? remote->order : std::make_shared<std::vector<std::string>>(stored);
+  nuevoOrden.clear();
+  for (const Question& q : reordered) nuevoOrden += (nuevoOrden.empty() ? "" : " ") + q.ID;
+  PlayerPrefs::SetString(StoredKey::QUESTION_ORDER, nuevoOrden);
+
   prefab->order->clear();
-  auto reordered = std::make_shared<std::vector<Question>>(QuestionTable::Reordered(*prefab->questions, *newOrder));
-  prefab->questions = reordered;
-  questionsList = reordered;
-  for (const Question& q : *reordered) order->push_back(q.ID);
+  auto list = std::make_shared<std::vector<Question>>(std::move(reordered));
+  prefab->questions = list;
+  questionsList = list;
+  for (const Question& q : *list) order->push_back(q.ID);
   prefab->order = order;
+  return true;
 }

@@ -120,6 +120,10 @@ public:
   int quitarTodos = 150;         // coin price of one magnifier
   int preguntaPartida = 0;       // the stored level index
   int Lenguage = 0;              // 0 Spanish, 1 English
+  // The one rule every text follows: 0 is Spanish and any other value English (a stored value
+  // out of range included). The slot of a two-language pair: 0 Spanish, 1 English.
+  static bool IsEnglish(int lenguage) { return lenguage != 0; }
+  static size_t LanguageSlot(int lenguage) { return IsEnglish(lenguage) ? 1 : 0; }
 
 private:
   SpritePtr mainMenuSprite, partidaSprite;  // backgrounds of the menu and of the game (scene)
@@ -169,7 +173,10 @@ public:
   QuestionList questionsList = std::make_shared<std::vector<Question>>();
   int totalPreguntas = 0;         // rows built
   std::string preguntasEmblemix;  // the table text in use
-  std::string nuevoOrden;         // the order text in use
+  std::string nuevoOrden;         // the order text in use: the IDs of the list, as played
+  // The table that ships with the game (scene): it stands in when neither the server nor the
+  // store has a table that builds levels.
+  std::string preguntasIncluidas;
 
   // Configures the scene's UI, builds the question list, then registers the singleton (a later
   // manager destroys its object); the object survives scene loads.
@@ -204,6 +211,9 @@ public:
   void CompruebaMusica();
   // Toggles the language, stores and saves it.
   void ChangeLenguage();
+  // Writes coins, lives and the power-up stock to the store. Whatever changes one of them calls it
+  // at once, so a relaunch (or a crash) never gives back what was spent or takes what was won.
+  void StoreInventory() const;
   // Lays out the answer grid: 300 x 300 cells, 15 x 15 spacing, from the upper left, rows first.
   void EsteticaBotones();
   void ApareceCategorias() {}
@@ -211,9 +221,9 @@ public:
   // Registers each tracked window's opening once, as an edge, in `pant` (after loading).
   void ComprobarPantalla();
 
-  // Chooses the table text (remote when given, else stored), and appends one level per row to
-  // `questionsList`, with the three folder prefixes for logos, solved logos and answer
-  // pictures. Rows that cannot make a level are skipped with an error line naming them.
+  // Chooses the table text (ChooseTable), and appends one level per row to `questionsList`, with
+  // the three folder prefixes for logos, solved logos and answer pictures. Rows that cannot make
+  // a level are skipped with an error line naming them.
   void GeneraContenido(const std::string& carpetaImagenes, const std::string& carpetaCorrectas,
                        const std::string& carpetaRespuestasNiveles);
 
@@ -222,11 +232,15 @@ public:
 
 private:
   void SetUpQuestions();
-  void Reorder();
-  // The rule shared by the table and the order text: a stored text gives way to a non-empty
-  // remote one; without a stored text the remote one (even empty) is taken when the remote
-  // configuration exists. A taken remote text is stored under key.
-  static std::string ChooseText(const std::string& key, const std::string* remoteText);
+  // Puts the list into the order the player follows and stores it under "nuevoOrden" (see the
+  // .cpp for what happens to progress when a new order arrives). False when there is no order
+  // to follow and the list stays in table order.
+  bool Reorder();
+  // The table in use: the stored one (or the bundled one while the store has none that builds a
+  // level), replaced by a served table only when that builds levels, at least half as many as
+  // the one in use; a refused table writes an error line and changes nothing. The chosen text
+  // is stored under "preguntasEmblemix".
+  std::string ChooseTable(const std::string* remoteTable) const;
   QuestionPrefab* Prefab() const;
   void SetUpMoreGames();
   void FondoController();

@@ -64,6 +64,12 @@ std::string QuestionTable::RowProblem(const std::vector<std::string_view>& field
   return {};
 }
 
+size_t QuestionTable::CountLevels(std::string_view text, size_t minFields) {
+  size_t levels = 0;
+  for (std::string_view row : SplitRows(text)) levels += RowProblem(SplitFields(row), minFields).empty();
+  return levels;
+}
+
 std::vector<Question> QuestionTable::Reordered(const std::vector<Question>& questions,
                                                const std::vector<std::string>& order) {
   std::unordered_map<std::string_view, std::vector<size_t>> byId;

@@ -27,6 +27,8 @@ public:
   // Why a row's fields cannot make a level (empty row, fewer than minFields fields, a first
   // field that is not an integer), or "" when they can.
   static std::string RowProblem(const std::vector<std::string_view>& fields, size_t minFields);
+  // How many rows of the table text can make a level (rows with at least minFields fields).
+  static size_t CountLevels(std::string_view text, size_t minFields);
   // The records listed by `order`: for each entry, every record with that exact ID, in list
   // order. Unlisted records are dropped, unknown entries add nothing, repeats add again.
   // Indexes the IDs once, so the cost grows with the list plus the order, not their product.

@@ -18,6 +18,6 @@ void TextController::Update() {
   }
   if (c) correctAnswer = c->correcta;
   if (nivel) nivel->text = "LEVEL " + std::to_string(gm->preguntaActual + 1);
-  if (equipo) equipo->text = q.pregunta[gm->Lenguage == 1 ? 1 : 0];
+  if (equipo) equipo->text = q.pregunta[GameManager::LanguageSlot(gm->Lenguage)];
   if (gold) gold->text = std::to_string(gm->gold);
 }

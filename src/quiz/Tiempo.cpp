@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Time.h"
+#include "quiz/CorrectasEincorrectas.h"
 #include "quiz/GameManager.h"
+#include "quiz/GameplayClock.h"
 #include "windows/AnimationSender.h"
+#include "windows/Aviso.h"
 #include "windows/WindowMoves.h"
 
 void Tiempo::Start() {
@@ -18,8 +20,12 @@ void Tiempo::Start() {
 void Tiempo::Update() {
   GameManager* manager = GameManager::instance;
   if (!manager || !tiempoEmpieza || !AnimationSender::IsOpen(manager->partidaWindow.Get())) return;
+  // A level already answered (or whose answer is on its way) or lost cannot run out as well:
+  // the player would be sent two ways at once.
+  CorrectasEincorrectas* board = CorrectasEincorrectas::instance;
+  if (manager->next || manager->health < 1 || (board && board->AnswerPending())) return;
   tiempoTerminado = false;
-  timerFloat -= Time::deltaTime;
+  timerFloat -= GameplayClock::DeltaTime();
   float share = std::clamp(timerFloat / float(timerValue), 0.0f, 1.0f);
   if (fill) fill->fillAmount = share;
   ShowSeconds(timerFloat);
@@ -35,7 +41,9 @@ void Tiempo::AgotadoTiempo() {
   GameManager* manager = GameManager::instance;
   if (!manager) return;
   WindowMoves::Move(manager->partidaWindow, manager->mainMenu, 0.6f);
-  manager->PararMusica();
+  // The menu the player lands on says why, and plays its own music.
+  manager->ChangeMusic(manager->musicaMenu);
+  if (aviso) aviso->Mostrar();
 }
 
 void Tiempo::ResetetValues() {

@@ -58,8 +58,8 @@ void WinManager::SetUp() {
 
   if (padreResplandor) padreResplandor->SetActive(!quitarObjetoResplandor);
 
-  int language = PlayerPrefs::GetInt(StoredKey::LANGUAGE, 0);
-  if (textoExplicacion && (language == 0 || language == 1)) textoExplicacion->text = q.textoExplica[size_t(language)];
+  size_t language = GameManager::LanguageSlot(PlayerPrefs::GetInt(StoredKey::LANGUAGE, 0));
+  if (textoExplicacion) textoExplicacion->text = q.textoExplica[language];
 }
 
 void WinManager::ShowSponsor(const Question* q) {

@@ -18,7 +18,7 @@ void shareWindow::SetUp() {
   const Question& q = levels[size_t(manager->preguntaActual)];
   if (camiseta)
     if (auto* image = camiseta->GetComponent<Image>()) image->sprite = Resources::LoadSprite("IMAGENES EMBLEMIX/FOTO_00" + q.ID);
-  if (nombre && (manager->Lenguage == 0 || manager->Lenguage == 1)) nombre->text = q.pregunta[size_t(manager->Lenguage)];
+  if (nombre) nombre->text = q.pregunta[GameManager::LanguageSlot(manager->Lenguage)];
 }
 
 void shareWindow::SiguientePregunta() { SetUp(); }

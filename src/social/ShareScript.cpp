@@ -1,5 +1,6 @@
 #include "social/ShareScript.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -22,8 +23,11 @@ std::string ShareScript::SharedPicturePath() {
 }
 
 std::string ShareScript::ChosenText() const {
-  bool useEnglish = GameManager::instance && GameManager::instance->Lenguage != 0;
-  return (useEnglish ? english : spanish) + urlGame;
+  bool useEnglish = GameManager::instance && GameManager::IsEnglish(GameManager::instance->Lenguage);
+  const std::string& text = useEnglish ? english : spanish;
+  // The link must stay a link: a space between it and the sentence, unless the text ends in one.
+  bool separate = !text.empty() && !urlGame.empty() && !std::isspace(static_cast<unsigned char>(text.back()));
+  return text + (separate ? " " : "") + urlGame;
 }
 
 bool ShareScript::WritePicture(const Texture2D& picture) {

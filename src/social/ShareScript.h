@@ -2,7 +2,7 @@
 // The component behind every share button. Each operation starts a routine that waits for the
 // end of the frame, writes the picture to "shared img.png" in the temporary cache directory,
 // reports the share to analytics and hands picture, subject and text (the text in the player's
-// language immediately followed by `urlGame`) to the share sheet. `ShareNormal` shares the fixed
+// language followed by a space and `urlGame`) to the share sheet. `ShareNormal` shares the fixed
 // `imageToShare`; `WhatsappShare` and `Test` share a fresh 512 x 512 capture of `rt` (the screen
 // when the scene gives none), the first aimed at the messaging app when it is installed. A picture
 // that cannot be encoded or written ends the share: no sheet, no event. Nothing comes back.
@@ -38,7 +38,7 @@ public:
 
   // The path every share writes: the temporary cache directory joined with FILE_NAME.
   static std::string SharedPicturePath();
-  // The text sent: the language's text followed directly by `urlGame`.
+  // The text sent: the language's text, a space (unless it ends in white space) and `urlGame`.
   std::string ChosenText() const;
 
 private:

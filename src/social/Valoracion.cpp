@@ -41,6 +41,8 @@ void Valoracion::Valorar(GameObject* go) {
 }
 
 void Valoracion::Later() {
+  // "Later" means as many launches again as the prompt waited for the first time.
+  PlayerPrefs::SetInt(StoredKey::TIMES_LAUNCHED, 0);
   Invoke("ActivaBackManager", 1.5f);
   StartRoutine(Close(false));
 }

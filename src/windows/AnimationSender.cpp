@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
+#include "platform/ui/CanvasGroup.h"
 #include "quiz/GameManager.h"
 #include "windows/AnimationManager.h"
 #include "windows/FortuneWheel.h"
@@ -53,10 +54,45 @@ void AnimationSender::PlayAnimation(const std::string& key) {
       if (wheel->startButton) wheel->startButton->SetActive(true);
   }
   if (!captured_) Capture();
+  // The window's own animator carries it in; the staggered routine reaches it a step later.
+  Animator* own = OwnAnimator();
+  entering_ = key == AnimationClips::ENTRY && own;
+  if (key == AnimationClips::ENTRY) heldUntilClosed_ = false;
+  UpdateHold();
   if (AnimationManager::instance) AnimationManager::instance->StartAnimation(key, gameObjects, speed);
 }
 
+Animator* AnimationSender::OwnAnimator() const {
+  auto* own = GetComponent<Animator>();
+  // One the routine skips, or without an entry, never moves the window.
+  if (!own || !own->HasState(AnimationClips::ENTRY) || gameObject->name == "NoAnimation") return nullptr;
+  return own;
+}
+
+void AnimationSender::HoldUntilClosed() {
+  heldUntilClosed_ = true;
+  UpdateHold();
+}
+
+bool AnimationSender::Settled() const {
+  if (!isOpen || entering_ || heldUntilClosed_) return false;
+  Animator* own = OwnAnimator();
+  return !(own && own->IsPlaying() && own->CurrentState() == AnimationClips::ENTRY);
+}
+
+void AnimationSender::UpdateHold() {
+  if (!hold_) {
+    // Made at the window's first move: a window never moved (a notice shown by activation)
+    // is left alone.
+    hold_ = GetComponent<CanvasGroup>();
+    if (!hold_) hold_ = gameObject->AddComponent<CanvasGroup>();
+  }
+  if (Animator* own = OwnAnimator(); entering_ && (!own || own->CurrentState() == AnimationClips::ENTRY)) entering_ = false;
+  if (hold_) hold_->interactable = Settled();
+}
+
 void AnimationSender::Update() {
+  if (hold_) UpdateHold();
   if (isOpen && paraLaMusica && GameManager::instance) {
     if (GameManager::instance->musicSource) GameManager::instance->musicSource->Stop();
     paraLaMusica = false;

@@ -3,7 +3,10 @@
 // "Exit"), its own entry sound, and the button handlers of the menus that close one window and
 // open another (some only with a network connection). The animations themselves run on the
 // AnimationManager over the window's animators: the one on the window and those on its active
-// descendants, depth first. Closing never deactivates the window.
+// descendants, depth first. Closing never deactivates the window. Once a window has been opened
+// or closed, its buttons act only while it is open and still: from "Exit" on, and from "Entry"
+// until its own animator has finished entering, a tap on it is swallowed (a CanvasGroup on the
+// window holds it), so a second tap cannot send the player two ways at once.
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "platform/core/GameObject.h"
 
 class Animator;
+class CanvasGroup;
 
 class AnimationSender : public Component {
 public:
@@ -44,13 +48,25 @@ public:
 
   // True when w carries an AnimationSender whose isOpen is set.
   static bool IsOpen(const GameObject* w);
+  // Open, no longer moving in and not held: its buttons act.
+  bool Settled() const;
+  // The window's content is done with it (a level was answered and the window is about to
+  // leave): its buttons and the back key no longer act on it until it is opened again.
+  void HoldUntilClosed();
+  bool HeldUntilClosed() const { return heldUntilClosed_; }
 
   void Start() override;
   void Update() override;
 
 private:
   void Capture();
+  // Keeps the window's buttons from acting unless it is settled.
+  void UpdateHold();
+  Animator* OwnAnimator() const;
   // The common steps of the handlers after their network test.
   void CloseAndOpen(GameObject* closing, GameObject* opening);
   bool captured_ = false;
+  Ref<CanvasGroup> hold_;  // made at the first PlayAnimation
+  bool entering_ = false;  // "Entry" asked for, not yet reached the window's own animator
+  bool heldUntilClosed_ = false;
 };

@@ -3,11 +3,18 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "quiz/GameManager.h"
+#include "quiz/GameplayClock.h"
 #include "windows/AnimationSender.h"
 #include "windows/WindowMoves.h"
 
 namespace {
 bool IsOpen(const Ref<GameObject>& window) { return AnimationSender::IsOpen(window.Get()); }
+// A window already on its way elsewhere (a level answered leaves for the win window) is not
+// sent back as well, or both would open.
+bool HeldUntilClosed(const Ref<GameObject>& window) {
+  auto* sender = window ? window->GetComponent<AnimationSender>() : nullptr;
+  return sender && sender->HeldUntilClosed();
+}
 }  // namespace
 
 void BackManager::WindowToBack(GameObject* open, GameObject* close, const AudioClipPtr& a) {
@@ -23,6 +30,8 @@ void BackManager::BotonVirtualValorar() {
 }
 
 void BackManager::Update() {
+  // A full-screen ad or the consent form has the back key to itself.
+  if (GameplayClock::Held()) return;
   const bool online = !(pantSinConexionInternet && pantSinConexionInternet->activeSelf());
   struct Row {
     const Ref<GameObject>& window;
@@ -39,7 +48,8 @@ void BackManager::Update() {
                       {shoopinGame, soccer, nullptr}};
   auto walk = [&](const auto& rows) {
     for (const Row& row : rows)
-      if (online && IsOpen(row.window)) WindowToBack(row.parent.Get(), row.window.Get(), row.music ? *row.music : none);
+      if (online && IsOpen(row.window) && !HeldUntilClosed(row.window))
+        WindowToBack(row.parent.Get(), row.window.Get(), row.music ? *row.music : none);
   };
 
   walk(before);

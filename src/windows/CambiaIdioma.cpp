@@ -5,6 +5,7 @@
 #include "platform/app/Application.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
+#include "quiz/GameManager.h"
 
 int CambiaIdioma::SystemLenguage() { return Application::systemLanguage() == SystemLanguage::SPANISH ? 0 : 1; }
 
@@ -32,5 +33,5 @@ void CambiaIdioma::ChangeLenguage() {
     spanish = remote->TextDisclaimerSpain;
     english = remote->TextDisclaimerEng;
   }
-  if (text) text->text = i != 0 ? english : spanish;
+  if (text) text->text = GameManager::IsEnglish(i) ? english : spanish;
 }

@@ -11,5 +11,5 @@ void Flag::Update() {
 
 void Flag::Change() {
   if (GameManager::instance) i = GameManager::instance->Lenguage;
-  if (image) image->sprite = i != 0 ? england : spain;
+  if (image) image->sprite = GameManager::IsEnglish(i) ? england : spain;
 }

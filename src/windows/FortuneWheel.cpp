@@ -127,7 +127,7 @@ std::string FortuneWheel::Caption(const Prize& prize) { return "+" + std::to_str
 std::string FortuneWheel::Announcement(const Prize& prize, int language) {
   bool one = prize.amount == 1;
   std::string n = std::to_string(prize.amount);
-  if (language == 0) {
+  if (!GameManager::IsEnglish(language)) {
     switch (prize.kind) {
       case PrizeKind::LIVES: return "¡Has ganado " + n + (one ? " vida!" : " vidas!");
       case PrizeKind::COINS: return "¡Has ganado " + n + (one ? " moneda!" : " monedas!");

@@ -127,6 +127,9 @@ void InitCanvas::Salida() {
 
 void InitCanvas::StartAnimation(GameObject* go) {
   if (!go) return;
+  // The button's own handler runs first; when it kept the window open (the move was refused, say
+  // for want of a connection) the panel stays, or the window would be left with no buttons.
+  if (auto* window = GetComponentInParent<AnimationSender>(); window && window->isOpen) return;
   // Pressed while still growing, the squash and the growth settle at about 95 % and the squash
   // would wait there for ever, so nothing would pop out; the press wins.
   StopGrowing(go);

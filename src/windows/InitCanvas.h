@@ -46,7 +46,8 @@ public:
   void ResetScene();
   // Popping out from the last position.
   void Salida();
-  // The press effect on go (squash, then Salida).
+  // The press effect on go (squash, then Salida); nothing when the panel's window is still open
+  // after the press (its handler, which runs first, refused to leave).
   void StartAnimation(GameObject* go);
   // The window to activate once popping out has finished.
   void OpenWindow(GameObject* go);

@@ -20,5 +20,5 @@ void LenguageChanger::ChangeLenguage() {
     spanish = remote->TextDisclaimerSpain;
     english = remote->TextDisclaimerEng;
   }
-  if (text) text->text = i != 0 ? english : spanish;
+  if (text) text->text = GameManager::IsEnglish(i) ? english : spanish;
 }

@@ -10,6 +10,6 @@ void SpinText::Update() {
   GameManager* game = GameManager::instance;
   auto* label = GetComponent<Text>();
   if (!game || !label) return;
-  std::string lead = game->Lenguage == 0 ? "Has llegado al nivel \n" : "You have reach level  \n";
+  std::string lead = !GameManager::IsEnglish(game->Lenguage) ? "Has llegado al nivel \n" : "You have reach level  \n";
   label->text = lead + std::to_string(game->preguntaActual);
 }

@@ -13,17 +13,22 @@
 namespace {
 class ADManagerTest : public GameManagerFixture {
 protected:
-  // Launches the scene with the manager and the fake service; the ads load after 1 s.
-  void Start(std::optional<std::string> failure = std::nullopt, bool withLabel = false) {
-    Launch(Setup().Remote().Extra([this, failure, withLabel] {
+  struct Switches {
+    bool hearth, bomb, lupa;
+  };
+  // Launches the scene with the manager and the fake service; the ads load after 1 s. `remote`
+  // sets the configuration holder's values first; `shopLabel` adds a stock label to the shop.
+  void Start(std::optional<std::string> failure = std::nullopt, std::optional<Switches> shopLabel = std::nullopt,
+             std::function<void(RemoteConfigMain&)> remote = {}) {
+    Launch(Setup().Remote(std::move(remote)).Extra([this, failure, shopLabel] {
       ads = std::make_shared<FakeAdvertising>(world->engine().Queue());
       ads->SetLoadFailure(failure);
       world->engine().services.Set<AdvertisingService>(ads);
       ad = GameObject::Create("ADManager")->AddComponent<ADManager>();
-      if (withLabel) {
-        GameObject* cell = UiBuilder::Node(canvas, "shopLives", UiLayout::Centered({0, 0}, {200, 200}));
+      if (shopLabel) {
+        GameObject* cell = UiBuilder::Node(canvas, "shopStock", UiLayout::Centered({0, 0}, {200, 200}));
         label = UiBuilder::Label(cell, "count", "", UiLayout::Fill());
-        cell->AddComponent<ShoopInfo>()->SetSwitches(true, true, false);
+        cell->AddComponent<ShoopInfo>()->SetSwitches(shopLabel->hearth, shopLabel->bomb, shopLabel->lupa);
       }
     }));
     world->Advance(1.2);
@@ -177,7 +182,7 @@ TEST_F(ADManagerTest, OfflineTheVideoButtonsOpenTheNoticeAndAskForNothing) {
 }
 
 TEST_F(ADManagerTest, TheStockLabelCountsOneUnitAFrameTowardTheStock) {
-  Start(std::nullopt, true);
+  Start(std::nullopt, Switches{true, true, false});
   manager->health = 3;
   world->Step(4);
   EXPECT_EQ(label->text, "+3");
@@ -193,6 +198,87 @@ TEST_F(ADManagerTest, TheStockLabelCountsOneUnitAFrameTowardTheStock) {
   EXPECT_EQ(label->text, "+5");
   world->Step(3);
   EXPECT_EQ(label->text, "+4");
+}
+
+// Lives win over bombs and bombs over magnifiers; a magnifier used counts the label down; with
+// no switch the label is never written.
+TEST_F(ADManagerTest, TheShopLabelShowsTheStockItsSwitchesName) {
+  struct Case {
+    const char* name;
+    Switches switches;
+    int GameManager::*watched;
+  };
+  for (const Case& c : {Case{"lives first", {true, true, true}, &GameManager::health},
+                        Case{"bombs before magnifiers", {false, true, true}, &GameManager::bombs},
+                        Case{"magnifiers", {false, false, true}, &GameManager::lupa},
+                        Case{"nothing", {false, false, false}, nullptr}}) {
+    SCOPED_TRACE(c.name);
+    Start(std::nullopt, c.switches);
+    manager->health = 3;
+    manager->bombs = 5;
+    manager->lupa = 7;
+    world->Step(10);
+    if (!c.watched) {
+      EXPECT_EQ(label->text, "");
+      continue;
+    }
+    EXPECT_EQ(label->text, "+" + std::to_string(manager->*c.watched));
+    manager->*c.watched -= 2;
+    world->Step();
+    EXPECT_EQ(label->text, "+" + std::to_string(manager->*c.watched + 1));
+  }
+}
+
+// Which units and banner the advertising asks for, by the remote switches read when it starts,
+// and again after a restart: the values out of range change nothing, and once the test units are
+// in use the production ones do not come back in the same run.
+TEST_F(ADManagerTest, TheRemoteSwitchesChooseTheUnitsAndTheBannerAndARestartTakesNewOnes) {
+  const std::vector<std::string> production = {ADManager::PRODUCTION_REWARDED, ADManager::PRODUCTION_INTERSTITIAL,
+                                               ADManager::PRODUCTION_BANNER};
+  const std::vector<std::string> testUnits = {"house-test/rewarded/0003", "house-test/interstitial/0002",
+                                              "house-test/banner/0001"};
+  struct Placement {
+    int width, height;
+    AdPosition position;
+  };
+  const Placement small{320, 50, AdPosition::BOTTOM}, adaptive{360, 56, AdPosition::BOTTOM},
+      top{320, 50, AdPosition::TOP};
+  struct Case {
+    const char* name;
+    int publicidadTest, bannerTipo;
+    std::vector<std::string> units;
+    Placement banner;
+  };
+  for (const Case& c : {Case{"production, adaptive at the bottom", 0, 1, production, adaptive},
+                        Case{"test units, small at the top", 1, 2, testUnits, top},
+                        Case{"small at the bottom", 0, 0, production, small},
+                        // The component starts with test units and the scene's small bottom banner.
+                        Case{"values out of range", 2, 3, testUnits, small}}) {
+    SCOPED_TRACE(c.name);
+    Start(std::nullopt, std::nullopt, [c](RemoteConfigMain& r) {
+      r.publicidadTest = c.publicidadTest;
+      r.bannerTipo = c.bannerTipo;
+    });
+    EXPECT_EQ(ads->unitIds, c.units);
+    ASSERT_TRUE(ads->banner);
+    EXPECT_EQ(ads->banner->size.width, c.banner.width);
+    EXPECT_EQ(ads->banner->size.height, c.banner.height);
+    EXPECT_EQ(ads->banner->position, c.banner.position);
+  }
+
+  // Values that arrive after the start are taken by the next restart.
+  Start(std::nullopt, std::nullopt, [](RemoteConfigMain& r) { r.publicidadTest = 0; });
+  ASSERT_EQ(ads->unitIds, production);
+  remote->publicidadTest = 1;
+  remote->bannerTipo = 2;
+  ad->ReiniciaAdmob();
+  world->Advance(1.2);
+  EXPECT_EQ(std::vector<std::string>(ads->unitIds.begin() + 3, ads->unitIds.end()), testUnits);
+  EXPECT_EQ(ads->banner->position, AdPosition::TOP);
+  remote->publicidadTest = 0;
+  ad->ReiniciaAdmob();
+  world->Advance(1.2);
+  EXPECT_EQ(std::vector<std::string>(ads->unitIds.begin() + 6, ads->unitIds.end()), testUnits);
 }
 
 TEST_F(ADManagerTest, TheDirectGrantsChangeOnlyWhatTheySay) {

@@ -315,6 +315,74 @@ TEST_F(LifecycleTest, QueriesWalkDepthFirstAndFindsSeeOnlyActiveObjects) {
   EXPECT_EQ(a1->GetComponentInParent<Recorder>()->label, "a1");
 }
 
+struct Special : Recorder {};
+// Looks the list up again while it is being torn down, as an OnDestroy hook may.
+struct Watcher : Component {
+  std::vector<size_t>* seen = nullptr;
+  void OnDestroy() override { seen->push_back(FindObjectsOfType<Recorder>().size()); }
+};
+
+TEST_F(LifecycleTest, TypeQueriesFollowEveryAddAndDestruction) {
+  GameObject* o = GameObject::Create("o");
+  // Asked before anything is there: the answers must not stick.
+  EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+  EXPECT_TRUE(FindObjectsOfType<Recorder>().empty());
+  auto* first = o->AddComponent<Special>();
+  first->label = "first";
+  auto* second = o->AddComponent<Recorder>();
+  second->label = "second";
+  GameObject* other = GameObject::Create("other");
+  auto* third = other->AddComponent<Special>();
+  third->label = "third";
+  EXPECT_EQ(o->GetComponent<Recorder>(), first);
+  EXPECT_EQ(o->GetComponents<Recorder>().size(), 2u);
+  EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{first, second, third}));
+  EXPECT_EQ(FindObjectsOfType<Special>(), (std::vector<Special*>{first, third}));
+
+  Destroy(first);  // gone from every answer at once, though it lives to the end of the frame
+  EXPECT_EQ(o->GetComponent<Recorder>(), second);
+  EXPECT_EQ(o->GetComponent<Special>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<Special>(), third);
+  Step();
+  DestroyImmediate(third);
+  EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{second}));
+  other->SetActive(false);
+  auto* late = other->AddComponent<Recorder>();
+  EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{second}));
+  other->SetActive(true);
+  EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{second, late}));
+
+  // A whole tree torn down while its hooks ask again: only the living are counted.
+  std::vector<size_t> seen;
+  GameObject* tree = GameObject::Create("tree");
+  GameObject::Create("leaf", tree)->AddComponent<Recorder>();
+  tree->AddComponent<Watcher>()->seen = &seen;
+  DestroyImmediate(tree);
+  EXPECT_EQ(seen, (std::vector<size_t>{2}));
+  EXPECT_EQ(FindObjectsOfType<Recorder>(), (std::vector<Recorder*>{second, late}));
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryAncestor) {
+  GameObject* top = GameObject::Create("top");
+  GameObject* mid = GameObject::Create("mid", top);
+  GameObject* leaf = GameObject::Create("leaf", mid);
+  top->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  GameObject* born = GameObject::Create("born", leaf);  // made under an inactive ancestor
+  EXPECT_FALSE(born->activeInHierarchy());
+  mid->SetActive(false);
+  top->SetActive(true);
+  EXPECT_TRUE(top->activeInHierarchy());
+  EXPECT_FALSE(leaf->activeInHierarchy());  // its parent is still off
+  mid->SetActive(true);
+  EXPECT_TRUE(born->activeInHierarchy());
+  leaf->SetActive(false);
+  top->SetActive(false);
+  top->SetActive(true);
+  EXPECT_FALSE(born->activeInHierarchy());
+  EXPECT_TRUE(mid->activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, PrefabsBuildUnderTheirParentAndAwakeAfterwards) {
   GameObject* parent = GameObject::Create("parent");
   Prefab card = [](GameObject* under) {

@@ -161,7 +161,9 @@ TEST_F(RemoteConfigTest, FailuresAreReportedAndKeepTheActiveValues) {
       {"empty", 200, "", "body is not JSON"},
       {"over 1 MiB", 200, "{\"bombs\": \"" + std::string(1 << 20, '9') + "\"}", "body too large"},
   };
-  DesktopRemoteConfig config(Settings(Url("/config")));
+  RemoteConfigSettings settings = Settings(Url("/config"));
+  settings.maxBodyBytes = 1u << 20;
+  DesktopRemoteConfig config(settings);
   Answer(200, R"({"bombs": "3"})");
   ASSERT_TRUE(Await(config.FetchAsync(0)));
   ASSERT_TRUE(Await(config.ActivateAsync()));
@@ -181,6 +183,26 @@ TEST_F(RemoteConfigTest, FailuresAreReportedAndKeepTheActiveValues) {
     EXPECT_FALSE(activate.Result());
     EXPECT_EQ(config.GetValue("bombs").stringValue, "3");
   }
+}
+
+TEST_F(RemoteConfigTest, ALargeTableFitsTheDefaultLimitAndALargerBodyIsRefusedAloud) {
+  std::string table(2u << 20, 'x');  // a table of many thousand rows is a few MB
+  DesktopRemoteConfig config(Settings(Url("/config")));
+  Answer(200, "{\"preguntasEmblemix\": \"" + table + "\"}");
+  ASSERT_TRUE(Await(config.FetchAsync(0)));
+  ASSERT_TRUE(Await(config.ActivateAsync()));
+  EXPECT_EQ(config.GetValue("preguntasEmblemix").stringValue.size(), table.size());
+
+  RemoteConfigSettings small = Settings(Url("/config"));
+  small.maxBodyBytes = 1u << 20;
+  DesktopRemoteConfig limited(small);
+  Debug::StartCapture();
+  VoidTask fetch = limited.FetchAsync(0);
+  ASSERT_TRUE(Await(fetch));
+  EXPECT_TRUE(fetch.IsFaulted());
+  EXPECT_NE(limited.Info().failureMessage.find("remote-config-max-bytes"), std::string::npos);
+  EXPECT_TRUE(Debug::Contains("Remote configuration fetch failed: " + limited.Info().failureMessage, LogLevel::ERROR));
+  Debug::StopCapture();
 }
 
 TEST_F(RemoteConfigTest, OfflineFailsAtOnceWithoutARequest) {

@@ -295,6 +295,22 @@ TEST_F(UiTest, InactiveObjectIsNotHit) {
   EXPECT_FALSE(UiSystem::CanReceiveTap(front->gameObject));
 }
 
+TEST_F(UiTest, ObjectShownAgainIsTappedWhereItIsNowNotWhereItWas) {
+  GameObject* panel = MakeImage("panel", canvas, {-300, 0}, {300, 300});
+  Button* button = MakeButton("button", panel, {0, 0}, {100, 100});
+  engine.Tick(1.0f / 60.0f);
+  glm::vec2 before = UiSystem::ScreenCenter(button->gameObject);
+  panel->SetActive(false);
+  engine.Tick(1.0f / 60.0f);
+  panel->GetComponent<RectTransform>()->anchoredPosition = {300, 0};  // moved while hidden
+  panel->SetActive(true);
+  TapCentre(button->gameObject);
+  EXPECT_EQ(clicks, std::vector<std::string>{"button"});
+  EXPECT_GT(UiSystem::ScreenCenter(button->gameObject).x, before.x);
+  Tap(before);
+  EXPECT_EQ(clicks, std::vector<std::string>{"button"});
+}
+
 TEST_F(UiTest, WindowClosedByExitStaysActiveButCatchesNoTaps) {
   MakeButton("menu", canvas);
   GameObject* window = MakeImage("window", canvas, {0, 0}, {600, 600});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "quiz/GameManager.h"
 #include "quiz/GameManagerFixture.h"
@@ -14,6 +15,7 @@
 #include "support/ScopedAssets.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/Flag.h"
 
 namespace {
 class GameSceneTest : public ::testing::Test {
@@ -114,6 +116,34 @@ TEST_F(GameSceneTest, WithoutNetworkThePlayButtonShowsTheNoticeAndItsButtonHides
   ASSERT_TRUE(world->WaitTappable("noConnectionClose"));
   world->Tap("noConnectionClose");
   EXPECT_FALSE(gm->sinConexion->activeInHierarchy());
+}
+
+// One rule for every text of the scene: 0 is Spanish, any other stored value English. The menu's
+// captions, the flags of both settings windows and the level's question all agree.
+TEST_F(GameSceneTest, EveryTextFollowsOneLanguageRule) {
+  for (int stored : {0, 1, 7, -1}) {
+    SCOPED_TRACE("stored language " + std::to_string(stored));
+    Launch({{"Lenguage", stored}});
+    bool english = stored != 0;
+    ASSERT_TRUE(world->WaitTappable("playButton"));
+    EXPECT_EQ(world->Find("playButtonLabel")->GetComponent<Text>()->text, english ? "PLAY" : "JUGAR");
+    int flags = 0;
+    Engine::Current().ForEachObject([&](GameObject& o) {
+      if (Flag* flag = o.GetComponent<Flag>()) {
+        ++flags;
+        EXPECT_EQ(flag->image->sprite, english ? flag->england : flag->spain) << o.Path();
+      }
+    });
+    EXPECT_EQ(flags, 2);
+
+    world->Tap("playButton");
+    ASSERT_TRUE(WaitOpen(gm->partidaWindow));
+    world->Step();
+    const Question& level = (*gm->questionsList)[size_t(gm->preguntaActual)];
+    ASSERT_NE(level.pregunta[0], level.pregunta[1]);
+    EXPECT_EQ(world->Find("equipo")->GetComponent<Text>()->text, level.pregunta[english ? 1 : 0]);
+    EXPECT_EQ(world->Find("nivel")->GetComponent<Text>()->text, "LEVEL 1");
+  }
 }
 
 // Every bundled level, from a first launch to the final win, by taps.

@@ -177,6 +177,8 @@ TEST_F(TimerTest, CountsOnlyWhileTheGameWindowIsOpenAndKeepsTheRestWhenClosed) {
 TEST_F(TimerTest, TimeOutSendsThePlayerToTheMenuWithoutCostingALifeOrTheLevel) {
   BuildTimer(2, false);
   manager->preguntaActual = 1;
+  manager->musicaMenu = std::make_shared<AudioClip>();
+  manager->musicaMenu->length = 8.0f;
   Enter(partidaWindow);
   manager->musicSource->Play();
   timer->tiempoEmpieza = true;
@@ -187,7 +189,8 @@ TEST_F(TimerTest, TimeOutSendsThePlayerToTheMenuWithoutCostingALifeOrTheLevel) {
   EXPECT_TRUE(timer->tiempoTerminado);
   EXPECT_FALSE(timer->tiempoEmpieza);
   EXPECT_FALSE(Open(partidaWindow));
-  EXPECT_FALSE(music->isPlaying());
+  EXPECT_EQ(music->clip, manager->musicaMenu) << "the menu the player lands on keeps its music";
+  EXPECT_TRUE(music->isPlaying());
   EXPECT_EQ(timer->fill->fillAmount, 0.0f);  // left empty until refilled
   EXPECT_EQ(timer->timerText->text, "0");
   EXPECT_FLOAT_EQ(timer->TimeLeft(), 2.0f);

@@ -24,7 +24,7 @@ struct StockCase {
   const char* tap;   // the one button of the set that shows
   int ownedAfter, goldAfter;  // right after the use (before the magnifier's answer)
   int flipped;
-  bool stored;       // the stock was written back
+  bool stored;       // the stock and the coins were written back at once
   bool noConnection;
 };
 
@@ -38,6 +38,7 @@ TEST_P(PowerUpStockTest, UsesStockThenCoinsThenAsksForAVideo) {
   world.SetOnline(c.online);
   world.prefs().DeleteKey("bombs");
   world.prefs().DeleteKey("lupa");
+  world.prefs().DeleteKey("gold");
   world.Step();
 
   world.Tap(c.tap);
@@ -49,6 +50,7 @@ TEST_P(PowerUpStockTest, UsesStockThenCoinsThenAsksForAVideo) {
   EXPECT_EQ(world.prefs().HasKey(key), c.stored);
   if (c.stored) {
     EXPECT_EQ(world.prefs().GetInt(key), c.ownedAfter);
+    EXPECT_EQ(world.prefs().GetInt("gold", -1), c.goldAfter);
   }
   EXPECT_EQ(NoConnectionShown(), c.noConnection);
   bool used = c.flipped > 0;
@@ -64,11 +66,11 @@ TEST_P(PowerUpStockTest, UsesStockThenCoinsThenAsksForAVideo) {
 INSTANTIATE_TEST_SUITE_P(
     PowerUps, PowerUpStockTest,
     ::testing::Values(StockCase{"bombFromStock", true, 2, 500, true, "bombUse", 1, 500, 1, true, false},
-                      StockCase{"bombForCoins", true, 0, 80, true, "bombPay", 0, 0, 1, false, false},
+                      StockCase{"bombForCoins", true, 0, 80, true, "bombPay", 0, 0, 1, true, false},
                       StockCase{"bombVideoOnline", true, 0, 79, true, "bombVideo", 0, 79, 0, false, false},
                       StockCase{"bombVideoOffline", true, 0, 79, false, "bombVideo", 0, 79, 0, false, true},
                       StockCase{"lupaFromStock", false, 1, 500, true, "lupaUse", 0, 500, 3, true, false},
-                      StockCase{"lupaForCoins", false, 0, 150, true, "lupaPay", 0, 0, 3, false, false},
+                      StockCase{"lupaForCoins", false, 0, 150, true, "lupaPay", 0, 0, 3, true, false},
                       StockCase{"lupaVideoOnline", false, 0, 149, true, "lupaVideo", 0, 149, 0, false, false},
                       StockCase{"lupaVideoOffline", false, 0, 149, false, "lupaVideo", 0, 149, 0, false, true}),
     [](const auto& info) { return std::string(info.param.label); });

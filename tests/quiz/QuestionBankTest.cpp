@@ -206,6 +206,7 @@ TEST_F(QuestionBankTest, RowLimit) {
     SCOPED_TRACE(std::to_string(c.limit) + " of " + std::to_string(c.rows));
     engine.DestroyImmediate(GameObject::Find("GameManager"));
     engine.DestroyImmediate(GameObject::Find("RemoteConfig"));
+    prefs->DeleteAll();
     Remote(Rows(1, c.rows));
     GameManager* manager = Manager(c.maxPreguntas, c.limit);
     EXPECT_EQ(manager->questionsList->size(), c.built);
@@ -299,28 +300,34 @@ TEST_F(QuestionBankTest, ReorderCondition) {
     int storedProgress;  // "preguntaPartida", read before the first frame
     bool holderHoldsRemoteList;
     bool reorders;
+    std::vector<std::string> ids;
   };
-  for (const Case& c : {Case{"six entries on a fresh start", "005 004 003 002 001 000", 0, false, true},
-                        Case{"five entries", "004 003 002 001 000", 0, false, false},
-                        Case{"progress already made", "005 004 003 002 001 000", 3, false, false},
-                        Case{"the holder's own list", "005 004 003 002 001 000", 0, true, false}}) {
+  const std::vector<std::string> tableOrder = {"000", "001", "002", "003", "004", "005"};
+  for (const Case& c :
+       {Case{"six entries on a fresh start", "005 004 003 002 001 000", 0, false, true,
+             {"005", "004", "003", "002", "001", "000"}},
+        Case{"five entries", "004 003 002 001 000", 0, false, false, tableOrder},
+        // The three levels played in table order stay in front; the order places the rest.
+        Case{"progress already made", "005 004 003 002 001 000", 3, false, true, {"000", "001", "002", "005", "004", "003"}},
+        Case{"the holder's own list", "005 004 003 002 001 000", 0, true, false, tableOrder}}) {
     SCOPED_TRACE(c.name);
     engine.DestroyImmediate(GameObject::Find("GameManager"));
     engine.DestroyImmediate(GameObject::Find("RemoteConfig"));
     Debug::ClearCapture();
+    prefs->DeleteAll();
     prefs->SetInt("preguntaPartida", c.storedProgress);
     RemoteConfigMain* remote = Remote(Rows(1, 6), c.remoteOrder);
     GameManager* manager = Manager();
     if (c.holderHoldsRemoteList) prefab->order = remote->order;
     engine.Tick(1 / 60.f);
     EXPECT_EQ(Debug::Contains("reorder"), c.reorders);
-    EXPECT_EQ(manager->questionsList->front().ID, c.reorders ? "005" : "000");
+    EXPECT_EQ(Ids(*manager->questionsList), c.ids);
   }
 }
 
 TEST_F(QuestionBankTest, ReorderFollowsTheRemoteListAndDropsTheRest) {
   prefs->SetString("nuevoOrden", "stored order");
-  RemoteConfigMain* remote = Remote(Rows(1, 8), "005 002 005 999 abc 0");
+  Remote(Rows(1, 8), "005 002 005 999 abc 0");
   GameManager* manager = Manager();
   engine.Tick(1 / 60.f);
 
@@ -332,8 +339,9 @@ TEST_F(QuestionBankTest, ReorderFollowsTheRemoteListAndDropsTheRest) {
   EXPECT_EQ(*manager->order, (std::vector<std::string>{"000", "001", "002", "003", "004", "005", "006", "007", "005",
                                                        "002", "005"}));
   EXPECT_EQ(prefab->order, manager->order);
-  EXPECT_EQ(manager->nuevoOrden, remote->holderOrder);
-  EXPECT_EQ(prefs->GetString("nuevoOrden"), remote->holderOrder);
+  // What is stored is the sequence as played, which the next launch follows.
+  EXPECT_EQ(manager->nuevoOrden, "005 002 005");
+  EXPECT_EQ(prefs->GetString("nuevoOrden"), "005 002 005");
 }
 
 TEST_F(QuestionBankTest, ReorderedMatchesTheListWalkedOncePerEntry) {

@@ -107,7 +107,8 @@ TEST_F(WinManagerTest, PictureModes) {
 TEST_F(WinManagerTest, TheExplanationFollowsTheStoredLanguageAndTheSwitchesHideThePanels) {
   BuildWin(2);
   (*manager->questionsList)[0].textoExplica = {"Explicación", "Explanation"};
-  const std::pair<int, std::string> cases[] = {{0, "Explicación"}, {1, "Explanation"}, {2, "left"}};
+  // One rule with every other text: any stored value but 0 is English.
+  const std::pair<int, std::string> cases[] = {{0, "Explicación"}, {1, "Explanation"}, {2, "Explanation"}};
   for (const auto& [language, shown] : cases) {
     world->prefs().SetInt("Lenguage", language);
     win->textoExplicacion->text = "left";

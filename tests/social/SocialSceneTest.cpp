@@ -114,7 +114,7 @@ TEST_F(SocialSceneTest, TheWinShareWritesThePictureSendsTextAndLinkAndReportsEac
     EXPECT_EQ(shown.request.targetPackage, "");
     std::string expected = (language == 0 ? "¡He resuelto este emblema en EMBLEMIX! ¿Sabes cuál es?"
                                           : "I solved this emblem in EMBLEMIX! Do you know which one it is?") +
-                           gm->urlGame;
+                           std::string(" ") + gm->urlGame;
     EXPECT_EQ(shown.request.text, expected);
     Texture2D picture = Decode(shown.firstFile);
     EXPECT_EQ(picture.Width(), share->imageToShare->Width());
@@ -182,32 +182,44 @@ TEST_F(SocialSceneTest, TheShareIconTakesTheGameIconAtEachOpeningOfTheGameWindow
   EXPECT_EQ(copier->objetoManeger.Get(), gm->gameObject);
 }
 
-TEST_F(SocialSceneTest, TheRateWindowWaitsForTheFourthLaunchAndLaterStoresNothing) {
+TEST_F(SocialSceneTest, TheRateWindowWaitsForTheFourthLaunchAndLaterWaitsAsLongAgain) {
   Store store;
-  for (int launch = 1; launch <= 3; ++launch) {
-    Launch(store);
-    ASSERT_TRUE(WaitOpen(gm->mainMenu));
-    world->Advance(3.0);
-    EXPECT_FALSE(GameManager::IsOpen(RateWindow())) << "launch " << launch;
-    EXPECT_EQ(world->prefs().GetInt("TimesLaunched", -1), launch);
-    EXPECT_EQ(world->prefs().GetInt("YaValorado", -1), 0);
+  auto keep = [&] {
     store.clear();
     for (auto& [key, text] : world->prefs().Entries()) store[key] = *world->prefs().Find(key);
+  };
+  // "Later" by the back key the first time, by its button the second.
+  for (bool byBackKey : {true, false}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "later button");
+    for (int launch = 1; launch <= 3; ++launch) {
+      Launch(store);
+      ASSERT_TRUE(WaitOpen(gm->mainMenu));
+      world->Advance(3.0);
+      EXPECT_FALSE(GameManager::IsOpen(RateWindow())) << "launch " << launch;
+      EXPECT_EQ(world->prefs().GetInt("TimesLaunched", -1), launch);
+      EXPECT_EQ(world->prefs().GetInt("YaValorado", -1), 0);
+      keep();
+    }
+    Launch(store);
+    ASSERT_TRUE(WaitOpen(RateWindow())) << "4 launches > 3";
+    EXPECT_FALSE(GameManager::IsOpen(gm->mainMenu)) << "the prompt takes the menu's place";
+    ASSERT_TRUE(world->WaitTappable("rateLater"));
+    auto* back = world->Find("backManager")->GetComponent<BackManager>();
+    if (byBackKey) {
+      world->PressBack();  // the back key presses "later" and rests until it is given back
+      world->Step();
+      EXPECT_FALSE(back->IsEnabled());
+    } else {
+      world->Tap("rateLater");
+    }
+    ASSERT_TRUE(WaitOpen(gm->mainMenu, 2.0));
+    EXPECT_FALSE(GameManager::IsOpen(RateWindow()));
+    EXPECT_TRUE(world->AdvanceUntil([&] { return back->IsEnabled(); }, 2.0));
+    EXPECT_EQ(world->prefs().GetInt("YaValorado", -1), 0);
+    EXPECT_EQ(world->prefs().GetInt("TimesLaunched", -1), 0) << "the count starts again";
+    EXPECT_EQ(Application::LastOpenedURL().find("store/apps/details"), std::string::npos);
+    keep();
   }
-  Launch(store);
-  ASSERT_TRUE(WaitOpen(RateWindow())) << "4 launches > 3";
-  EXPECT_FALSE(GameManager::IsOpen(gm->mainMenu)) << "the prompt takes the menu's place";
-  ASSERT_TRUE(world->WaitTappable("rateLater"));
-  auto* back = world->Find("backManager")->GetComponent<BackManager>();
-  world->PressBack();  // the back key presses "later" and rests until it is given back
-  world->Step();
-  EXPECT_FALSE(back->IsEnabled());
-  ASSERT_TRUE(WaitOpen(gm->mainMenu, 2.0));
-  EXPECT_FALSE(GameManager::IsOpen(RateWindow()));
-  EXPECT_TRUE(world->AdvanceUntil([&] { return back->IsEnabled(); }, 2.0));
-  EXPECT_EQ(world->prefs().GetInt("YaValorado", -1), 0);
-  EXPECT_EQ(world->prefs().GetInt("TimesLaunched", -1), 4);
-  EXPECT_EQ(Application::LastOpenedURL().find("store/apps/details"), std::string::npos);
 }
 
 TEST_F(SocialSceneTest, AnyRatingStopsThePromptAndOnlyFourStarsOrMoreOpenTheStorePage) {

@@ -140,6 +140,8 @@ void Engine::DoQuit() {
 void Engine::Destroy(Object* object) {
   if (!object || object->destroying_) return;
   object->destroying_ = true;
+  if (auto* component = dynamic_cast<Component*>(object); component && component->gameObject)
+    component->gameObject->ComponentsChanged();
   pendingDestroy_.emplace_back(object);
 }
 
@@ -160,6 +162,7 @@ void Engine::DestroyImmediate(Object* object) {
     if (it != list.end()) {
       auto owned = std::move(*it);
       list.erase(it);
+      component->gameObject->ComponentsChanged();
     }
   }
 }
@@ -194,6 +197,7 @@ void Engine::Teardown(Component* component) {
   if (component->registryIndex_ >= components_.size() || components_[component->registryIndex_] != component)
     return;  // already torn down
   component->destroying_ = true;
+  component->gameObject->ComponentsChanged();
   if (component->live_) {
     component->live_ = false;
     component->OnDisable();
@@ -203,6 +207,30 @@ void Engine::Teardown(Component* component) {
   if (component->awoken_) component->OnDestroy();
   components_[component->registryIndex_] = nullptr;
   registryHoles_ = true;
+  // Registries are in creation order, so the entry is found by its instance id.
+  uint64_t id = component->GetInstanceID();
+  for (auto& registry : registries_) {
+    if (!registry) continue;
+    auto& members = registry->members;
+    auto it = std::lower_bound(members.begin(), members.end(), id,
+                               [](const TypeMember& m, uint64_t key) { return m.id < key; });
+    if (it != members.end() && it->component == component) it->component = nullptr;
+  }
+}
+
+Engine::TypeRegistry& Engine::Registry(uint32_t id, ComponentType::Cast cast) const {
+  if (id >= registries_.size()) registries_.resize(id + 1);
+  auto& registry = registries_[id];
+  if (!registry) {
+    registry = std::make_unique<TypeRegistry>();
+    registry->cast = cast;
+    for (Component* c : components_)
+      if (c)
+        if (void* t = cast(c)) registry->members.push_back({c, t, c->GetInstanceID()});
+    std::stable_sort(registry->members.begin(), registry->members.end(),
+                     [](const TypeMember& a, const TypeMember& b) { return a.id < b.id; });
+  }
+  return *registry;
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {
@@ -257,6 +285,15 @@ void Engine::Register(GameObject* object) {
 void Engine::Register(Component* component) {
   component->registryIndex_ = components_.size();
   components_.push_back(component);
+  for (auto& registry : registries_)
+    if (registry)
+      if (void* t = registry->cast(component)) {
+        uint64_t id = component->GetInstanceID();
+        auto& members = registry->members;
+        auto at = std::upper_bound(members.begin(), members.end(), id,
+                                   [](uint64_t key, const TypeMember& m) { return key < m.id; });
+        members.insert(at, {component, t, id});
+      }
 }
 
 void Engine::RefreshSubtree(GameObject* root) {
@@ -297,6 +334,8 @@ void Engine::Compact() {
   registryHoles_ = false;
   std::erase(components_, nullptr);
   std::erase(objects_, nullptr);
+  for (auto& registry : registries_)
+    if (registry) std::erase_if(registry->members, [](const TypeMember& m) { return !m.component; });
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
 }

@@ -74,20 +74,21 @@ public:
   void BeginBuild();
   void EndBuild();
 
-  // Live objects and components active in the hierarchy, in creation order.
+  // Live objects and components active in the hierarchy, in creation order. Each type asked about
+  // keeps a list of the components that are one, filled on first use and kept on add and destroy.
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (c && !c->IsDestroying() && c->gameObject->activeInHierarchy())
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (const TypeMember& m : Registry(ComponentType::Id<T>(), &ComponentType::CastTo<T>).members)
+      if (m.component && !m.component->IsDestroying() && m.component->gameObject->activeInHierarchy())
+        out.push_back(static_cast<T*>(m.cast));
     return out;
   }
   template <class T>
   T* FindObjectOfType() const {
-    for (Component* c : components_)
-      if (c && !c->IsDestroying() && c->gameObject->activeInHierarchy())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (const TypeMember& m : Registry(ComponentType::Id<T>(), &ComponentType::CastTo<T>).members)
+      if (m.component && !m.component->IsDestroying() && m.component->gameObject->activeInHierarchy())
+        return static_cast<T*>(m.cast);
     return nullptr;
   }
   const std::vector<GameObject*>& AllObjects() const { return objects_; }
@@ -117,6 +118,16 @@ public:
   void Refresh(Component* component);
 
 private:
+  struct TypeMember {
+    Component* component;  // null once torn down, until the end of the frame
+    void* cast;            // the component as the registry's type
+    uint64_t id;           // its instance id: members are sorted by it
+  };
+  struct TypeRegistry {
+    ComponentType::Cast cast = nullptr;
+    std::vector<TypeMember> members;  // creation order
+  };
+  TypeRegistry& Registry(uint32_t id, ComponentType::Cast cast) const;
   void Teardown(GameObject* object);
   void Teardown(Component* component);
   void DoSceneLoad();
@@ -130,6 +141,7 @@ private:
   std::vector<Component*> components_;
   std::vector<GameObject*> objects_;
   bool registryHoles_ = false;
+  mutable std::vector<std::unique_ptr<TypeRegistry>> registries_;  // by ComponentType id
   std::vector<Ref<Object>> pendingDestroy_;
   int building_ = 0;
   std::vector<Ref<Component>> pendingAwake_;

@@ -18,6 +18,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   GameObject* raw = object.get();
   if (parent) {
     raw->parent_ = parent;
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
     raw->scene_ = parent->scene_;
     parent->children_.push_back(std::move(object));
   } else {
@@ -28,17 +29,19 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
-}
-
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
-  if (parentActive) Engine::Current().RefreshSubtree(this);
+  if (parentActive) {
+    SetActiveInHierarchy(true);
+    Engine::Current().RefreshSubtree(this);
+  }
+}
+
+void GameObject::SetActiveInHierarchy(bool parentActive) {
+  activeInHierarchy_ = parentActive && activeSelf_;
+  for (auto& child : children_) child->SetActiveInHierarchy(activeInHierarchy_);
 }
 
 GameObject* GameObject::GetRoot() {
@@ -88,6 +91,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject = this;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   Engine& engine = Engine::Current();
   engine.Register(raw);
   engine.Refresh(raw);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentType.h"
 #include "platform/core/Transform.h"
 
 class Scene;
@@ -23,8 +24,8 @@ public:
   Transform transform;
 
   bool activeSelf() const { return activeSelf_; }
-  // Active itself and every ancestor active.
-  bool activeInHierarchy() const;
+  // Active itself and every ancestor active (kept up to date by SetActive, not walked).
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Calls Awake (first time), OnEnable or OnDisable on the components below as the hierarchy
   // state changes; deactivation stops the routines of those components.
   void SetActive(bool active);
@@ -49,14 +50,15 @@ public:
     Attach(std::move(component));
     return raw;
   }
+  // The first component that is a T. Answers are remembered per type until the components change.
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
-    return nullptr;
+    return static_cast<T*>(Lookup<T>().first);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
+    const TypeLookup& lookup = Lookup<T>();
+    if (lookup.count <= 1) return lookup.first ? std::vector<T*>{static_cast<T*>(lookup.first)} : std::vector<T*>{};
     std::vector<T*> out;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
@@ -98,6 +100,25 @@ private:
   friend class Scene;
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
+  // Forgets remembered lookups: a component was added, is being destroyed or is gone.
+  void ComponentsChanged() { lookups_.clear(); }
+  void SetActiveInHierarchy(bool parentActive);
+  struct TypeLookup {
+    uint32_t type;
+    uint32_t count;  // components that are one, not being destroyed
+    void* first;     // the first of them as a T*, or null
+  };
+  template <class T>
+  const TypeLookup& Lookup() const {
+    uint32_t id = ComponentType::Id<T>();
+    for (const TypeLookup& lookup : lookups_)
+      if (lookup.type == id) return lookup;
+    TypeLookup lookup{id, 0, nullptr};
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying())
+        if (lookup.count++ == 0) lookup.first = t;
+    return lookups_.emplace_back(lookup);
+  }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     for (T* t : GetComponents<T>()) out.push_back(t);
@@ -106,11 +127,13 @@ private:
   }
 
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   size_t registryIndex_ = 0;
+  mutable std::vector<TypeLookup> lookups_;
 };
 
 template <class T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <unordered_map>
 #include <mutex>
 #include <sstream>
 #include <system_error>
@@ -15,11 +16,20 @@
 namespace fs = std::filesystem;
 
 namespace {
+// One listing of a folder under Resources/: the files it holds, each with its resolved name, or
+// an empty one when a link leads it outside the assets directory.
+struct Folder {
+  bool listed = false;
+  bool inside = true;  // the folder itself (every link on its way resolved) is under the assets
+  std::unordered_map<std::string, std::string> files;
+};
+
 struct LoaderState {
   std::mutex mutex;
   std::string assets = ".";
   std::string canonicalRoot;  // the assets directory with every link resolved, made on first use
   std::map<std::string, std::weak_ptr<Sprite>> sprites;  // by resolved file
+  std::unordered_map<std::string, Folder> folders;       // by folder below Resources/
 };
 
 LoaderState& State() {
@@ -33,8 +43,7 @@ std::string AssetsCopy() {
 }
 
 // Resolving the root costs a walk of its links; it changes only with SetAssetsDirectory.
-fs::path CanonicalRoot() {
-  std::lock_guard lock(State().mutex);
+fs::path CanonicalRootLocked() {
   if (State().canonicalRoot.empty()) {
     std::error_code ec;
     fs::path root = fs::weakly_canonical(fs::absolute(State().assets, ec), ec);
@@ -42,6 +51,11 @@ fs::path CanonicalRoot() {
     State().canonicalRoot = root.string();
   }
   return State().canonicalRoot;
+}
+
+fs::path CanonicalRoot() {
+  std::lock_guard lock(State().mutex);
+  return CanonicalRootLocked();
 }
 
 // The path as it can be printed in a log line (a NUL would cut the line short).
@@ -71,6 +85,13 @@ bool StaysInside(const fs::path& file, std::string* resolved = nullptr) {
   return Inside(target, root);
 }
 
+// For a folder that does not exist: whether the part of it that does stays inside.
+bool StaysInsideOf(const fs::path& file, const fs::path& root) {
+  std::error_code ec;
+  fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
+  return !ec && Inside(target, root);
+}
+
 bool WellFormed(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;
   if (path.find('\0') != std::string_view::npos || path.find('\\') != std::string_view::npos) return false;
@@ -92,6 +113,7 @@ void Resources::SetAssetsDirectory(std::string directory) {
   State().assets = directory.empty() ? "." : std::move(directory);
   State().canonicalRoot.clear();
   State().sprites.clear();
+  State().folders.clear();
 }
 
 const std::string& Resources::AssetsDirectory() { return State().assets; }
@@ -102,23 +124,69 @@ bool Resources::IsSafePath(std::string_view path) {
 }
 
 namespace {
-// The file a resource path names and, in canonical, that file with every link resolved.
+// Lists the folder once: its regular files, each resolved (a link is followed, and refused when
+// it leads outside the assets directory). Called with the state locked.
+void List(const std::string& relative, Folder& folder) {
+  folder = Folder{};
+  folder.listed = true;
+  fs::path root = CanonicalRootLocked();
+  std::error_code ec;
+  fs::path dir = fs::path(State().assets) / "Resources" / relative;
+  if (!fs::is_directory(dir, ec)) {
+    folder.inside = !root.empty() && StaysInsideOf(dir, root);
+    return;
+  }
+  fs::path resolved = fs::canonical(fs::absolute(dir, ec), ec);
+  folder.inside = !ec && !root.empty() && Inside(resolved, root);
+  if (!folder.inside) return;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code entryError;
+    std::string name = it->path().filename().string();
+    if (it->is_symlink(entryError)) {
+      fs::path target = fs::canonical(it->path(), entryError);
+      if (entryError || !fs::is_regular_file(target, entryError)) continue;
+      folder.files[name] = Inside(target, root) ? target.string() : std::string();
+    } else if (it->is_regular_file(entryError)) {
+      folder.files[name] = (resolved / name).string();
+    }
+  }
+}
+
+// The file a resource path names and, in canonical, that file with every link resolved. The text
+// of the path is checked, then its folder's listing answers; no file is resolved on its own.
 std::string ResolveFile(std::string_view path, std::initializer_list<const char*> extensions, std::string& canonical) {
   auto refuse = [&] {
     Debug::LogError("Resources: refused path \"" + Printable(path) + "\"");
     return std::string();
   };
   if (!WellFormed(path)) return refuse();
+  size_t slash = path.rfind('/');
+  std::string relative(slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash));
+  std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
   std::string base = (fs::path(AssetsCopy()) / "Resources" / fs::path(std::string(path))).string();
-  for (const char* extension : extensions) {
-    std::string file = base + extension;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) continue;
-    // One resolution of the existing file covers links in its folders and the file itself.
-    return StaysInside(file, &canonical) ? file : refuse();
+  std::lock_guard lock(State().mutex);
+  Folder& folder = State().folders[relative];
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!folder.listed) List(relative, folder);
+    if (!folder.inside) return refuse();
+    for (const char* extension : extensions)
+      if (auto it = folder.files.find(name + extension); it != folder.files.end()) {
+        if (it->second.empty()) return refuse();
+        canonical = it->second;
+        return base + extension;
+      }
+    // A file made since the listing: list the folder again, once.
+    bool appeared = false;
+    for (const char* extension : extensions) {
+      std::error_code ec;
+      appeared = appeared || fs::is_regular_file(base + extension, ec) || fs::is_symlink(base + extension, ec);
+    }
+    if (!appeared) break;
+    folder.listed = false;
   }
   // Nothing to load; still say so when the path leads out through a link.
-  if (!Resources::IsSafePath(path)) return refuse();
+  fs::path root = CanonicalRootLocked();
+  if (root.empty() || !StaysInsideOf(base, root)) return refuse();
   return {};
 }
 }  // namespace
@@ -177,4 +245,5 @@ AudioClipPtr Resources::LoadAudioClip(std::string_view path) {
 void Resources::ClearCache() {
   std::lock_guard lock(State().mutex);
   State().sprites.clear();
+  State().folders.clear();
 }

@@ -76,6 +76,8 @@ GameHost::GameHost(const HostOptions& options, std::unique_ptr<DataDirectoryLock
   RemoteConfigSettings remote{engine_->Queue(), remoteConfig_, dataDir};
   if (settings.contains("remote-config-timeout") && settings["remote-config-timeout"].is_number())
     remote.timeLimitSeconds = settings["remote-config-timeout"].get<double>();
+  if (settings.contains("remote-config-max-bytes") && settings["remote-config-max-bytes"].is_number_unsigned())
+    remote.maxBodyBytes = settings["remote-config-max-bytes"].get<size_t>();
   engine_->services.Set<RemoteConfigService>(std::make_shared<DesktopRemoteConfig>(remote));
   engine_->services.Set<ServicesBootstrap>(std::make_shared<DesktopServicesBootstrap>(engine_->Queue(), dataDir));
   auto analytics = std::make_shared<JsonLinesAnalytics>(dataDir);

@@ -43,6 +43,10 @@ struct AdSize {
 
 enum class AdPosition { TOP, BOTTOM };
 
+// Reference pixels of the game's 1080-wide canvas per density-independent pixel: a phone's
+// 360 dp span the canvas's width. A banner of h dp covers h times this much of the canvas.
+inline constexpr float CANVAS_UNITS_PER_DP = 3.0f;
+
 // Events shared by every ad; the service raises them, the game sets them.
 struct AdEvents {
   OwnedCall<const AdValue&> onPaid;

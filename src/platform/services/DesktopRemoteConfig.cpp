@@ -210,7 +210,7 @@ void DesktopRemoteConfig::StartRequest() {
   HttpOptions options;
   options.timeoutSeconds = settings_.timeLimitSeconds;
   options.connectTimeoutSeconds = settings_.timeLimitSeconds;
-  options.maxBodyBytes = MAX_BODY_BYTES;
+  options.maxBodyBytes = settings_.maxBodyBytes;
   options.allowFile = true;  // the address is the maker's own setting, never outside input
   options.cancel = &workers_.StopFlag();
   std::string address = settings_.address;
@@ -222,6 +222,9 @@ void DesktopRemoteConfig::StartRequest() {
     FetchResult result;
     if (!response.error.empty()) {
       result.message = response.error;
+      if (response.error == "body too large")
+        result.message += " (over " + std::to_string(options.maxBodyBytes) +
+                          " bytes; raise \"remote-config-max-bytes\" in settings.json)";
     } else if (response.status == 429) {
       result.reason = FetchFailureReason::THROTTLED;
       result.message = "HTTP 429";
@@ -265,7 +268,9 @@ void DesktopRemoteConfig::OnFetched(FetchResult result) {
 
 void DesktopRemoteConfig::Fail(FetchFailureReason reason, std::string message) {
   // The game goes on with its defaults or the cached values; the line says why for the maker.
-  Debug::Log("Remote configuration fetch failed: " + message);
+  // A refused body means the maker's table is never played: say it on the console too.
+  if (message.rfind("body too large", 0) == 0) Debug::LogError("Remote configuration fetch failed: " + message);
+  else Debug::Log("Remote configuration fetch failed: " + message);
   info_.lastFetchStatus = LastFetchStatus::FAILURE;
   info_.lastFetchFailureReason = reason;
   info_.failureMessage = std::move(message);

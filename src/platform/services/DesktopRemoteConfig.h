@@ -28,12 +28,14 @@ struct RemoteConfigSettings {
   // Asked before each network fetch (not for file:// addresses); offline fails at once.
   std::function<bool()> isOnline = {};  // empty: Application::IsOnline
   std::function<int64_t()> nowMs = {};  // Unix time in ms; empty: the system clock (tests move it)
+  // A longer body is refused; sized for the largest question table a maker publishes.
+  size_t maxBodyBytes = 16u << 20;
 };
 
 class DesktopRemoteConfig : public RemoteConfigService {
 public:
   static constexpr const char* CACHE_FILE = "remote_config.json";
-  static constexpr size_t MAX_BODY_BYTES = 1u << 20;
+  static constexpr size_t MAX_BODY_BYTES = 16u << 20;  // the default of RemoteConfigSettings::maxBodyBytes
   static constexpr int64_t DEFAULT_THROTTLE_MS = 60'000;
   // http://, https:// or file:// (any case): the addresses a fetch can use.
   static bool IsSupportedAddress(const std::string& address);

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/sched/MainThreadQueue.h"
 #include "platform/ui/Button.h"
@@ -37,6 +38,17 @@ public:
   }
 };
 
+// The back key on a full-screen card does what its close button does, once that button shows
+// (a rewarded video's after its countdown); the game under the card never gets it.
+class BackCloses : public Component {
+public:
+  Ref<GameObject> close;
+  void Update() override {
+    if (!Input::GetBackKeyDown() || !close || !close->activeInHierarchy()) return;
+    if (auto* button = close->GetComponent<::Button>()) button->onClick.Invoke();
+  }
+};
+
 // A full-screen house-ad card; onClose runs when `adClose` is tapped, onCreative on the card.
 GameObject* BuildOverlay(const std::string& name, const std::string& game, std::function<void()> onCreative,
                          std::function<void()> onClose) {
@@ -52,8 +64,9 @@ GameObject* BuildOverlay(const std::string& name, const std::string& game, std::
                    TextAnchor::MIDDLE_CENTER, INK);
   UiBuilder::Label(card->gameObject, "adTagline", "EMBLEMIX STUDIO", UiLayout::Centered({0, -390}, {800, 90}), 48,
                    TextAnchor::MIDDLE_CENTER, INK);
-  UiBuilder::Button(card->gameObject, "adClose", UiLayout::Centered({360, 560}, {140, 140}), std::move(onClose), "X",
-                    {0.88f, 0.27f, 0.27f, 1.0f});
+  ::Button* close = UiBuilder::Button(card->gameObject, "adClose", UiLayout::Centered({360, 560}, {140, 140}),
+                                      std::move(onClose), "X", {0.88f, 0.27f, 0.27f, 1.0f});
+  canvas->AddComponent<BackCloses>()->close = close->gameObject;
   return canvas;
 }
 
@@ -193,8 +206,7 @@ private:
   void Build(const std::string& game) {
     RemoveStrip();
     game_ = game;
-    // 1080 reference pixels span 360 dp of a phone's width.
-    float height = float(size_.height) * 3.0f;
+    float height = float(size_.height) * CANVAS_UNITS_PER_DP;
     GameObject* canvas = UiBuilder::Canvas("houseBanner", HouseAds::OVERLAY_SORTING_ORDER - 1);
     DontDestroyOnLoad(canvas);
     UiLayout layout = position_ == AdPosition::TOP ? UiLayout::TopStrip(height) : UiLayout::BottomStrip(height);

@@ -3,7 +3,7 @@
 // the content pack, drawn with the generated studio logo), shown as overlays on a canvas above
 // every other. An interstitial is a full-screen card that catches every tap until its `adClose`
 // button is tapped; a rewarded video is the same card with a short countdown, after which
-// `adClose` earns the reward and closes it; a banner is a strip at the bottom or the top that
+// `adClose` earns the reward and closes it; the back key acts as `adClose` while it shows; a banner is a strip at the bottom or the top that
 // catches no taps. Loads fail when the network is unreachable or the pack lists no game. Every
 // callback and event goes through the main-thread queue.
 #include <memory>

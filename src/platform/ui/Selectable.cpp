@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/CanvasGroup.h"
 
 Graphic* Selectable::TargetGraphic() const {
   if (Graphic* g = targetGraphic.Get()) return g;
@@ -14,7 +15,9 @@ Color Selectable::CurrentTint() const {
   return colors.normalColor;
 }
 
-bool Selectable::IsInteractable() const { return interactable && IsActiveAndEnabled(); }
+bool Selectable::IsInteractable() const {
+  return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject);
+}
 
 void Selectable::Tap() {
   pressedUntil_ = Time::timeAsDouble + colors.pressedSeconds;

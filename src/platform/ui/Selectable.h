@@ -25,7 +25,8 @@ public:
   Graphic* TargetGraphic() const;
   // The tint for the current state.
   Color CurrentTint() const;
-  // Enabled, on an active object and interactable: a tap would operate it.
+  // Enabled, on an active object, interactable and not held by a CanvasGroup: a tap would
+  // operate it.
   bool IsInteractable() const;
 
   // A tap reached this widget while interactable (the UI system calls it).

@@ -100,9 +100,8 @@ struct WidgetLooks {
 // Every enabled graphic on an active object with a laid-out rectangle, in draw order.
 void ForEachGraphic(const std::function<void(Graphic&, RectTransform&, Canvas&)>& visit) {
   std::function<void(GameObject&, Canvas&)> walk = [&](GameObject& o, Canvas& canvas) {
-    for (const auto& c : o.Components()) {
-      auto* g = dynamic_cast<Graphic*>(c.get());
-      if (!g || g->IsDestroying() || !g->IsActiveAndEnabled()) continue;
+    for (Graphic* g : o.GetComponents<Graphic>()) {
+      if (!g->IsActiveAndEnabled()) continue;
       RectTransform* rt = g->rectTransform();
       if (rt && rt->IsLaidOut()) visit(*g, *rt, canvas);
     }
@@ -228,7 +227,9 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
   if (auto* view = o.GetComponent<ScrollRect>(); view && view->IsActiveAndEnabled())
     if (RectTransform* content = view->content.Get()) pass.scrolled[content] = view;
 
-  for (size_t i = 0; i < o.ChildCount(); ++i) LayoutNode(*o.GetChild(i), f, pass, false);
+  // Inactive objects are neither drawn nor tapped; they are laid out when they show again.
+  for (size_t i = 0; i < o.ChildCount(); ++i)
+    if (GameObject* child = o.GetChild(i); child->activeSelf()) LayoutNode(*child, f, pass, false);
 }
 
 GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
@@ -249,7 +250,8 @@ bool UiSystem::DispatchTap(glm::vec2 screenPoint) {
   for (GameObject* o = hit; o; o = o->GetParent())
     for (Selectable* widget : o->GetComponents<Selectable>()) {
       if (!widget->IsActiveAndEnabled()) continue;
-      if (!widget->interactable) return false;  // swallowed: nothing below gets it
+      // Swallowed: nothing below gets it.
+      if (!widget->interactable || !CanvasGroup::AllowsInteraction(o)) return false;
       widget->Tap();
       return true;
     }
@@ -264,7 +266,10 @@ glm::vec2 UiSystem::ScreenCenter(GameObject* object) {
 
 bool UiSystem::CanReceiveTap(GameObject* object) {
   if (!object || !object->activeInHierarchy()) return false;
-  for (GameObject* o = HitTest(ScreenCenter(object)); o; o = o->GetParent())
+  GameObject* hit = HitTest(ScreenCenter(object));
+  // A branch its group holds would swallow the tap.
+  if (!CanvasGroup::AllowsInteraction(hit)) return false;
+  for (GameObject* o = hit; o; o = o->GetParent())
     if (o == object) return true;
   return false;
 }

@@ -31,7 +31,8 @@ public:
   // Screen centre of the object's rectangle (or of its nearest ancestor with one); (-1, -1) when
   // it has never been laid out.
   static glm::vec2 ScreenCenter(GameObject* object);
-  // True when a tap at the object's centre would hit the object or one of its descendants.
+  // True when a tap at the object's centre would hit the object or one of its descendants, in a
+  // branch that no CanvasGroup holds from interaction.
   static bool CanReceiveTap(GameObject* object);
   // The visible graphics in draw order (bottom first). Uses the last layout.
   static std::vector<UiDrawItem> DrawList();

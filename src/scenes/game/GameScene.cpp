@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ads/BannerSafeArea.h"
 #include "config/FirebaseEvents.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/anim/AnimationClips.h"
@@ -270,6 +271,7 @@ void GameScene::Build() {
   gm->musicaMenu = ctx.sounds.musicMenu;
   gm->musicaPartida = ctx.sounds.musicGame;
   gm->preguntasPrefab = holder;
+  gm->preguntasIncluidas = ReadBundledContent("preguntas.txt").value_or("");
   gm->soloFuncionaConConexion = true;
   gm->textoAyudaSpain = "¿Me ayudas con este emblema de EMBLEMIX?";
   gm->textoAyudaEng = "Can you help me with this EMBLEMIX emblem?";
@@ -292,30 +294,34 @@ void GameScene::Build() {
   fondo->raycastTarget = false;
   SetManagerSceneValues(ctx, fondo->gameObject);
 
+  // Every window lives in the part of the screen the banner leaves free.
+  GameObject* windows = UiBuilder::Node(canvas, "safeArea", UiLayout::Fill());
+  windows->AddComponent<BannerSafeArea>();
+
   // Windows in draw order: the game window lowest, dialogs above it.
-  gm->partidaWindow = ctx.partidaWindow = Shell(canvas, "partidaWindow");
+  gm->partidaWindow = ctx.partidaWindow = Shell(windows, "partidaWindow");
   ctx.partidaCard = UiBuilder::Node(ctx.partidaWindow, "card", UiLayout::Fill());
-  ctx.hud = UiBuilder::Node(ctx.partidaCard, "hud", UiLayout::TopStrip(160, 30));
-  gm->mainMenu = Shell(canvas, "mainMenu");
-  gm->winWindow = ctx.winWindow = Dialog(ctx, canvas, "winWindow", "¡CORRECTO!", "CORRECT!");
-  gm->loseWindow = ctx.loseWindow = Dialog(ctx, canvas, "loseWindow", "SIN VIDAS", "OUT OF LIVES");
-  gm->wheel = ctx.wheel = Dialog(ctx, canvas, "wheel", "¡REGALO!", "A GIFT!");
-  gm->winFinalWindow = ctx.winFinalWindow = Dialog(ctx, canvas, "winFinalWindow", "¡LO LOGRASTE!", "YOU DID IT!");
+  ctx.hud = UiBuilder::Node(ctx.partidaCard, "hud", UiLayout::TopStrip(160, 20));
+  gm->mainMenu = Shell(windows, "mainMenu");
+  gm->winWindow = ctx.winWindow = Dialog(ctx, windows, "winWindow", "¡CORRECTO!", "CORRECT!");
+  gm->loseWindow = ctx.loseWindow = Dialog(ctx, windows, "loseWindow", "SIN VIDAS", "OUT OF LIVES");
+  gm->wheel = ctx.wheel = Dialog(ctx, windows, "wheel", "¡REGALO!", "A GIFT!");
+  gm->winFinalWindow = ctx.winFinalWindow = Dialog(ctx, windows, "winFinalWindow", "¡LO LOGRASTE!", "YOU DID IT!");
   ctx.winCard = CardOf(ctx.winWindow);
   ctx.loseCard = CardOf(ctx.loseWindow);
   ctx.wheelCard = CardOf(ctx.wheel);
   ctx.winFinalCard = CardOf(ctx.winFinalWindow);
-  gm->settings = Dialog(ctx, canvas, "settings", "AJUSTES", "SETTINGS");
-  gm->settingsInGame = Dialog(ctx, canvas, "settingsInGame", "AJUSTES", "SETTINGS");
-  gm->shop = Dialog(ctx, canvas, "shop", "TIENDA", "SHOP");
-  gm->shopInGame = Dialog(ctx, canvas, "shopInGame", "TIENDA", "SHOP");
-  gm->moreGames = Dialog(ctx, canvas, "moreGames", "MÁS JUEGOS", "MORE GAMES");
-  gm->exitWindow = Dialog(ctx, canvas, "exitWindow", "¿SALIR?", "QUIT?");
-  gm->resetearValores = Dialog(ctx, canvas, "resetearValores", "¿EMPEZAR DE NUEVO?", "START AGAIN?");
-  gm->disclaimer = Dialog(ctx, canvas, "disclaimer", "AVISO", "NOTICE");
-  gm->disclaimerFirstTime = Dialog(ctx, canvas, "disclaimerFirstTime", "AVISO", "NOTICE");
-  gm->update = Dialog(ctx, canvas, "update", "NUEVA VERSIÓN", "NEW VERSION");
-  ctx.rateWindow = Dialog(ctx, canvas, "rate", "VALÓRANOS", "RATE US");
+  gm->settings = Dialog(ctx, windows, "settings", "AJUSTES", "SETTINGS");
+  gm->settingsInGame = Dialog(ctx, windows, "settingsInGame", "AJUSTES", "SETTINGS");
+  gm->shop = Dialog(ctx, windows, "shop", "TIENDA", "SHOP");
+  gm->shopInGame = Dialog(ctx, windows, "shopInGame", "TIENDA", "SHOP");
+  gm->moreGames = Dialog(ctx, windows, "moreGames", "MÁS JUEGOS", "MORE GAMES");
+  gm->exitWindow = Dialog(ctx, windows, "exitWindow", "¿SALIR?", "QUIT?");
+  gm->resetearValores = Dialog(ctx, windows, "resetearValores", "¿EMPEZAR DE NUEVO?", "START AGAIN?");
+  gm->disclaimer = Dialog(ctx, windows, "disclaimer", "AVISO", "NOTICE");
+  gm->disclaimerFirstTime = Dialog(ctx, windows, "disclaimerFirstTime", "AVISO", "NOTICE");
+  gm->update = Dialog(ctx, windows, "update", "NUEVA VERSIÓN", "NEW VERSION");
+  ctx.rateWindow = Dialog(ctx, windows, "rate", "VALÓRANOS", "RATE US");
   am->pantallaMenuPrincipal = gm->mainMenu;
   am->winFinal = gm->winFinalWindow;
 
@@ -336,8 +342,8 @@ void GameScene::Build() {
   BuildUpdateWindow(ctx);
   BuildRateWindow(ctx);
 
-  am->pantallaCargando = LoadingScreen(ctx, canvas);
-  gm->sinConexion = NoConnectionNotice(ctx, canvas);
+  am->pantallaCargando = LoadingScreen(ctx, windows);
+  gm->sinConexion = NoConnectionNotice(ctx, windows);
   BuildBackNavigation(ctx);
   BuildAdvertising(ctx);
 

@@ -23,13 +23,15 @@
 // Scene values of the game window, all in one place.
 namespace {
 // Two columns of the 300 x 300 cells with 15 spacing that GameManager::EsteticaBotones sets.
+// Everything fits the height the tallest banner leaves free (1920 - 168): from the HUD's strip
+// at the top down to the corner buttons, 21 reference pixels above the banner's band.
 constexpr glm::vec2 BOARD_SIZE{615.0f, 615.0f};
-constexpr glm::vec2 BOARD_POSITION{0.0f, -250.0f};
-constexpr glm::vec2 QUESTION_POSITION{0.0f, 420.0f};
+constexpr glm::vec2 BOARD_POSITION{0.0f, -240.0f};
+constexpr glm::vec2 QUESTION_POSITION{0.0f, 390.0f};
 constexpr glm::vec2 QUESTION_SIZE{940.0f, 600.0f};
-constexpr float POWER_UP_Y = -690.0f;
+constexpr float POWER_UP_Y = -650.0f;
 constexpr glm::vec2 POWER_UP_SIZE{450.0f, 150.0f};
-constexpr float CORNER_BUTTON_Y = -860.0f;
+constexpr float CORNER_BUTTON_Y = -800.0f;
 constexpr glm::vec2 CORNER_BUTTON_SIZE{300.0f, 110.0f};
 constexpr float BOARD_VOLUME = 0.9f;
 // A window's move after a tap in the game window, as the menus' buttons wait.

@@ -7,7 +7,7 @@
 void LanguageLabel::Refresh() {
   Text* label = GetComponent<Text>();
   if (!label) return;
-  bool english_ = GameManager::instance && GameManager::instance->Lenguage == 1;
+  bool english_ = GameManager::instance && GameManager::IsEnglish(GameManager::instance->Lenguage);
   const std::string& wanted = english_ ? english : spanish;
   if (label->text != wanted) label->text = wanted;
 }

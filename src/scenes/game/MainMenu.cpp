@@ -8,6 +8,7 @@
 #include "scenes/game/GameSceneParts.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/Aviso.h"
 #include "windows/InitCanvas.h"
 #include "windows/WindowMoves.h"
 
@@ -22,6 +23,14 @@ void BuildMainMenu(GameSceneContext& ctx) {
   UiBuilder::Animate(logo->gameObject);
   BilingualLabel(menu, "subtitle", "¿Cuántos emblemas conoces?", "How many emblems do you know?",
                  UiLayout::Centered({0, 300}, {900, 90}), 50, TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+  // After a time-out the menu says so for a few seconds (the level timer shows it).
+  Text* timeUp = BilingualLabel(menu, "timeUpNotice", "¡Se acabó el tiempo! Tu nivel te espera.",
+                                "Time's up! Your level is waiting for you.", UiLayout::Centered({0, 175}, {980, 80}), 42,
+                                TextAnchor::MIDDLE_CENTER, ctx.palette.gold);
+  timeUp->bold = true;
+  timeUp->raycastTarget = false;
+  timeUp->gameObject->AddComponent<Aviso>()->segundos = 4.0f;
+  timeUp->gameObject->SetActive(false);
 
   // The buttons pop in shuffled and pop out when one is pressed (InitCanvas), so only it moves them.
   GameObject* buttons = UiBuilder::Node(menu, "buttonPanel", UiLayout::Fill());

@@ -1,6 +1,7 @@
 // The shop (from the main menu) and the in-game shop: the player's lives, bombs and magnifiers,
 // each counting toward a new value as it changes, a video button that pays 3 lives and a bomb,
-// and a way back. The video needs the network; offline the button opens the no-connection notice.
+// and a way back. The video needs the network; offline the button opens the no-connection notice,
+// and with no video to show it says so for a few seconds.
 #include "ads/ShoopInfo.h"
 #include "ads/compras.h"
 #include "platform/ui/Button.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameSceneParts.h"
+#include "windows/Aviso.h"
 
 namespace {
 struct Stock {
@@ -50,6 +52,12 @@ void Shop(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
     shop->RewardDesbloquea(videoObject.Get());
     shop->RewardShop();
   });
+  Text* noVideo = BilingualLabel(card, prefix + "NoVideo", "Ahora no hay vídeo, inténtalo más tarde",
+                                 "No video right now, try again later", UiLayout::Centered({0, -285}, {860, 80}), 40,
+                                 TextAnchor::MIDDLE_CENTER, ctx.palette.danger);
+  noVideo->raycastTarget = false;
+  actions->avisoSinVideo = noVideo->gameObject->AddComponent<Aviso>();
+  noVideo->gameObject->SetActive(false);
   Placeholder(ctx, window, back);
 }
 }  // namespace

@@ -1,0 +1,120 @@
+// Cost of the game's own frame, headless: frames back to back with the game window open (a level
+// showing, its timer running), and the whole autoplay (start-up, menu, levels, win windows) per
+// frame it runs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/Autoplay.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/runner/GameHost.h"
+#include "platform/runner/ScriptRunner.h"
+#include "platform/ui/UiSystem.h"
+#include "quiz/GameManager.h"
+#include "scenes/game/GameScene.h"
+#include "scenes/startup/StartupScene.h"
+
+#ifndef EMBLEMIX_ASSETS_DIR
+#define EMBLEMIX_ASSETS_DIR "build/release/assets"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr float STEP = 1.0f / 60;
+
+// A game process as the executable makes it (no remote configuration address), on a fresh data folder.
+struct GameProcess {
+  fs::path dataDir;
+  std::unique_ptr<GameHost> host;
+  std::unique_ptr<ScriptRunner> runner;
+  std::ostringstream out;
+
+  GameProcess() {
+    std::string pattern = (fs::temp_directory_path() / "emblemix-frame-bench-XXXXXX").string();
+    dataDir = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::temp_directory_path() / "emblemix-frame-bench";
+    HostOptions options;
+    options.dataDir = dataDir.string();
+    const char* assets = std::getenv("EMBLEMIX_ASSETS");
+    options.assetsDir = assets ? assets : EMBLEMIX_ASSETS_DIR;
+    options.seed = 7;
+    options.logToStderr = false;
+    options.lang = "en";
+    std::string error;
+    host = GameHost::Open(options, error);
+    if (!host) std::abort();  // the data folder is fresh: nothing else can hold it
+    RegisterStartupScene(host->GetEngine());
+    GameScene::Register(host->GetEngine());
+    runner = std::make_unique<ScriptRunner>(host->GetEngine(), STEP, false, out);
+  }
+  ~GameProcess() {
+    runner.reset();
+    host.reset();
+    fs::remove_all(dataDir);
+  }
+  Engine& engine() { return host->GetEngine(); }
+  // Taps through the start-up, the consent form and the menu as a player would, until a level shows.
+  bool OpenGameWindow() {
+    for (int poll = 0; poll < 1200; ++poll) {
+      GameManager* gm = GameManager::instance;
+      if (gm && GameManager::IsOpen(gm->partidaWindow) && ScriptRunner::TapTargets(engine(), "1").size() == 1)
+        return true;
+      UiSystem::ComputeLayout();
+      for (const char* name : {"consentAccept", "adClose", "disclaimerAccept", "updateLater", "rateLater", "playButton"})
+        if (auto targets = ScriptRunner::TapTargets(engine(), name); targets.size() == 1) {
+          engine().QueueTap(UiSystem::ScreenCenter(targets[0]));
+          break;
+        }
+      runner->Frames(3);
+    }
+    return false;
+  }
+};
+
+void BM_GameWindowFrame(benchmark::State& state) {
+  GameProcess game;
+  game.engine().LoadSceneNow(STARTUP_SCENE_INDEX);
+  if (!game.OpenGameWindow()) {
+    state.SkipWithError("the game window did not open");
+    return;
+  }
+  for (auto _ : state) game.engine().Tick(STEP);
+  if (!GameManager::IsOpen(GameManager::instance->partidaWindow)) state.SkipWithError("the game window closed");
+}
+// 2,400 frames are 40 s of play, inside the level's 60 s timer.
+BENCHMARK(BM_GameWindowFrame)->Unit(benchmark::kMicrosecond)->Iterations(2400)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_AutoplayFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<GameProcess>();
+    game->engine().LoadSceneNow(STARTUP_SCENE_INDEX);
+    int first = Time::frameCount;
+    AutoplayOptions play;
+    play.levels = 5;
+    Autoplay autoplay(game->engine(), *game->runner, game->out, play);
+    state.ResumeTiming();
+    auto start = std::chrono::steady_clock::now();
+    int status = autoplay.Run();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int frames = Time::frameCount - first;
+    state.SetIterationTime(seconds / std::max(frames, 1));
+    state.counters["frames"] = frames;
+    if (status != 0) {
+      state.SkipWithError(game->out.str().c_str());
+      break;
+    }
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+// One whole autoplay of five levels per iteration; the time is per frame.
+BENCHMARK(BM_AutoplayFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+}  // namespace
