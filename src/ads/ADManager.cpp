@@ -302,18 +302,18 @@ void ADManager::ApplyGrant(bool runPowerUps) {
     CorrectasEincorrectas* board = CorrectasEincorrectas::instance;
     runPowerUps = runPowerUps && board && board->LevelInPlay();
     if (shoop) {
-      gm->health += 3;
-      gm->bombs += 1;
+      gm->health = GameManager::Saturate(gm->health, 3, GameManager::MAX_STOCK);
+      gm->bombs = GameManager::Saturate(gm->bombs, 1, GameManager::MAX_STOCK);
     } else if (inGame) {
       gm->HealthAnim();
     } else if (comprarUno) {
-      gm->gold += 80;
+      gm->gold = GameManager::Saturate(gm->gold, 80, GameManager::MAX_COINS);
       if (runPowerUps) {
         board->DestroyRamdom();
         board->CompruebaComodines();
       }
     } else if (quitarTodos) {
-      gm->gold += 150;
+      gm->gold = GameManager::Saturate(gm->gold, 150, GameManager::MAX_COINS);
       if (runPowerUps) board->DestroyAll();
     }
     gm->StoreInventory();

@@ -14,7 +14,8 @@ bool ShoopInfo::Watched(int& value) const {
 }
 
 void ShoopInfo::Write() {
-  if (text) text->text = "+" + std::to_string(int(lateUpdate));
+  // Through a 64-bit integer: a float count may lie just above the 32-bit range.
+  if (text) text->text = "+" + std::to_string(std::llround(lateUpdate));
 }
 
 void ShoopInfo::Start() {

@@ -34,14 +34,14 @@ void compras::RewardDesbloquea(GameObject* botonDesbloquea) {
 void compras::Recompensa() {
   GameManager* gm = GameManager::instance;
   if (!gm) return;
-  gm->health += 3;
-  gm->bombs += 1;
+  gm->health = GameManager::Saturate(gm->health, 3, GameManager::MAX_STOCK);
+  gm->bombs = GameManager::Saturate(gm->bombs, 1, GameManager::MAX_STOCK);
   gm->StoreInventory();
 }
 
 void compras::VerAnuncioTest() {
   GameManager* gm = GameManager::instance;
   if (!gm) return;
-  gm->health += 3;
+  gm->health = GameManager::Saturate(gm->health, 3, GameManager::MAX_STOCK);
   gm->StoreInventory();
 }

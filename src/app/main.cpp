@@ -189,21 +189,25 @@ int RunWindowed(const Options& options) {
 int RunHeadless(const Options& options) {
   HostOptions host = options.host;
   host.logToStderr = false;
-  // Back to back, a run comes out the same every time: background results keep to game time and
-  // an unseeded run takes a fixed seed.
-  BackgroundWork::SetLockstep(options.fast);
-  if (options.fast && !host.seed) host.seed = 1;
-  auto game = OpenHost(host);
-  if (!game) return 1;
-  Engine& engine = game->GetEngine();
-  if (options.sound) engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
-  // Every log line goes to stdout while the runner drives the game; the autoplay's own lines
-  // would drown in them, so it shows errors only.
+  // Every log line goes to stdout while the runner drives the game, from the start: what the
+  // stores say while opening is often the line that matters. The autoplay's own lines would
+  // drown in them, so it shows errors only.
   bool quiet = options.autoplay;
   int sink = Debug::AddSink([quiet](LogLevel level, std::string_view text) {
     if (quiet && level != LogLevel::ERROR) return;
     std::cout << (level == LogLevel::ERROR ? "error: " : "log: ") << text << '\n';
   });
+  // Back to back, a run comes out the same every time: background results keep to game time and
+  // an unseeded run takes a fixed seed.
+  BackgroundWork::SetLockstep(options.fast);
+  if (options.fast && !host.seed) host.seed = 1;
+  auto game = OpenHost(host);
+  if (!game) {
+    Debug::RemoveSink(sink);
+    return 1;
+  }
+  Engine& engine = game->GetEngine();
+  if (options.sound) engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
   RegisterScenes(engine);
   engine.LoadSceneNow(SceneIndex(options.scene));
   ScriptRunner runner(engine, options.step, !options.fast, std::cout, std::cerr);

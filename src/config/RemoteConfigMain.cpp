@@ -9,6 +9,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace {
@@ -184,8 +185,21 @@ Routine RemoteConfigMain::StartConfig() {
   }
   if (RemoteConfigService* service = Service()) {
     VoidTask fetch = service->FetchAsync(0);
+    const double giveUpAt = Time::timeAsDouble + tiempoMaximoFetch;
     do co_await NextFrame{};
-    while (!fetch.IsFinished());
+    while (!fetch.IsFinished() && Time::timeAsDouble < giveUpAt);
+    if (!fetch.IsFinished()) {
+      // A server that takes its time must not hold the player at start-up: the values at hand
+      // (those cached from the last launch, or the defaults) serve this run, and what the fetch
+      // brings later is activated, and so cached, for the next one.
+      Debug::Log("Remote configuration is slow to answer; going on with the values at hand.");
+      SetUpKeys();
+      updateValues = true;
+      do co_await NextFrame{};
+      while (!fetch.IsFinished());
+      if (RemoteConfigService* late = Service()) late->ActivateAsync();
+      co_return;
+    }
   }
   if (RemoteConfigService* service = Service()) {
     Task<bool> activate = service->ActivateAsync();

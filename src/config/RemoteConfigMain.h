@@ -47,6 +47,9 @@ public:
   int32_t lupa = 2;
   int32_t bannerTipo = 1;
   bool updateValues = false;  // true once the keys have been read
+  // Seconds the fetch may take before the keys are read from the values at hand (the cached or
+  // default ones); a later answer is activated for the next launch.
+  float tiempoMaximoFetch = 3.0f;
 
   // Set when the dependency check failed and the fallback values stand in; `updateValues`
   // stays false then, so start-up must look at this flag to go on.
@@ -69,7 +72,9 @@ public:
   void OnDestroy() override;
 
   // Registers the defaults, fetches (cache expiration 0), activates, then SetUpKeys and
-  // `updateValues` = true. Each step waits, polling its task once a frame, until it finished.
+  // `updateValues` = true. Each step waits, polling its task once a frame, until it finished;
+  // the fetch at most tiempoMaximoFetch seconds (then the keys are read at once and a late
+  // answer is only activated).
   Routine StartConfig();
   // Reads every key into its field, stores the table and order texts when the store has none,
   // and appends `holderOrder`'s pieces to `order`.

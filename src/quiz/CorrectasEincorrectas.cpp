@@ -163,7 +163,7 @@ void CorrectasEincorrectas::ButtonPresed(GameObject* go) {
     if (oroHolder) oroHolder->Play(AnimationClips::WIN_GOLD);
     gm->next = true;
     HoldWindow();
-    gm->gold += gm->recompensa;
+    gm->gold = GameManager::Saturate(gm->gold, gm->recompensa, GameManager::MAX_COINS);
     gm->StoreInventory();
     StartRoutine(GainGoldTime(winWindown));
   } else {

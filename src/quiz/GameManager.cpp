@@ -36,8 +36,6 @@ constexpr size_t FIELDS_NEEDED = 10;
 constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
 }  // namespace
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameManager::Item, crossItems)
-
 namespace {
 constexpr float WINDOW_DELAY = 0.4f;
 constexpr int REFILL_LIVES_THRESHOLD = 2;  // ResetValues leaves a larger count alone
@@ -121,6 +119,10 @@ void GameManager::Awake() {
   DontDestroyOnLoad(gameObject);
 }
 
+int GameManager::Saturate(int value, int64_t amount, int max) {
+  return int(std::clamp<int64_t>(int64_t(value) + amount, 0, max));
+}
+
 void GameManager::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
@@ -143,17 +145,18 @@ void GameManager::Start() {
   // The first remote stock is the player's starting stock; from then on the stored count wins.
   auto stock = [remote](const std::string& key, int32_t remoteValue) {
     if (remote && !PlayerPrefs::HasKey(key)) {
-      PlayerPrefs::SetInt(key, remoteValue);
-      return int(remoteValue);
+      int first = Saturate(remoteValue, 0, MAX_STOCK);
+      PlayerPrefs::SetInt(key, first);
+      return first;
     }
-    return int(PlayerPrefs::GetInt(key, 1));
+    return Saturate(PlayerPrefs::GetInt(key, 1), 0, MAX_STOCK);
   };
   bombs = stock(StoredKey::BOMBS, remote ? remote->bombs : 0);
   lupa = stock(StoredKey::LUPA, remote ? remote->lupa : 0);
 
   if (remote) {
-    recompensa = remote->winReward;
-    frecuenciaRegalo = remote->frecuenciaRegalo;
+    recompensa = Saturate(remote->winReward, 0, MAX_REWARD);
+    frecuenciaRegalo = Saturate(remote->frecuenciaRegalo, 0, MAX_GIFT_FREQUENCY);
   }
   if (winWindow)
     if (auto* win = winWindow->GetComponentInChildren<WinManager>(true)) {
@@ -162,8 +165,8 @@ void GameManager::Start() {
     }
 
   preguntaPartida = preguntaActual = PlayerPrefs::GetInt(StoredKey::LEVEL, 0);
-  gold = PlayerPrefs::GetInt(StoredKey::GOLD, 0);
-  if (PlayerPrefs::HasKey(StoredKey::HEALTH)) health = PlayerPrefs::GetInt(StoredKey::HEALTH);
+  gold = Saturate(PlayerPrefs::GetInt(StoredKey::GOLD, 0), 0, MAX_COINS);
+  if (PlayerPrefs::HasKey(StoredKey::HEALTH)) health = Saturate(PlayerPrefs::GetInt(StoredKey::HEALTH), 0, MAX_STOCK);
 
   QuestionPrefab* prefab = Prefab();
   if (prefab) questionsList = prefab->questions;
@@ -268,7 +271,7 @@ void GameManager::ResetValues() {
 }
 
 void GameManager::GainLife() {
-  health += 1;
+  health = Saturate(health, 1, MAX_STOCK);
   StoreInventory();
   if (!isSound) return;
   if (auto* own = GetComponent<AudioSource>(); own && !own->isPlaying()) own->Play();

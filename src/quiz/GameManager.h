@@ -106,6 +106,15 @@ public:
   // The single live game manager (the first one created), or nullptr.
   static inline GameManager* instance = nullptr;
 
+  // Coins, lives and stock stay within these whatever a served or stored value says, and served
+  // rewards and frequencies within theirs: a sum never wraps into a negative count.
+  static constexpr int MAX_COINS = 999'999'999;
+  static constexpr int MAX_STOCK = 999'999;  // lives, bombs and magnifiers
+  static constexpr int MAX_REWARD = 1'000'000;
+  static constexpr int MAX_GIFT_FREQUENCY = 1'000'000;
+  // value + amount, saturated to [0, max].
+  static int Saturate(int value, int64_t amount, int max);
+
   // The windows (scene objects carrying an AnimationSender).
   Ref<GameObject> mainMenu, exitWindow, sinConexion, moreGames, shop, settings, partidaWindow, winWindow,
       settingsInGame, loseWindow, shopInGame, winFinalWindow, disclaimer, disclaimerFirstTime, resetearValores,
@@ -251,3 +260,6 @@ private:
 
   std::string unreadableMoreGames_;  // the last cross-promotion text that was not valid JSON
 };
+
+// The cross-promotion list reads from its JSON by field name (FromJson).
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameManager::Item, crossItems)

@@ -86,19 +86,19 @@ void FortuneWheel::Grant(const Prize& prize) {
   if (!manager) return;
   switch (prize.kind) {
     case PrizeKind::LIVES:
-      manager->health += prize.amount;
+      manager->health = GameManager::Saturate(manager->health, prize.amount, GameManager::MAX_STOCK);
       PlayerPrefs::SetInt(StoredKey::HEALTH, manager->health);
       break;
     case PrizeKind::COINS:
-      manager->gold += prize.amount;
+      manager->gold = GameManager::Saturate(manager->gold, prize.amount, GameManager::MAX_COINS);
       PlayerPrefs::SetInt(StoredKey::GOLD, manager->gold);
       break;
     case PrizeKind::BOMBS:
-      manager->bombs += prize.amount;
+      manager->bombs = GameManager::Saturate(manager->bombs, prize.amount, GameManager::MAX_STOCK);
       PlayerPrefs::SetInt(StoredKey::BOMBS, manager->bombs);
       break;
     case PrizeKind::MAGNIFIERS:
-      manager->lupa += prize.amount;
+      manager->lupa = GameManager::Saturate(manager->lupa, prize.amount, GameManager::MAX_STOCK);
       PlayerPrefs::SetInt(StoredKey::LUPA, manager->lupa);
       break;
   }

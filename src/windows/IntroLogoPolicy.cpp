@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "windows/SceneNames.h"
 
@@ -42,10 +43,16 @@ void IntroLogoPolicy::Update() {
   // A failed dependency check never raises updateValues; the fallback values are all the game
   // will get in this run, so they count as ready. No component at all counts the same way.
   if (!remote || remote->updateValues || remote->dependencyFailed) leidoRemoteConfig = true;
-  if (!leidoRemoteConfig || empezado) return;
+  if (empezado) return;
+  // The studio shows itself first, and the player sees something move while values come.
+  if (logoSince_ < 0.0) {
+    logoSince_ = Time::timeAsDouble;
+    Play(entradaLogoEmpresa);
+    SetActive(objetoLogoEmpresa, true);
+  }
+  SetActive(objetoEspera, !leidoRemoteConfig);
+  if (!leidoRemoteConfig || Time::timeAsDouble - logoSince_ < tiempoLogoEmpresa) return;
 
-  Play(entradaLogoEmpresa);
-  SetActive(objetoLogoEmpresa, true);
   if (remote && remote->updateValues) {
     versionApp = remote->version;
     versionRemote = remote->versionRemote;

@@ -1,8 +1,10 @@
 #pragma once
-// The start-up scene's controller. It waits until the remote configuration has its values, then
-// runs the panels once: the company logo (its sound), the disclaimer on the first run, the update
-// prompt when the installed version differs from the published one, and the game logo, after
-// which it loads the game scene (index 1). When the configuration's dependency check failed, or
+// The start-up scene's controller. It shows the company logo (with its sound) from the first
+// frame, for at least `tiempoLogoEmpresa` and, with a spinner, for as long as the remote
+// configuration is still getting its values (which it does not wait for long: RemoteConfigMain
+// goes on with the values at hand). Then it runs the panels once: the disclaimer on the first
+// run, the update prompt when the installed version differs from the published one, and the game
+// logo, after which it loads the game scene (index 1). When the configuration's dependency check failed, or
 // there is no configuration component at all, it goes on with the fallback values and takes the
 // build's own version as the published one, so that start-up never waits for ever and never
 // asks for an update it knows nothing about. The panels' buttons are bound by the scene.
@@ -34,10 +36,13 @@ public:
   std::string laVersionEs;            // "IGUAL" or "DISTINTA"
   float tiempoDeCargarDatos = 2.0f;   // seconds the game logo shows before loading starts
   float tiempoCargaJuego = 1.0f;      // seconds from then until scene 1 loads
+  float tiempoLogoEmpresa = 1.5f;     // seconds the company logo shows at least
+  Ref<GameObject> objetoEspera;       // spinner on the company logo while values are awaited (scene)
 
   // Panels off, the sound source found, the disclaimer answer read (created as 0 when missing).
   void Awake() override;
-  // Waits for the remote values, then starts the sequence once.
+  // Shows the company logo at once, then starts the sequence once the values are ready and the
+  // logo has been seen.
   void Update() override;
 
   // Disclaimer step: the version step when accepted, else the disclaimer panel with its sound.
@@ -65,4 +70,5 @@ private:
   void ResetPanels();
   void Play(const AudioClipPtr& clip);
   void ShowGameLogoAndLoad();
+  double logoSince_ = -1.0;  // when the company logo was shown (-1: not yet)
 };

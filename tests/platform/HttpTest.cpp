@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -154,6 +155,24 @@ TEST_F(HttpTest, SlowServerFailsByTheTimeLimit) {
   EXPECT_EQ(response.error, "timed out after 0.3 s");
   EXPECT_FALSE(response.Ok());
   EXPECT_LT(took, 3s);  // the limit, not the server, ended it
+}
+
+TEST_F(HttpTest, HugeTimeLimitsAreClampedNeverWrapped) {
+  // The answer takes a moment: a limit that wrapped to a millisecond would fail it.
+  server.Get("/late", [](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(100ms);
+    res.set_content("late", "text/plain");
+  });
+  for (double limit : {1e308, HUGE_VAL, std::nan(""), 9.3e15}) {
+    HttpOptions options;
+    options.timeoutSeconds = limit;
+    options.connectTimeoutSeconds = limit;
+    HttpResponse response = HttpClient::Get(Url("/late"), options);
+    EXPECT_TRUE(response.Ok()) << limit << ": " << response.error;
+  }
+  HttpOptions negative;
+  negative.timeoutSeconds = -1e308;  // the shortest limit, not an endless one
+  EXPECT_EQ(HttpClient::Get(Url("/slow"), negative).error, "timed out after 0.001 s");
 }
 
 TEST_F(HttpTest, ConnectionRefusedIsAnError) {

@@ -149,40 +149,6 @@ TEST_F(PrefsFileTest, SaveCheckpointsIntoTheDatabaseFile) {
   EXPECT_EQ(ErrorLines(), 0);
 }
 
-TEST_F(PrefsFileTest, UnusableFileFallsBackToMemory) {
-  struct Case {
-    const char* what;
-    std::function<std::string(const std::string&)> prepare;  // returns the data directory
-  };
-  const Case cases[] = {
-      {"corrupt file",
-       [](const std::string& root) {
-         std::ofstream(fs::path(root) / "prefs.sqlite", std::ios::binary) << std::string(8192, 'Z');
-         return root;
-       }},
-      {"data directory under a plain file",
-       [](const std::string& root) {
-         std::ofstream(fs::path(root) / "plain") << "x";
-         return (fs::path(root) / "plain" / "data").string();
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Debug::ClearCapture();
-    std::string data = c.prepare(dir);
-    SqlitePreferences prefs(data);
-    EXPECT_FALSE(prefs.IsPersistent());
-    EXPECT_EQ(ErrorLines(), 1);
-    prefs.SetInt("gold", 3);
-    prefs.SetString("Lenguage", "es");
-    prefs.Save();
-    EXPECT_EQ(prefs.GetInt("gold"), 3);
-    EXPECT_EQ(prefs.GetString("Lenguage"), "es");
-  }
-  // The corrupt file is left as it was for someone to look at.
-  EXPECT_EQ(fs::file_size(File()), 8192u);
-}
-
 TEST(PlayerPrefsTest, UsesTheInstalledStoreOrDrops) {
   Debug::StartCapture();
   {

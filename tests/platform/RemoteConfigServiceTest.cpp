@@ -349,16 +349,51 @@ TEST_F(RemoteConfigTest, ActivatedValuesSurviveIntoAnOfflineLaunch) {
   EXPECT_EQ(second.Info().fetchTimeMs, now.load());
 }
 
-TEST_F(RemoteConfigTest, DamagedCacheIsIgnoredWithAnErrorLine) {
-  std::ofstream(fs::path(dataDir) / "remote_config.json") << "{\"values\": {\"bombs\": ";
-  DesktopRemoteConfig config(Settings(""));
-  ASSERT_TRUE(Await(config.SetDefaultsAsync({{"bombs", int32_t{2}}})));
-  EXPECT_EQ(config.GetValue("bombs").stringValue, "2");
-  EXPECT_EQ(config.GetValue("bombs").source, ValueSource::DEFAULT);
-  bool logged = false;
-  for (const LogLine& line : Debug::Captured())
-    logged |= line.level == LogLevel::ERROR && line.text.rfind("Remote config: ignoring the cached values", 0) == 0;
-  EXPECT_TRUE(logged);
+TEST_F(RemoteConfigTest, DamagedCacheIsIgnoredWholeWithAnErrorLine) {
+  struct Case {
+    const char* cache;
+    const char* why;
+  };
+  const Case cases[] = {
+      {R"({"values": {"bombs": )", "not JSON"},
+      {R"([1, 2])", "not a JSON object"},
+      {R"({"fetchTimeMs": 5})", "\"values\" is not an object"},
+      {R"({"values": {"bombs": "99", "lupa": 4}})", "the value of \"lupa\" is not a string"},
+      // The values come first in the file, so a loader that used them before checking the time
+      // would already have made 99 active.
+      {R"({"values": {"bombs": "99"}, "fetchTimeMs": 1e300})", "\"fetchTimeMs\" is not a time"},
+      {R"({"values": {"bombs": "99"}, "fetchTimeMs": -1e308})", "\"fetchTimeMs\" is not a time"},
+      {R"({"values": {"bombs": "99"}, "fetchTimeMs": "1700000000000"})", "\"fetchTimeMs\" is not a time"},
+      {R"({"values": {"bombs": "99"}, "fetchTimeMs": -5})", "\"fetchTimeMs\" is not a time"},
+      {R"({"values": {"bombs": "99"}, "fetchTimeMs": 18446744073709551615})", "\"fetchTimeMs\" is not a time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cache);
+    Debug::ClearCapture();
+    std::ofstream(fs::path(dataDir) / "remote_config.json") << c.cache;
+    DesktopRemoteConfig config(Settings(""));
+    ASSERT_TRUE(Await(config.SetDefaultsAsync({{"bombs", int32_t{2}}})));
+    EXPECT_EQ(config.GetValue("bombs").stringValue, "2");
+    EXPECT_EQ(config.GetValue("bombs").source, ValueSource::DEFAULT);
+    EXPECT_EQ(config.Info().fetchTimeMs, 0);
+    bool logged = false;
+    for (const LogLine& line : Debug::Captured())
+      logged |= line.level == LogLevel::ERROR && line.text.rfind("Remote config: ignoring the cached values", 0) == 0 &&
+                line.text.find(c.why) != std::string::npos;
+    EXPECT_TRUE(logged);
+  }
+}
+
+TEST_F(RemoteConfigTest, CacheFromAheadOfTheClockIsUsedButNotFresh) {
+  Answer(200, R"({"bombs": "5"})");
+  fs::path dir = dataDir;
+  std::ofstream(dir / "remote_config.json") << R"({"values": {"bombs": "4"}, "fetchTimeMs": 9223372036854775807})";
+  std::ofstream(dir / "remote_config.json.tmp") << R"({"values": {"bo)";  // left by a kill at the rename
+  DesktopRemoteConfig config(Settings(Url("/config")));
+  EXPECT_FALSE(fs::exists(dir / "remote_config.json.tmp"));
+  EXPECT_EQ(config.GetValue("bombs").stringValue, "4");
+  ASSERT_TRUE(Await(config.FetchAsync(3600)));
+  EXPECT_EQ(requests.load(), 1);  // asked the server: a time in the future proves nothing
 }
 
 TEST_F(RemoteConfigTest, FileAddressIsRead) {

@@ -64,6 +64,15 @@ TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheScript) {
       {"wait 1\nfly away\n", "line 2: unknown command \"fly\""},
       {"wait soon\n", "line 1: wait needs a non-negative number"},
       {"frames 2.5\n", "line 1: frames needs a whole number"},
+      {"frames -1\n", "line 1: frames needs a non-negative number"},
+      // Counts and times too large for a frame counter are errors, never a wrapped count.
+      {"frames 3000000000\n", "line 1: frames 3000000000 is out of range"},
+      {"frames 4294967297\n", "line 1: frames 4294967297 is out of range"},
+      {"frames 1e20\n", "line 1: frames 1e20 is out of range"},
+      {"frames 1e400\n", "line 1: frames needs a non-negative number"},
+      {"wait 1e300\n", "line 1: wait 1e300 is out of range"},
+      {"wait 200000\n", "line 1: wait 200000 is out of range"},
+      {"wait nan\n", "line 1: wait needs a non-negative number"},
       {"tap nothingHere\n", "line 1: no object named \"nothingHere\" can be tapped"},
       {"tap background\n", "line 1: no object named \"background\" can be tapped"},  // does not catch taps
       {"net maybe\n", "line 1: net takes on or off"},

@@ -49,6 +49,7 @@ protected:
     return world.AdvanceUntil([] { return RemoteConfigMain::instance && RemoteConfigMain::instance->updateValues; }, 1);
   }
 
+  static constexpr double LOGO_SECONDS = 1.5;  // IntroLogoPolicy::tiempoLogoEmpresa
   ScopedAssets assets;
   HeadlessWorld world;
   std::shared_ptr<FakeRemoteConfig> config = std::make_shared<FakeRemoteConfig>();
@@ -61,7 +62,8 @@ TEST_F(StartupFlowTest, FirstLaunchWaitsForTheValuesThenAsksForTheDisclaimer) {
   world.Advance(2);
   EXPECT_NE(FirebaseEvents::instance, nullptr) << "the analytics reporter starts with the game";
   EXPECT_EQ(world.prefs().GetInt("Disclaimer_01", -1), 0) << "the answer is created as not accepted";
-  for (const char* panel : {"companyLogo", "disclaimerPanel", "updatePanel", "gameLogo"}) EXPECT_FALSE(Shown(panel));
+  EXPECT_TRUE(Shown("companyLogo") && Shown("waitSpinner")) << "the studio's logo, and a spinner while values come";
+  for (const char* panel : {"disclaimerPanel", "updatePanel", "gameLogo"}) EXPECT_FALSE(Shown(panel));
 
   bootstrap->Complete();
   ASSERT_TRUE(ValuesReady());
@@ -84,21 +86,46 @@ TEST_F(StartupFlowTest, FirstLaunchWaitsForTheValuesThenAsksForTheDisclaimer) {
   EXPECT_FALSE(RemoteConfigMain::instance->preguntasEmblemix.empty()) << "the bundled table is the default";
 }
 
+TEST_F(StartupFlowTest, AServerThatNeverAnswersHoldsStartUpAboutThreeSecondsOnTheCachedValues) {
+  world.prefs().SetInt("Disclaimer_01", 1);
+  config->SetActiveValue("win_reward", "40");  // cached at the last launch
+  config->SetMode(FakeRemoteConfig::Mode::MANUAL);
+  Launch();
+  world.Step();
+  config->FinishPending();  // the defaults; the fetch then never answers
+  auto* sound = GameObject::FindWithTag("SoundSource")->GetComponent<AudioSource>();
+  ASSERT_TRUE(sound->clip);
+  EXPECT_EQ(sound->clip->name, "coin") << "the company logo's own sound";
+  world.Advance(2.5);
+  EXPECT_TRUE(Shown("companyLogo") && Shown("waitSpinner"));
+  EXPECT_FALSE(RemoteConfigMain::instance->updateValues);
+  ASSERT_TRUE(ValuesReady()) << "going on without the server";
+  EXPECT_EQ(RemoteConfigMain::instance->winReward, 40);
+  EXPECT_TRUE(world.Logged("Remote configuration is slow to answer; going on with the values at hand."));
+  EXPECT_NEAR(SecondsUntilGameScene(5), 3.0, 3 * world.step());
+
+  // The answer, when it comes, is kept for the next launch; this one plays on as it started.
+  config->SetFetchResult({{"win_reward", "60"}});
+  config->FinishPending();
+  world.Step(2);
+  config->FinishPending();  // the activation
+  EXPECT_EQ(config->GetValue("win_reward").StringValue(), "60");
+  EXPECT_EQ(RemoteConfigMain::instance->winReward, 40);
+}
+
 TEST_F(StartupFlowTest, DecliningTheDisclaimerQuits) {
   Launch();
-  ASSERT_TRUE(world.AdvanceUntil([] { return Shown("disclaimerPanel"); }, 1));
+  ASSERT_TRUE(world.AdvanceUntil([] { return Shown("disclaimerPanel"); }, LOGO_SECONDS + 0.1));
   world.Tap("disclaimerCancel");
   EXPECT_TRUE(world.engine().HasQuit());
   EXPECT_EQ(world.prefs().GetInt("Disclaimer_01"), 0);
 }
 
-TEST_F(StartupFlowTest, AcceptedDisclaimerAndEqualVersionsReachTheGameThreeSecondsAfterTheValues) {
+TEST_F(StartupFlowTest, AcceptedDisclaimerAndEqualVersionsReachTheGameThreeSecondsAfterTheCompanyLogo) {
   world.prefs().SetInt("Disclaimer_01", 1);
   config->SetFetchResult({{"version", Application::version()}});
   Launch();
-  ASSERT_TRUE(ValuesReady());
-  double sinceReady = SecondsUntilGameScene(5);
-  EXPECT_NEAR(sinceReady, 3.0, 2 * world.step());
+  EXPECT_NEAR(SecondsUntilGameScene(6), LOGO_SECONDS + 3.0, 2 * world.step());
   EXPECT_TRUE(GameObject::Find("gameStub"));
   EXPECT_FALSE(world.Logged("HA SALIDO DE LA APP"));
 }
@@ -107,10 +134,9 @@ TEST_F(StartupFlowTest, NoPublishedVersionNeverAsksForAnUpdate) {
   world.prefs().SetInt("Disclaimer_01", 1);
   config->SetFetchFailure(FetchFailureReason::ERROR, "offline");
   Launch();
-  ASSERT_TRUE(ValuesReady());
-  world.Step();
+  ASSERT_TRUE(world.AdvanceUntil([] { return Shown("gameLogo"); }, LOGO_SECONDS + 0.1));
   EXPECT_FALSE(Shown("updatePanel"));
-  EXPECT_NEAR(SecondsUntilGameScene(5), 3.0, 3 * world.step());
+  EXPECT_NEAR(SecondsUntilGameScene(5), 3.0, 2 * world.step());
 }
 
 TEST_F(StartupFlowTest, ADifferentPublishedVersionAsksAndEitherChoiceIsHonoured) {
@@ -131,7 +157,7 @@ TEST_F(StartupFlowTest, ADifferentPublishedVersionAsksAndEitherChoiceIsHonoured)
     fresh.engine().RegisterScene(1, "game", [] { GameObject::Create("gameStub"); });
     fresh.prefs().SetInt("Disclaimer_01", 1);
     fresh.LoadScene(0, "startup", BuildStartupScene);
-    ASSERT_TRUE(fresh.AdvanceUntil([] { return Shown("updatePanel"); }, 1));
+    ASSERT_TRUE(fresh.AdvanceUntil([] { return Shown("updatePanel"); }, LOGO_SECONDS + 0.1));
     EXPECT_FALSE(Shown("gameLogo"));
     fresh.Advance(5);
     EXPECT_EQ(SceneIndex(), 0) << "the prompt waits for the player";
@@ -155,7 +181,8 @@ TEST_F(StartupFlowTest, ADifferentPublishedVersionAsksAndEitherChoiceIsHonoured)
 TEST_F(StartupFlowTest, AFailedDependencyCheckStillReachesTheGameWithoutAnUpdatePrompt) {
   bootstrap->SetStatus(DependencyStatus::UNAVAILABLE_MISSING);
   Launch();
-  ASSERT_TRUE(world.AdvanceUntil([] { return Shown("disclaimerPanel"); }, 1)) << "first launch still asks";
+  ASSERT_TRUE(world.AdvanceUntil([] { return Shown("disclaimerPanel"); }, LOGO_SECONDS + 0.1))
+      << "first launch still asks";
   EXPECT_TRUE(RemoteConfigMain::instance->dependencyFailed);
   EXPECT_FALSE(RemoteConfigMain::instance->updateValues);
   world.Tap("disclaimerAccept");
@@ -178,7 +205,7 @@ TEST_F(StartupFlowTest, FirstLaunchLanguageFollowsTheSystemLanguage) {
     ScopedAssets freshAssets;  // a fresh sprite cache for the fresh world
     Application::OverrideSystemLanguage(c.system);
     fresh.LoadScene(0, "startup", BuildStartupScene);
-    ASSERT_TRUE(fresh.AdvanceUntil([] { return Shown("disclaimerPanel"); }, 1));
+    ASSERT_TRUE(fresh.AdvanceUntil([] { return Shown("disclaimerPanel"); }, LOGO_SECONDS + 0.1));
     fresh.Step();
     EXPECT_EQ(fresh.prefs().GetInt("Lenguage", -1), c.stored);
     EXPECT_EQ(LabelText("disclaimerTitle"), c.title);
@@ -204,7 +231,7 @@ TEST_F(StartupFlowTest, TheDisclaimerTextComesFromTheRemoteValuesOnlyWhenBothLan
     fresh.engine().services.Set<RemoteConfigService>(remote);
     fresh.prefs().SetInt("Lenguage", 1);
     fresh.LoadScene(0, "startup", BuildStartupScene);
-    ASSERT_TRUE(fresh.AdvanceUntil([] { return Shown("disclaimerPanel"); }, 1));
+    ASSERT_TRUE(fresh.AdvanceUntil([] { return Shown("disclaimerPanel"); }, LOGO_SECONDS + 0.1));
     fresh.Step();
     std::string text = LabelText("disclaimerText");
     if (c.remoteText) EXPECT_EQ(text, "Remote text");

@@ -78,8 +78,12 @@ std::string Seconds(double seconds) {
   return text;
 }
 
-long Milliseconds(double seconds) { return std::max(1L, std::lround(seconds * 1000.0)); }
+long Milliseconds(double seconds) { return std::lround(HttpOptions::ClampSeconds(seconds) * 1000.0); }
 }  // namespace
+
+double HttpOptions::ClampSeconds(double seconds) {
+  return std::isnan(seconds) ? MAX_TIMEOUT_SECONDS : std::clamp(seconds, 0.001, MAX_TIMEOUT_SECONDS);
+}
 
 std::string HttpResponse::Header(const std::string& name) const {
   auto it = headers.find(Lower(name));
@@ -144,7 +148,7 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
   }
   char errorText[CURL_ERROR_SIZE] = {};
   const char* protocols = options.allowFile ? "http,https,file" : "http,https";
-  double connectLimit = std::min(options.connectTimeoutSeconds, options.timeoutSeconds);
+  double connectLimit = std::min(HttpOptions::ClampSeconds(options.connectTimeoutSeconds), HttpOptions::ClampSeconds(options.timeoutSeconds));
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
@@ -188,7 +192,7 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
   else if (transfer.cancelled)
     response.error = "cancelled";
   else if (code == CURLE_OPERATION_TIMEDOUT) {
-    response.error = "timed out after " + Seconds(options.timeoutSeconds) + " s";
+    response.error = "timed out after " + Seconds(HttpOptions::ClampSeconds(options.timeoutSeconds)) + " s";
     response.timedOut = true;
   }
   else if (code == CURLE_TOO_MANY_REDIRECTS)

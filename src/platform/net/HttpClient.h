@@ -17,6 +17,11 @@
 class MainThreadQueue;
 
 struct HttpOptions {
+  static constexpr double MAX_TIMEOUT_SECONDS = 3600.0;
+  // A limit may come from a setting and be anything a JSON number can be: 1e308 s must not wrap
+  // to a millisecond, so every limit is held between 1 ms and MAX_TIMEOUT_SECONDS (NaN: the longest).
+  static double ClampSeconds(double seconds);
+
   double timeoutSeconds = 10.0;        // whole transfer, connect included
   double connectTimeoutSeconds = 5.0;  // capped by timeoutSeconds
   size_t maxBodyBytes = 8u << 20;      // a longer body aborts the transfer with "body too large"

@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+// Whether the player's progress is being kept; the game tells the player about any state but SAVED.
+enum class StoreHealth {
+  SAVED,          // every value is on disk
+  STARTED_FRESH,  // the stored file was damaged: it was set aside and the store began anew
+  READ_ONLY,      // the stored values were read, but nothing can be written
+  NOT_SAVED,      // writes fail (a full disk, say): they are kept in memory and tried again
+};
+
 class PreferencesStore {
 public:
   virtual ~PreferencesStore() = default;
@@ -21,4 +29,5 @@ public:
   virtual void Save() = 0;
   // Every key with its value as text, sorted by key (for the script runner's dump).
   virtual std::vector<std::pair<std::string, std::string>> Entries() const = 0;
+  virtual StoreHealth Health() const { return StoreHealth::SAVED; }
 };

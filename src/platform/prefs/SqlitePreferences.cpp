@@ -1,5 +1,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 
+#include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -7,77 +9,195 @@
 
 #include "platform/core/Debug.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 enum Kind { KIND_INT = 0, KIND_STRING = 1 };
+
+// "20261223-231500": when a damaged file was set aside, in its kept name.
+std::string Stamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
 }
 
+// A file: URI for the path (its %, ? and # escaped).
+std::string FileUri(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%') uri += "%25";
+    else if (c == '?') uri += "%3f";
+    else if (c == '#') uri += "%23";
+    else uri += c;
+  }
+  return uri + "?" + query;
+}
+}  // namespace
+
 SqlitePreferences::SqlitePreferences(const std::string& dataDirectory)
-    : path_((std::filesystem::path(dataDirectory) / "prefs.sqlite").string()) {
-  std::string problem = Open();
-  if (!problem.empty()) {
+    : path_((fs::path(dataDirectory) / "prefs.sqlite").string()) {
+  std::string problem;
+  Outcome outcome = OpenWritable(true, problem);
+  if (outcome == Outcome::DAMAGED) {
     Close();
     cache_.Clear();
-    Debug::LogError("Preferences: cannot use \"" + path_ + "\" (" + problem + "); keeping preferences in memory only");
+    kept_ = SetAside();
+    if (kept_.empty()) {
+      health_ = StoreHealth::NOT_SAVED;
+      Debug::LogError("Preferences: \"" + path_ + "\" is damaged (" + problem +
+                      ") and cannot be set aside; this game's progress is kept in memory only");
+      return;
+    }
+    Debug::LogError("Preferences: \"" + path_ + "\" was damaged (" + problem + "); it is kept as \"" + kept_ +
+                    "\" and the game starts afresh");
+    outcome = OpenWritable(true, problem);
+    if (outcome == Outcome::OK) {
+      health_ = StoreHealth::STARTED_FRESH;
+      return;
+    }
   }
+  if (outcome == Outcome::OK) return;
+  Close();
+  // Whatever can be read is the player's progress, even when nothing can be written.
+  bool read = outcome != Outcome::DAMAGED && LoadReadOnly();
+  health_ = read && outcome == Outcome::READ_ONLY ? StoreHealth::READ_ONLY : StoreHealth::NOT_SAVED;
+  Debug::LogError("Preferences: cannot write \"" + path_ + "\" (" + problem + "); " +
+                  (read ? "the stored values were read; " : "") +
+                  "changes are kept in memory and written when the file can be written");
 }
 
 SqlitePreferences::~SqlitePreferences() { Close(); }
 
-std::string SqlitePreferences::Open() {
+SqlitePreferences::Outcome SqlitePreferences::Failed(const char* what, int code, std::string& problem) {
+  int error = db_ ? sqlite3_system_errno(db_) : 0;
+  problem = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return Outcome::DAMAGED;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return Outcome::READ_ONLY;
+    case SQLITE_CANTOPEN:
+      return error == EROFS || error == EACCES || error == EPERM ? Outcome::READ_ONLY : Outcome::CANNOT_WRITE;
+    default:
+      return Outcome::CANNOT_WRITE;
+  }
+}
+
+SqlitePreferences::Outcome SqlitePreferences::OpenWritable(bool load, std::string& problem) {
+  Close();
   std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
-  if (ec) return "cannot create the directory: " + ec.message();
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    return SqliteProblem("open");
+  if (fs::exists(path_, ec) && !fs::is_regular_file(path_, ec)) {
+    problem = "not a regular file";
+    return Outcome::DAMAGED;
+  }
+  fs::create_directories(fs::path(path_).parent_path(), ec);
+  if (ec) {
+    problem = "cannot create the directory: " + ec.message();
+    return ec == std::errc::read_only_file_system ? Outcome::READ_ONLY : Outcome::CANNOT_WRITE;
+  }
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return Failed("open", rc, problem);
+  sqlite3_extended_result_codes(db_, 1);
+  // A file the system will not let us write opens read-only without a word.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    problem = "the file is read-only";
+    return Outcome::READ_ONLY;
   }
   sqlite3_busy_timeout(db_, 2000);
-  // A corrupt file usually opens fine and only fails on the first real statement, so every step
+  // A damaged file usually opens fine and fails only on the first real statement, so every step
   // here counts as part of opening. NORMAL is enough in WAL mode: a commit is in the log file (the
   // kernel's page cache) when the setter returns, which is what a killed process needs.
   const char* setup =
       "PRAGMA journal_mode=WAL;"
       "PRAGMA synchronous=NORMAL;"
       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
-  if (sqlite3_exec(db_, setup, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return SqliteProblem("set up");
-  }
+  if ((rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return Failed("set up", rc, problem);
   // journal_mode can silently stay on another mode (read-only media); check it took.
-  sqlite3_stmt* mode = nullptr;
+  sqlite3_stmt* check = nullptr;
   bool wal = false;
-  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK && sqlite3_step(mode) == SQLITE_ROW)
-    wal = sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal") == 0;
-  sqlite3_finalize(mode);
-  if (!wal) return "write-ahead log not available";
+  if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &check, nullptr) == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW)
+    wal = sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "wal") == 0;
+  sqlite3_finalize(check);
+  if (!wal) {
+    problem = "write-ahead log not available";
+    return Outcome::CANNOT_WRITE;
+  }
+  // A file cut short or overwritten in part can still answer simple reads; this looks at every page.
+  std::string verdict;
+  rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &check, nullptr);
+  if (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW)
+    verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+  sqlite3_finalize(check);
+  if (rc != SQLITE_ROW) return Failed("check", rc, problem);
+  if (verdict != "ok") {
+    problem = "check: " + verdict;
+    return Outcome::DAMAGED;
+  }
 
   const char* upsert =
       "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-  if (sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &removeAll_, nullptr) != SQLITE_OK) {
-    return SqliteProblem("prepare");
-  }
+  if ((rc = sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr)) != SQLITE_OK ||
+      (rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr)) != SQLITE_OK ||
+      (rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &removeAll_, nullptr)) != SQLITE_OK)
+    return Failed("prepare", rc, problem);
+  // Opened again after a failure, the file adds only what this run has not changed.
+  if (!LoadRows(db_, !load)) return Failed("read", sqlite3_errcode(db_), problem);
+  return Outcome::OK;
+}
 
+bool SqlitePreferences::LoadRows(sqlite3* db, bool missingOnly) {
   sqlite3_stmt* all = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &all, nullptr) != SQLITE_OK) {
-    return SqliteProblem("read");
-  }
+  if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &all, nullptr) != SQLITE_OK) return false;
   int rc;
   while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)), size_t(sqlite3_column_bytes(all, 0)));
+    if (missingOnly && (cache_.HasKey(key) || pending_.count(key) || pendingAll_)) continue;
     if (sqlite3_column_int(all, 1) == KIND_INT) {
       cache_.Put(key, int32_t(sqlite3_column_int(all, 2)));
     } else {
       const unsigned char* text = sqlite3_column_text(all, 2);
-      std::string value = text ? std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(all, 2))) : "";
-      cache_.Put(key, std::move(value));
+      cache_.Put(key, text ? std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(all, 2))) : "");
     }
   }
   sqlite3_finalize(all);
-  if (rc != SQLITE_DONE) {
-    return SqliteProblem("read");
+  return rc == SQLITE_DONE;
+}
+
+bool SqlitePreferences::LoadReadOnly() {
+  std::error_code ec;
+  if (!fs::is_regular_file(path_, ec)) return false;
+  // Plainly first; on a read-only mount a write-ahead log may need "immutable" to be read at all.
+  for (bool immutable : {false, true}) {
+    sqlite3* db = nullptr;
+    int rc = immutable ? sqlite3_open_v2(FileUri(path_, "mode=ro&immutable=1").c_str(), &db,
+                                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                       : sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    bool ok = rc == SQLITE_OK && LoadRows(db, false);
+    sqlite3_close(db);
+    if (ok) return true;
+    cache_.Clear();
   }
-  return {};
+  return false;
+}
+
+std::string SqlitePreferences::SetAside() {
+  std::string base = path_ + ".damaged-" + Stamp();
+  std::string kept = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(kept, ec); ++n) kept = base + "-" + std::to_string(n);
+  fs::rename(path_, kept, ec);
+  if (ec) return "";
+  // The log and its index belong to the damaged file; left behind they would be read into the new one.
+  for (const char* suffix : {"-wal", "-shm"})
+    if (fs::exists(path_ + suffix, ec)) fs::rename(path_ + suffix, kept + suffix, ec);
+  return kept;
 }
 
 void SqlitePreferences::Close() {
@@ -87,33 +207,60 @@ void SqlitePreferences::Close() {
   db_ = nullptr;
 }
 
-std::string SqlitePreferences::SqliteProblem(const char* what) const {
-  return std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
-}
-
-void SqlitePreferences::LogSqliteError(const char* what) {
-  std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-  Debug::LogError(std::string("Preferences: ") + what + " failed for \"" + path_ + "\": " + message);
-}
-
-void SqlitePreferences::Run(sqlite3_stmt* statement, const char* what) {
-  if (sqlite3_step(statement) != SQLITE_DONE) LogSqliteError(what);
+bool SqlitePreferences::Step(sqlite3_stmt* statement) {
+  bool done = sqlite3_step(statement) == SQLITE_DONE;
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
+  return done;
 }
 
-void SqlitePreferences::Write(const std::string& key, const MemoryPreferences::Value& value) {
-  if (!db_) return;
-  sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  if (const int32_t* number = std::get_if<int32_t>(&value)) {
-    sqlite3_bind_int(upsert_, 2, KIND_INT);
-    sqlite3_bind_int(upsert_, 3, *number);
-  } else {
-    const std::string& text = std::get<std::string>(value);
-    sqlite3_bind_int(upsert_, 2, KIND_STRING);
-    sqlite3_bind_text(upsert_, 3, text.data(), int(text.size()), SQLITE_STATIC);
+bool SqlitePreferences::WritePending() {
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = !pendingAll_ || Step(removeAll_);
+  for (auto key = pending_.begin(); ok && key != pending_.end(); ++key) {
+    const MemoryPreferences::Value* value = cache_.Find(*key);
+    sqlite3_stmt* statement = value ? upsert_ : remove_;
+    sqlite3_bind_text(statement, 1, key->data(), int(key->size()), SQLITE_STATIC);
+    if (const int32_t* number = value ? std::get_if<int32_t>(value) : nullptr) {
+      sqlite3_bind_int(statement, 2, KIND_INT);
+      sqlite3_bind_int(statement, 3, *number);
+    } else if (value) {
+      const std::string& text = std::get<std::string>(*value);
+      sqlite3_bind_int(statement, 2, KIND_STRING);
+      sqlite3_bind_text(statement, 3, text.data(), int(text.size()), SQLITE_STATIC);
+    }
+    ok = Step(statement);
   }
-  Run(upsert_, "write");
+  ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  // A failed write leaves the file as it was before the transaction.
+  if (!ok && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return ok;
+}
+
+void SqlitePreferences::Flush() {
+  if (pending_.empty() && !pendingAll_) return;
+  std::string problem;
+  if (!db_ && OpenWritable(false, problem) != Outcome::OK) {
+    Close();
+    return;  // still not writable; said when it began
+  }
+  if (WritePending()) {
+    pending_.clear();
+    pendingAll_ = false;
+    if (health_ == StoreHealth::NOT_SAVED || health_ == StoreHealth::READ_ONLY) {
+      health_ = StoreHealth::SAVED;
+      Debug::Log("Preferences: \"" + path_ + "\" can be written again; every value is saved");
+    }
+  } else if (health_ != StoreHealth::NOT_SAVED) {
+    health_ = StoreHealth::NOT_SAVED;
+    Debug::LogError("Preferences: cannot write \"" + path_ + "\" (" + sqlite3_errmsg(db_) +
+                    "); the values are kept and written again with the next change");
+  }
+}
+
+void SqlitePreferences::MarkPending(const std::string& key) {
+  pending_.insert(key);
+  Flush();
 }
 
 int32_t SqlitePreferences::GetInt(const std::string& key, int32_t defaultValue) const {
@@ -121,7 +268,7 @@ int32_t SqlitePreferences::GetInt(const std::string& key, int32_t defaultValue) 
 }
 
 void SqlitePreferences::SetInt(const std::string& key, int32_t value) {
-  if (cache_.Put(key, value)) Write(key, value);
+  if (cache_.Put(key, value)) MarkPending(key);
 }
 
 std::string SqlitePreferences::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -129,26 +276,28 @@ std::string SqlitePreferences::GetString(const std::string& key, const std::stri
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
-  if (cache_.Put(key, value)) Write(key, value);
+  if (cache_.Put(key, value)) MarkPending(key);
 }
 
 bool SqlitePreferences::HasKey(const std::string& key) const { return cache_.HasKey(key); }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
-  if (!cache_.Erase(key) || !db_) return;
-  sqlite3_bind_text(remove_, 1, key.data(), int(key.size()), SQLITE_STATIC);
-  Run(remove_, "delete");
+  if (cache_.Erase(key)) MarkPending(key);
 }
 
 void SqlitePreferences::DeleteAll() {
-  if (cache_.Clear() && db_) Run(removeAll_, "delete all");
+  if (!cache_.Clear()) return;
+  pending_.clear();
+  pendingAll_ = true;
+  Flush();
 }
 
 void SqlitePreferences::Save() {
-  if (!db_) return;
+  Flush();
+  if (!db_ || !IsPersistent()) return;
   // FULL waits for readers and syncs the log before and the database file after copying.
   if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK)
-    LogSqliteError("save");
+    Debug::LogError("Preferences: save failed for \"" + path_ + "\": " + sqlite3_errmsg(db_));
 }
 
 std::vector<std::pair<std::string, std::string>> SqlitePreferences::Entries() const { return cache_.Entries(); }

@@ -4,8 +4,12 @@
 // and a setter writes only when the value really changes. Writes go straight through in WAL mode
 // with synchronous=NORMAL: once a setter returns the row is in the log file, so a killed process
 // loses nothing; Save() checkpoints the log so the values also survive a power cut.
-// A file that cannot be opened or is corrupt writes one error line and the store keeps working in
-// memory only, so the game plays on. Main thread only.
+// The player's progress is never thrown away in silence: a damaged file is renamed aside (kept,
+// never deleted) and a new one started; a file that can be read but not written (a read-only
+// mount) is still read; a write that fails (a full disk) keeps its value in memory and is tried
+// again with the next write or Save(), and until then nothing stored before is touched. Each of
+// these writes one error line and shows in Health(). Main thread only.
+#include <set>
 #include <string>
 
 #include "platform/prefs/MemoryPreferences.h"
@@ -28,27 +32,40 @@ public:
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
-  // Checkpoints the write-ahead log into the database file with a full sync.
+  // Writes what is still pending, then checkpoints the write-ahead log with a full sync.
   void Save() override;
   std::vector<std::pair<std::string, std::string>> Entries() const override;
+  StoreHealth Health() const override { return health_; }
 
-  // False when the file could not be used and values live in memory only.
-  bool IsPersistent() const { return db_ != nullptr; }
+  // True when every value is on disk.
+  bool IsPersistent() const { return db_ != nullptr && pending_.empty() && !pendingAll_; }
   const std::string& FilePath() const { return path_; }
+  // Where a damaged file was set aside at opening; empty when none was.
+  const std::string& KeptFile() const { return kept_; }
 
 private:
-  // Empty on success, else what went wrong.
-  std::string Open();
-  std::string SqliteProblem(const char* what) const;
+  enum class Outcome { OK, DAMAGED, READ_ONLY, CANNOT_WRITE };
+  // Opens the file for writing (loading its rows when load is set); problem says why it failed.
+  Outcome OpenWritable(bool load, std::string& problem);
+  Outcome Failed(const char* what, int code, std::string& problem);
+  bool LoadRows(sqlite3* db, bool missingOnly);
+  bool LoadReadOnly();
+  std::string SetAside();
   void Close();
-  void Write(const std::string& key, const MemoryPreferences::Value& value);
-  void Run(sqlite3_stmt* statement, const char* what);
-  void LogSqliteError(const char* what);
+  // Writes the pending keys in one transaction, opening the file again if need be.
+  void Flush();
+  bool WritePending();
+  void MarkPending(const std::string& key);
+  bool Step(sqlite3_stmt* statement);
 
   std::string path_;
+  std::string kept_;
   MemoryPreferences cache_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* removeAll_ = nullptr;
+  StoreHealth health_ = StoreHealth::SAVED;
+  std::set<std::string> pending_;  // keys whose change is not on disk yet
+  bool pendingAll_ = false;        // the whole table is to be rewritten from the cache
 };

@@ -85,11 +85,19 @@ bool ScriptRunner::Execute(const std::string& command, const std::string& argume
   if (command == "wait") {
     double seconds;
     if (!number(seconds)) return false;
+    if (seconds / step_ > MAX_FRAMES) {
+      error = "wait " + argument + " is out of range: more than " + std::to_string(MAX_FRAMES) + " frames";
+      return false;
+    }
     Advance(seconds);
   } else if (command == "frames") {
     double count;
     if (!number(count) || count != std::floor(count)) {
       if (error.empty()) error = "frames needs a whole number of frames";
+      return false;
+    }
+    if (count > MAX_FRAMES) {
+      error = "frames " + argument + " is out of range: at most " + std::to_string(MAX_FRAMES);
       return false;
     }
     Frames(int(count));

@@ -17,6 +17,10 @@ class GameObject;
 
 class ScriptRunner {
 public:
+  // The most frames one `frames` or `wait` may advance (about 46 hours at 60 a second): more is a
+  // script error, never a count that wraps.
+  static constexpr int MAX_FRAMES = 10'000'000;
+
   // Writes the frame as PNG; returns false with a reason when it cannot.
   using ShotFunction = std::function<bool(const std::string& file, std::string& error)>;
 

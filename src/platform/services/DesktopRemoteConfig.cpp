@@ -96,9 +96,10 @@ private:
   std::string key_;
 };
 
-// The body as key -> text; false with error set when it is not a JSON object.
-bool ReadBody(const std::string& body, std::string& error, std::map<std::string, std::string>& values,
-              std::vector<std::string>& skipped) {
+}  // namespace
+
+bool DesktopRemoteConfig::ReadBody(const std::string& body, std::string& error,
+                                   std::map<std::string, std::string>& values, std::vector<std::string>& skipped) {
   ValuesReader reader;
   bool parsed = json::sax_parse(body, &reader);
   if (!parsed || !reader.error.empty()) {
@@ -110,6 +111,7 @@ bool ReadBody(const std::string& body, std::string& error, std::map<std::string,
   return true;
 }
 
+namespace {
 // Retry-After is either delta-seconds or an HTTP date; anything else gets the default pause.
 int64_t ThrottleEndMs(const std::string& retryAfter, int64_t nowMs) {
   std::string text = retryAfter;
@@ -143,6 +145,7 @@ bool DesktopRemoteConfig::IsSupportedAddress(const std::string& address) {
 }
 
 DesktopRemoteConfig::DesktopRemoteConfig(RemoteConfigSettings settings) : settings_(std::move(settings)) {
+  settings_.timeLimitSeconds = HttpOptions::ClampSeconds(settings_.timeLimitSeconds);
   if (!settings_.isOnline) settings_.isOnline = [] { return Application::IsOnline(); };
   if (!settings_.nowMs)
     settings_.nowMs = [] {
@@ -182,7 +185,8 @@ VoidTask DesktopRemoteConfig::FetchAsync(double cacheExpirationSeconds) {
     return task;
   }
   int64_t now = Now();
-  if (cacheExpirationSeconds > 0 && info_.fetchTimeMs > 0 &&
+  // A fetch time ahead of the clock (the clock was set back) is never fresh.
+  if (cacheExpirationSeconds > 0 && info_.fetchTimeMs > 0 && info_.fetchTimeMs <= now &&
       static_cast<double>(now - info_.fetchTimeMs) < cacheExpirationSeconds * 1000.0) {
     FinishLater(task, Unit{});
     return task;
@@ -311,24 +315,43 @@ ConfigValue DesktopRemoteConfig::GetValue(const std::string& key) const {
   return {};
 }
 
+std::string DesktopRemoteConfig::ReadCache(const std::string& text, std::map<std::string, std::string>& values,
+                                           int64_t& fetchTimeMs) {
+  json cache = json::parse(text, nullptr, false);
+  if (cache.is_discarded()) return "not JSON";
+  if (!cache.is_object()) return "not a JSON object";
+  if (!cache.contains("values") || !cache["values"].is_object()) return "\"values\" is not an object";
+  for (const auto& [key, value] : cache["values"].items())
+    if (!value.is_string()) return "the value of \"" + key + "\" is not a string";
+  int64_t time = 0;
+  if (cache.contains("fetchTimeMs")) {
+    const json& field = cache["fetchTimeMs"];
+    bool whole = field.is_number_integer() && (field.is_number_unsigned() ? field.get<uint64_t>() <= uint64_t(INT64_MAX)
+                                                                           : field.get<int64_t>() >= 0);
+    if (!whole) return "\"fetchTimeMs\" is not a time in whole milliseconds";
+    time = field.get<int64_t>();
+  }
+  values = cache["values"].get<std::map<std::string, std::string>>();
+  fetchTimeMs = time;
+  return {};
+}
+
 void DesktopRemoteConfig::LoadCache() {
   if (settings_.dataDirectory.empty()) return;
   fs::path file = fs::path(settings_.dataDirectory) / CACHE_FILE;
   std::error_code ec;
+  // A write killed before its rename leaves its temp file behind; the cache itself is whole.
+  fs::remove(fs::path(settings_.dataDirectory) / (std::string(CACHE_FILE) + ".tmp"), ec);
   if (!fs::exists(file, ec)) return;
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  try {
-    json cache = json::parse(text.str());
-    std::map<std::string, std::string> values;
-    for (const auto& [key, value] : cache.at("values").items()) values[key] = value.get<std::string>();
-    active_ = std::move(values);
-    activeTimeMs_ = cache.value("fetchTimeMs", int64_t{0});
-    info_.fetchTimeMs = activeTimeMs_;
-  } catch (const json::exception& e) {
-    Debug::LogError("Remote config: ignoring the cached values in " + file.string() + ": " + e.what());
+  std::string problem = ReadCache(text.str(), active_, activeTimeMs_);
+  if (!problem.empty()) {
+    Debug::LogError("Remote config: ignoring the cached values in " + file.string() + ": " + problem);
+    return;
   }
+  info_.fetchTimeMs = activeTimeMs_;
 }
 
 void DesktopRemoteConfig::WriteCache() const {

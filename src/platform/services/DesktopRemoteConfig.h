@@ -56,6 +56,15 @@ public:
   ConfigValue GetValue(const std::string& key) const override;
   ConfigInfo Info() const override { return info_; }
 
+  // A served body as key -> text (numbers keep their JSON text); false with error set when it is
+  // not a JSON object. Keys of nested values, nulls and the like land in skipped.
+  static bool ReadBody(const std::string& body, std::string& error, std::map<std::string, std::string>& values,
+                       std::vector<std::string>& skipped);
+  // The cache file's text, checked whole: {"fetchTimeMs": whole ms >= 0, "values": {key: string}}.
+  // Empty on success (values and fetchTimeMs set), else why it is not used (both left untouched).
+  static std::string ReadCache(const std::string& text, std::map<std::string, std::string>& values,
+                               int64_t& fetchTimeMs);
+
   // Number of requests sent so far (tests check that throttling and the cache send none).
   int RequestCount() const { return requests_; }
 

@@ -25,6 +25,7 @@
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
+#include "windows/StoreNotice.h"
 #include "windows/WindowMoves.h"
 
 // Scene values of the window system.
@@ -149,6 +150,40 @@ GameObject* NoConnectionNotice(const GameSceneContext& ctx, GameObject* canvas) 
   return notice;
 }
 
+// The notice that progress is not being kept: above every window, hidden until the store
+// reports a problem.
+GameObject* StoreProblemNotice(const GameSceneContext& ctx, GameObject* canvas) {
+  GameObject* notice = Dialog(ctx, canvas, "storeNotice", "TU PROGRESO", "YOUR PROGRESS");
+  GameObject* card = CardOf(notice);
+  auto* watcher = canvas->AddComponent<StoreNotice>();
+  watcher->window = notice;
+  const struct {
+    StoreHealth state;
+    const char* name;
+    const char* spanish;
+    const char* english;
+  } messages[] = {
+      {StoreHealth::STARTED_FRESH, "storeDamaged",
+       "Los datos guardados estaban dañados. Se han guardado aparte y el juego empieza de nuevo.",
+       "The saved data was damaged. It has been kept aside and the game starts afresh."},
+      {StoreHealth::READ_ONLY, "storeReadOnly",
+       "Tus datos se han leído, pero no se pueden guardar: el almacenamiento es de solo lectura.",
+       "Your data was read, but it cannot be saved: the storage is read-only."},
+      {StoreHealth::NOT_SAVED, "storeNotSaved",
+       "Ahora no se puede guardar tu progreso (¿el disco está lleno?). El juego lo seguirá intentando.",
+       "Your progress cannot be saved right now (is the disk full?). The game will keep trying."},
+  };
+  for (const auto& m : messages)
+    watcher->messages[m.state] = BilingualLabel(card, m.name, m.spanish, m.english, UiLayout::Centered({0, 80}, {780, 500}),
+                                                52, TextAnchor::MIDDLE_CENTER, ctx.palette.ink)
+                                     ->gameObject;
+  Ref<StoreNotice> self = watcher;
+  StyledButton(ctx, card, "storeNoticeClose", UiLayout::Centered({0, -400}, {560, 170}),
+               [self] { if (self) self->Close(); }, "ENTENDIDO", "OK", ctx.art.buttonPrimary);
+  notice->SetActive(false);
+  return notice;
+}
+
 }  // namespace
 
 // A window whose part is not in this build yet keeps its title and gets a way back.
@@ -216,6 +251,7 @@ nlohmann::json GameScene::Dump() {
       {"canEnd", gm->canEnd},
       {"open", open},
       {"noConnection", gm->sinConexion && gm->sinConexion->activeInHierarchy()},
+      {"storeNotice", GameObject::Find("storeNotice") != nullptr},
   };
 }
 
@@ -344,6 +380,7 @@ void GameScene::Build() {
 
   am->pantallaCargando = LoadingScreen(ctx, windows);
   gm->sinConexion = NoConnectionNotice(ctx, windows);
+  StoreProblemNotice(ctx, windows);
   BuildBackNavigation(ctx);
   BuildAdvertising(ctx);
 

@@ -113,6 +113,10 @@ void BuildStartupScene() {
   UiBuilder::Panel(companyLogo, "studioMark", UiLayout::Centered({0, 100}, {640, 640}), CREAM,
                    Resources::LoadSprite("UI/logo_studio"))
       ->preserveAspect = true;
+  Image* waiting = UiBuilder::Panel(companyLogo, "waitSpinner", UiLayout::Centered({0, -500}, {140, 140}), CREAM,
+                                    Resources::LoadSprite("UI/icon_wheel"));
+  waiting->raycastTarget = false;
+  waiting->gameObject->AddComponent<LoadingUiRotate>()->velocidad = 180.0f;
 
   GameObject* disclaimerPanel = FullPanel(canvas, "disclaimerPanel");
   auto* disclaimer = disclaimerPanel->AddComponent<Disclaimer>();
@@ -149,6 +153,7 @@ void BuildStartupScene() {
   intro->objetoDisclaimer = disclaimerPanel;
   intro->objetoUpdate = updatePanel;
   intro->objetoLogoJuego = gameLogo;
+  intro->objetoEspera = waiting->gameObject;
   intro->objetoSoundSource = soundSource;
   intro->entradaLogoEmpresa = Resources::LoadAudioClip("Sounds/coin");
   intro->entradaDisclaimer = Resources::LoadAudioClip("Sounds/window");
