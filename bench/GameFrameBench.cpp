@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "app/Autoplay.h"
 #include "platform/core/Debug.h"
@@ -60,8 +61,9 @@ struct GameProcess {
   }
   Engine& engine() { return host->GetEngine(); }
   // Taps through the start-up, the consent form and the menu as a player would, until a level shows.
+  // The start-up waits on the services' threads, so between polls the wall clock runs too.
   bool OpenGameWindow() {
-    for (int poll = 0; poll < 1200; ++poll) {
+    for (int poll = 0; poll < 4000; ++poll) {
       GameManager* gm = GameManager::instance;
       if (gm && GameManager::IsOpen(gm->partidaWindow) && ScriptRunner::TapTargets(engine(), "1").size() == 1)
         return true;
@@ -72,6 +74,7 @@ struct GameProcess {
           break;
         }
       runner->Frames(3);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
   }
@@ -81,12 +84,26 @@ void BM_GameWindowFrame(benchmark::State& state) {
   GameProcess game;
   game.engine().LoadSceneNow(STARTUP_SCENE_INDEX);
   if (!game.OpenGameWindow()) {
-    state.SkipWithError("the game window did not open");
+    std::string why = "the game window did not open: " + game.runner->Dump().dump();
+    state.SkipWithError(why.c_str());
     return;
   }
   for (auto _ : state) game.engine().Tick(STEP);
   if (!GameManager::IsOpen(GameManager::instance->partidaWindow)) state.SkipWithError("the game window closed");
+  state.counters["objects"] = double(game.engine().AllObjects().size());
 }
+
+// The layout alone, on the same screen.
+void BM_GameWindowLayout(benchmark::State& state) {
+  GameProcess game;
+  game.engine().LoadSceneNow(STARTUP_SCENE_INDEX);
+  if (!game.OpenGameWindow()) {
+    state.SkipWithError("the game window did not open");
+    return;
+  }
+  for (auto _ : state) UiSystem::ComputeLayout();
+}
+BENCHMARK(BM_GameWindowLayout)->Unit(benchmark::kMicrosecond);
 // 2,400 frames are 40 s of play, inside the level's 60 s timer.
 BENCHMARK(BM_GameWindowFrame)->Unit(benchmark::kMicrosecond)->Iterations(2400)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "mediaboard/BotonFxConmuta.h"
 #include "mediaboard/BotonFxDirect.h"
 #include "mediaboard/BotonLoop.h"
+#include "mediaboard/BotonSampler.h"
 #include "mediaboard/ControlaSecuenciador.h"
 #include "mediaboard/ControlaVerBotonesScroll.h"
 #include "mediaboard/DestruyeScroll.h"
@@ -14,6 +16,7 @@
 #include "mediaboard/PositionScrooll.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Collider2D.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -34,8 +37,8 @@ constexpr Color kKey{0.89f, 0.83f, 0.71f, 1.0f};
 
 // The media list's viewport on the canvas (reference pixels, y up from the bottom): rows whose
 // centre lies in this band show their picture.
-constexpr float kListCentreY = 960.0f - 420.0f;
-constexpr float kListHalfHeight = 350.0f;
+constexpr float kListCentreY = 960.0f - 520.0f;
+constexpr float kListHalfHeight = 270.0f;
 
 Image* Sliced(GameObject* parent, const std::string& name, const UiLayout& layout, const std::string& art, Color flat) {
   SpritePtr sprite = UiArt(art, 36.0f);
@@ -110,16 +113,14 @@ void SoundBoard(GameObject* canvas) {
   const char* names[] = {"Do", "Mi", "Sol", "Do'"};
   AudioClipPtr note = Resources::LoadAudioClip("Sounds/right");
   for (int i = 0; i < 4; ++i) {
-    ::Button* key = UiBuilder::Button(canvas, std::string("pianoKey") + std::to_string(i),
-                                      UiLayout::Centered({-360.0f + 240.0f * i, 500}, {200, 90}), nullptr, names[i],
-                                      kKey);
+    // A key is no button: a tap reaches it through its collider.
+    Image* key = UiBuilder::Panel(canvas, std::string("pianoKey") + std::to_string(i),
+                                  UiLayout::Centered({-360.0f + 240.0f * i, 500}, {200, 90}), kKey);
+    UiBuilder::Label(key->gameObject, "pianoKeyLabel", names[i], UiLayout::Fill(), 40, TextAnchor::MIDDLE_CENTER, kStyle.ink)
+        ->raycastTarget = false;
+    key->gameObject->AddComponent<Collider2D>();
     key->gameObject->AddComponent<AudioSource>()->clip = note;
-    auto* piano = key->gameObject->AddComponent<PianoKeyScript>();
-    piano->semitone_offset = semitones[i];
-    Ref<PianoKeyScript> ref = piano;
-    key->onClick.AddListener([ref] {
-      if (ref) ref->OnMouseDown();
-    });
+    key->gameObject->AddComponent<PianoKeyScript>()->semitone_offset = semitones[i];
   }
 }
 
@@ -187,17 +188,67 @@ GameObject* BuildList(GameObject* parent) {
   return list;
 }
 
-void MediaList(GameObject* canvas) {
-  Title(canvas, "Lista · Media list", 10);
-  Image* frame = Sliced(canvas, "listPanel", UiLayout::Centered({0, -420}, {960, 760}), "panel", kStyle.panel);
+// A pad whose component only shows and hides the released face: the pressed face lies under it.
+Pad UnderPad(GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 at) {
+  Pad pad = MakePad(parent, name, caption, at, {220, 170});
+  pad.pressed->gameObject->SetSiblingIndex(0);
+  return pad;
+}
+
+// The sampler row: a loop pad that mutes and unmutes its running loop, a one-shot pad a fifth up
+// and a play/stop pad.
+void Samplers(GameObject* canvas) {
+  Title(canvas, "Sampler", 100);
+  struct Case {
+    const char* name;
+    const char* caption;
+    const char* sound;
+    BotonSampler::tipoBoton mode;
+  };
+  const Case cases[] = {{"samplerLoop", "Bucle", "music_game", BotonSampler::LOOP},
+                        {"samplerHit", "Golpe", "coin", BotonSampler::DIRECT}};
+  float x = -320.0f;
+  for (const Case& c : cases) {
+    Pad pad = UnderPad(canvas, c.name, c.caption, {x, -30});
+    auto* sampler = pad.object->AddComponent<BotonSampler>();
+    sampler->tipo = c.mode;
+    sampler->sonidoSampler = Resources::LoadAudioClip(std::string("Sounds/") + c.sound);
+    sampler->despulsado = pad.released;
+    sampler->fillSonido = pad.fill;
+    sampler->cambiaNota = c.mode == BotonSampler::DIRECT;
+    sampler->semitone_offset = 7.0f;
+    Ref<BotonSampler> ref = sampler;
+    pad.object->GetComponent<::Button>()->onClick.AddListener([ref] {
+      if (ref) ref->ActivaSampler();
+    });
+    x += 240.0f;
+  }
+  Pad pad = UnderPad(canvas, "fxConmuta", "Play/Stop", {x, -30});
+  auto* toggle = pad.object->AddComponent<BotonFxConmuta>();
+  toggle->sonidoFxConmuta = Resources::LoadAudioClip("Sounds/reward");
+  toggle->despulsado = pad.released;
+  toggle->fillSonido = pad.fill;
+  Ref<BotonFxConmuta> ref = toggle;
+  pad.object->GetComponent<::Button>()->onClick.AddListener([ref] {
+    if (ref) ref->ActivaSonidoFxConmuta();
+  });
+}
+
+void MediaList(GameObject* canvas, GameObject* mainScreen) {
+  Title(canvas, "Lista · Media list", -170);
+  Image* frame = Sliced(canvas, "listPanel", UiLayout::Centered({0, -520}, {960, 620}), "panel", kStyle.panel);
   GameObject* view = UiBuilder::Node(frame->gameObject, "mediaScroll", UiLayout::Fill(20.0f));
   view->GetComponent<RectTransform>()->sizeDelta.x -= 40.0f;
   view->GetComponent<RectTransform>()->anchoredPosition.x = -20.0f;
   GameObject* viewport = UiBuilder::Node(view, "Viewport", UiLayout::Fill());
   GameObject* content = UiBuilder::Node(viewport, "Content", UiLayout::TopStrip(12 * 90.0f + 11 * 10.0f));
-  // The main screen of the list: always open here, so only the clear button empties the list.
-  GameObject* screen = UiBuilder::Node(canvas, "mediaScreen", UiLayout::Fill());
-  screen->AddComponent<AnimationSender>()->isOpen = true;
+  // The main screen of the list: the window the board sits in, or one always open (then only the
+  // clear button empties the list).
+  GameObject* screen = mainScreen;
+  if (!screen) {
+    screen = UiBuilder::Node(canvas, "mediaScreen", UiLayout::Fill());
+    screen->AddComponent<AnimationSender>()->isOpen = true;
+  }
   auto* clearer = content->AddComponent<DestruyeScroll>();
   clearer->pantallaPrincipal = screen;
   auto* scroll = view->AddComponent<ScrollRect>();
@@ -239,14 +290,18 @@ void MediaList(GameObject* canvas) {
 }
 }  // namespace
 
+void BuildMediaBoard(GameObject* parent, GameObject* mainScreen) {
+  UiBuilder::Panel(parent, "background", UiLayout::Fill(), kStyle.cream)->raycastTarget = false;
+  Text* header = UiBuilder::Label(parent, "header", "EMBLEMIX · Media", UiLayout::TopStrip(120.0f), 56,
+                                 TextAnchor::MIDDLE_CENTER, kStyle.ink);
+  header->bold = true;
+  header->raycastTarget = false;  // the game's window puts its buttons in this strip
+  SoundBoard(parent);
+  Sequencer(parent);
+  Samplers(parent);
+  MediaList(parent, mainScreen);
+}
+
 void RegisterMediaBoardScene(Engine& engine, int index) {
-  engine.RegisterScene(index, "mediaboard", [] {
-    GameObject* canvas = UiBuilder::Canvas("mediaboard");
-    UiBuilder::Panel(canvas, "background", UiLayout::Fill(), kStyle.cream)->raycastTarget = false;
-    UiBuilder::Label(canvas, "header", "EMBLEMIX · Media", UiLayout::TopStrip(120.0f), 56, TextAnchor::MIDDLE_CENTER, kStyle.ink)
-        ->bold = true;
-    SoundBoard(canvas);
-    Sequencer(canvas);
-    MediaList(canvas);
-  });
+  engine.RegisterScene(index, "mediaboard", [] { BuildMediaBoard(UiBuilder::Canvas("mediaboard"), nullptr); });
 }

@@ -7,7 +7,10 @@
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/net/TextureDownload.h"
+#include "social/VideoPlayer.h"
+#include "windows/AnimationManager.h"
 #include "platform/resources/Resources.h"
 
 MoreGames::MoreGames() = default;
@@ -36,14 +39,48 @@ void MoreGames::Init(const std::string& name, const std::string& url, const Spri
   if (nameText) nameText->text = name;
 }
 
+void MoreGames::InitYT(const std::string& name, const std::string& titulo, const std::string& url,
+                       const std::string& urlIcono, const SpritePtr&, const std::string& cv) {
+  if (nameText) nameText->text = name;
+  if (titleText) titleText->text = titulo;
+  game_name = name;
+  codeVideoYT = cv;
+  direccionUrl = url;
+  iconUrl = urlIcono;
+  StartRoutine(SetUpImage(urlIcono));
+}
+
+void MoreGames::Start() {
+  menuCatVideos = GameObject::FindWithTag(TAG_CAT_VIDEOS);
+  pantallaVideo = GameObject::FindWithTag(TAG_VIDEO_WINDOW);
+  objetoYBplayer = GameObject::FindWithTag(TAG_PLAYER);
+  animationManager = GameObject::FindWithTag(TAG_ANIMATION_MANAGER);
+  soundSourceObject = GameObject::FindWithTag(TAG_SOUND);
+}
+
 void MoreGames::CambiaImagenes() { StartRoutine(SetUpImage(iconUrl)); }
 
 void MoreGames::AbrirUrl() {
+  if (esVideoPluging) {
+    AbriendoEnlace();
+    return;
+  }
   Invoke("MuestraIntersticial", 1.0f);
   Invoke("AbriendoEnlace", 1.3f);
 }
 
 void MoreGames::AbriendoEnlace() {
+  if (esVideoPluging) {
+    // The player learns which clip to show before its window opens, so the first frame is right.
+    if (GameObject* player = objetoYBplayer.Get())
+      if (auto* video = player->GetComponent<VideoPlayer>()) video->Load(codeVideoYT);
+    if (GameObject* coordinator = animationManager.Get())
+      if (auto* manager = coordinator->GetComponent<AnimationManager>(); manager && pantallaVideo)
+        manager->OpenWindow(pantallaVideo.Get());
+    if (GameObject* sound = soundSourceObject.Get())
+      if (auto* source = sound->GetComponent<AudioSource>()) source->Play();
+    return;
+  }
   Application::OpenURL(direccionUrl);
   if (FirebaseEvents::instance) FirebaseEvents::instance->ShowCrosspromo(game_name);
 }

@@ -4,7 +4,10 @@
 // picture, or downloads it from the record's address (a failed download writes one warning per
 // address and keeps the template's picture). A tap asks for an interstitial after 1 s and opens the game's
 // store link after 1.3 s, then reports the opening to analytics under the game's name. Each tap
-// schedules its own pair of calls.
+// schedules its own pair of calls. A video entry (`esVideoPluging`, filled by InitYT) opens the
+// game's video window at once instead, plays the shared sound and hands its clip to the player
+// on the object tagged "YOUTUBE_PLAYER": no link, no ad, no analytics. The windows and objects it
+// needs are found by their tags before its first frame.
 #include <memory>
 #include <span>
 #include <string>
@@ -19,10 +22,26 @@ class TextureDownload;
 
 class MoreGames : public Component {
 public:
+  static constexpr const char* TAG_CAT_VIDEOS = "PANT_CAT_VIDEOS";
+  static constexpr const char* TAG_VIDEO_WINDOW = "PANTALLA_VIDEO";
+  static constexpr const char* TAG_PLAYER = "YOUTUBE_PLAYER";
+  static constexpr const char* TAG_ANIMATION_MANAGER = "AnimationManager";
+  static constexpr const char* TAG_SOUND = "SoundSource";
+
+  bool esVideoYT = false;       // scene value; not read
+  std::string codeVideoYT;      // the clip of a video entry
   std::string direccionUrl = "https://www.example.com/";  // the link; a placeholder until filled
   Ref<RawImage> IconImage;  // shows the icon
   Ref<Text> nameText;       // shows the name
+  Ref<Text> titleText;      // shows the title (video entries only)
   std::string iconUrl;      // kept for CambiaImagenes
+  bool activaIcono = false;     // scene value; not read
+  bool esVideoPluging = false;  // true: the button opens the video window instead of a link
+  Ref<GameObject> pantallaVideo;      // the video window (tag "PANTALLA_VIDEO")
+  Ref<GameObject> objetoYBplayer;     // the video player (tag "YOUTUBE_PLAYER")
+  Ref<GameObject> menuCatVideos;      // the video categories window (tag "PANT_CAT_VIDEOS"); not read
+  Ref<GameObject> animationManager;   // the window coordinator's object (tag "AnimationManager")
+  Ref<GameObject> soundSourceObject;  // plays its sound when the video window opens (tag "SoundSource")
 
   MoreGames();
   ~MoreGames() override;
@@ -31,11 +50,17 @@ public:
   void Init(const CrossPromoItem::Item& i);
   // Fills the button from a name, a link and a picture; nothing is downloaded.
   void Init(const std::string& name, const std::string& url, const SpritePtr& s);
+  // Fills a video entry: name, title, link, icon address (downloaded), a picture (ignored) and the
+  // clip's code.
+  void InitYT(const std::string& name, const std::string& titulo, const std::string& url, const std::string& urlIcono,
+              const SpritePtr& s, const std::string& cv);
   // Downloads the icon again from iconUrl.
   void CambiaImagenes();
-  // The click handler: MuestraIntersticial after 1 s, AbriendoEnlace after 1.3 s.
+  // The click handler: MuestraIntersticial after 1 s, AbriendoEnlace after 1.3 s; a video entry
+  // runs AbriendoEnlace at once.
   void AbrirUrl();
-  // Opens direccionUrl, then reports ShowCrosspromo(name) when analytics is live.
+  // Opens direccionUrl, then reports ShowCrosspromo(name) when analytics is live. A video entry
+  // opens the video window with its clip and plays the sound of soundSourceObject.
   void AbriendoEnlace();
   // Asks the advertising component for an interstitial, when there is one.
   void MuestraIntersticial();
@@ -44,6 +69,7 @@ public:
   // Downloads started and not finished (for tests and the dump).
   size_t IconsInFlight() const;
 
+  void Start() override;
   void OnDestroy() override;
 
 protected:

@@ -37,7 +37,15 @@ void MoreGamesBuilder::Update() {
     GameObject* button = Instantiate(buttonPrefab, gameObject, {});
     if (!button) continue;
     button->name = "crossPromo" + std::to_string(i + 1);  // one name per entry, for taps by name
-    if (auto* link = button->GetComponent<MoreGames>()) link->Init(entries[i]);
+    auto* link = button->GetComponent<MoreGames>();
+    if (!link) continue;
+    const CrossPromoItem::Item& entry = entries[i];
+    if (entry.videoCode.empty()) {
+      link->Init(entry);
+    } else {
+      link->esVideoPluging = true;
+      link->InitYT(entry.game, entry.title, entry.urlPlayStore, entry.urlIcon, nullptr, entry.videoCode);
+    }
   }
   numeroDeJuegosReales = int(entries.size());
   height = float(numeroDeJuegosReales) * c;

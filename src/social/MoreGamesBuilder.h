@@ -3,7 +3,7 @@
 // the game manager holds cross-promotion entries, it makes one button per entry from
 // `buttonPrefab`, top to bottom in list order, sizes itself for them and lets the window animate
 // them. The list is built once per life of the builder. Every opening of the window scrolls it
-// back to the top 0.5 s later. An empty list builds nothing and logs nothing. The buttons are
+// back to the top 0.5 s later. Entries that name a clip become video entries (InitYT). An empty list builds nothing and logs nothing. The buttons are
 // named "crossPromo1", "crossPromo2", ... in list order.
 #include <span>
 

@@ -64,4 +64,12 @@ void BackManager::Update() {
     WindowToBack(mainMenu.Get(), category.Get(), mainMusic);
   }
   walk(last);
+  for (const Extra& extra : otrasVentanas) {
+    if (!online || !IsOpen(extra.window)) continue;
+    if (extra.boton) {
+      if (Input::GetBackKeyDown()) extra.boton->onClick.Invoke();
+    } else {
+      WindowToBack(extra.parent.Get(), extra.window.Get(), none);
+    }
+  }
 }

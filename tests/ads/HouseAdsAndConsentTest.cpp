@@ -9,10 +9,15 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/services/DesktopConsent.h"
 #include "platform/services/HouseAds.h"
+#include "platform/app/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "support/FakeConsent.h"
+#include "support/GameSceneLaunch.h"
 #include "support/HeadlessWorld.h"
+#include "support/ScopedAssets.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -114,6 +119,35 @@ TEST(DesktopConsentTest, TheFormAsksUntilAnsweredAndTheAnswerHoldsOnTheNextLaunc
   second.world.Step(10);
   EXPECT_EQ(second.world.Tappable("consentAccept"), nullptr);
   EXPECT_EQ(second.world.engine().services.Get<ConsentService>()->Status(), ConsentStatus::OBTAINED);
+}
+
+TEST(DesktopConsentTest, InTheGameTheFormSpeaksThePlayersLanguageOnly) {
+  struct Case {
+    int language;
+    const char* title;
+    const char* accept;
+    const char* decline;
+  };
+  for (const Case& c : {Case{0, "TU PRIVACIDAD", "ACEPTAR", "NO, GRACIAS"}, Case{1, "YOUR PRIVACY", "ACCEPT", "NO, THANKS"}}) {
+    SCOPED_TRACE(c.title);
+    TempDir dir("consent-language");
+    ScopedAssets assets;
+    HeadlessWorld world;
+    auto prefs = std::make_shared<SqlitePreferences>(dir.str());
+    world.engine().services.Set<PreferencesStore>(prefs);
+    world.engine().services.Set<ConsentService>(std::make_shared<DesktopConsent>(world.engine().Queue(), prefs));
+    // The system says otherwise; the stored choice of the player wins.
+    Application::OverrideSystemLanguage(c.language == 0 ? SystemLanguage::ENGLISH : SystemLanguage::SPANISH);
+    prefs->SetInt("Lenguage", c.language);
+    ASSERT_NE(LoadGameScene(world), nullptr);
+    ASSERT_TRUE(world.WaitTappable("consentAccept", 8.0));
+    EXPECT_EQ(world.Find("consentTitle")->GetComponent<Text>()->text, c.title);
+    EXPECT_EQ(world.Find("consentAcceptLabel")->GetComponent<Text>()->text, c.accept);
+    EXPECT_EQ(world.Find("consentDeclineLabel")->GetComponent<Text>()->text, c.decline);
+    std::string text = world.Find("consentText")->GetComponent<Text>()->text;
+    EXPECT_EQ(text.find(c.language == 0 ? "May we" : "¿Podemos"), std::string::npos) << "one language only: " << text;
+    EXPECT_EQ(world.Find("consentCard")->GetComponent<Image>()->type, ImageType::SLICED) << "the game's rounded panel";
+  }
 }
 
 class ConsentExchangeTest : public ::testing::Test {

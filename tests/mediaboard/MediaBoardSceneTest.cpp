@@ -1,10 +1,14 @@
 // The media-board demo scene, played headless by taps: a pad sounds, the sequencer's loops run
-// in step, the list shows only the pictures in view and can be cleared and rebuilt.
+// in step, the sampler's loop mutes and the play/stop pad stops, piano keys answer taps through
+// their colliders, the list shows only the pictures in view and can be cleared and rebuilt.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "mediaboard/ModificadorBoton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/MediaBoardScene.h"
 #include "support/HeadlessWorld.h"
@@ -70,5 +74,45 @@ TEST_F(MediaBoardSceneTest, ListShowsPicturesInViewAndIsClearedAndRebuilt) {
   world.Advance(0.4);
   EXPECT_EQ(Content()->ChildCount(), 1u);
   EXPECT_EQ(world.ErrorCount(), 0);
+}
+
+TEST_F(MediaBoardSceneTest, TheSamplerLoopMutesWithoutStoppingAndThePlayStopPadStops) {
+  AudioSource* loop = Source("samplerLoop");
+  world.Tap("samplerLoop");
+  world.Advance(0.5);
+  ASSERT_TRUE(loop->isPlaying());
+  EXPECT_FLOAT_EQ(loop->volume, 1.0f);
+  float at = loop->time();
+  world.Tap("samplerLoop");
+  world.Step();
+  EXPECT_TRUE(loop->isPlaying()) << "a second tap mutes, the loop runs on";
+  EXPECT_FLOAT_EQ(loop->volume, 0.0f);
+  world.Advance(0.25);
+  world.Tap("samplerLoop");
+  world.Step();
+  EXPECT_FLOAT_EQ(loop->volume, 1.0f);
+  EXPECT_GT(loop->time(), at + 0.2f) << "unmuted where the loop has got to";
+
+  AudioSource* toggle = Source("fxConmuta");
+  world.Tap("fxConmuta");
+  world.Step();
+  EXPECT_TRUE(toggle->isPlaying());
+  world.Tap("fxConmuta");
+  world.Step();
+  EXPECT_FALSE(toggle->isPlaying()) << "the second tap stops it";
+  EXPECT_FLOAT_EQ(world.Find("fxConmutaFill")->GetComponent<Image>()->fillAmount, 0.0f);
+}
+
+TEST_F(MediaBoardSceneTest, PianoKeysPlayTheirNoteWhenTappedThroughTheirColliders) {
+  const std::pair<const char*, float> keys[] = {{"pianoKey0", 1.0f}, {"pianoKey1", std::pow(2.0f, 4.0f / 12)},
+                                                {"pianoKey3", 2.0f}};
+  for (const auto& [key, pitch] : keys) {
+    SCOPED_TRACE(key);
+    ASSERT_NE(world.Tappable(key), nullptr);
+    world.Tap(key);
+    EXPECT_TRUE(Source(key)->isPlaying());
+    EXPECT_NEAR(Source(key)->pitch, pitch, 1e-5);
+  }
+  EXPECT_FALSE(Source("pianoKey2")->isPlaying()) << "only the keys tapped";
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // Layout, canvas fitting, hit testing and draw order of the UI, driven through the engine's frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,73 @@ TEST_F(UiTest, ScrollRectShowsTheEndsOfItsContent) {
   EXPECT_NEAR(content->CanvasRect().min.y, 760.0f, 1e-3f);
   UiSystem::ComputeLayout();  // applying it again moves nothing
   EXPECT_NEAR(content->CanvasRect().min.y, 760.0f, 1e-3f);
+}
+
+// A layout that nothing could have changed is reused; every kind of change must still show. Each
+// case changes one input after a layout, then the reused-or-redone layout must equal a layout
+// forced from scratch.
+TEST_F(UiTest, ReusedLayoutMatchesAFullOneAfterEveryKindOfChange) {
+  GameObject* panel = MakeImage("panel", canvas, {0, 0}, {800, 800});
+  auto* group = panel->AddComponent<CanvasGroup>();
+  GameObject* gridObject = MakeImage("grid", panel, {0, 200}, {600, 300});
+  auto* grid = gridObject->AddComponent<GridLayoutGroup>();
+  std::vector<GameObject*> cells;
+  for (const char* name : {"c1", "c2", "c3"}) cells.push_back(MakeImage(name, gridObject));
+  GameObject* view = MakeImage("scroll", panel, {0, -200}, {400, 200});
+  GameObject* viewport = GameObject::Create("viewport", view);
+  viewport->AddComponent<RectTransform>()->Stretch();
+  auto* content = Rect(GameObject::Create("content", viewport), {0, 0}, {400, 1000});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = content;
+  GameObject* extra = MakeImage("extra", panel, {100, 100}, {50, 50});
+
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}},
+      {"position", [&] { panel->transform.localPosition.x = 40; }},
+      {"scale", [&] { extra->transform.localScale = {2, 2, 1}; }},
+      {"turn", [&] { extra->transform.localEulerAngles.z = 30; }},
+      {"flip about y", [&] { extra->transform.localEulerAngles.y = 60; }},
+      {"anchored position", [&] { extra->GetComponent<RectTransform>()->anchoredPosition = {-90, 10}; }},
+      {"size", [&] { gridObject->GetComponent<RectTransform>()->sizeDelta = {300, 300}; }},
+      {"anchors", [&] { extra->GetComponent<RectTransform>()->anchorMax = {1, 1}; }},
+      {"pivot", [&] { extra->GetComponent<RectTransform>()->pivot = {0, 0}; }},
+      {"group fades", [&] { group->alpha = 0.5f; }},
+      {"group lets taps through", [&] { group->blocksRaycasts = false; }},
+      {"grid cells", [&] { grid->cellSize = {150, 80}; }},
+      {"grid spacing", [&] { grid->spacing = {12, 4}; }},
+      {"cell moved by hand", [&] { cells[1]->GetComponent<RectTransform>()->anchoredPosition = {999, 999}; }},
+      {"scrolled", [&] { scroll->normalizedPosition = {0, 0.25f}; }},
+      {"sibling order", [&] { cells[0]->SetSiblingIndex(2); }},
+      {"hidden", [&] { cells[1]->SetActive(false); }},
+      {"shown", [&] { cells[1]->SetActive(true); }},
+      {"screen", [&] { Screen::width = 800; }},
+      {"new object", [&] { MakeImage("late", panel, {-100, -100}, {30, 30}); }},
+  };
+  auto snapshot = [&] {
+    std::vector<float> out;
+    engine.ForEachObject([&](GameObject& o) {
+      if (auto* rt = o.GetComponent<RectTransform>(); rt && o.activeInHierarchy()) {
+        UiRect r = rt->ScreenRect();
+        out.insert(out.end(), {r.min.x, r.min.y, r.max.x, r.max.y, rt->Rotation(), rt->EffectiveOpacity(),
+                               float(rt->BlocksRaycasts())});
+      }
+    });
+    return out;
+  };
+  UiSystem::ComputeLayout();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    UiSystem::ComputeLayout();
+    std::vector<float> reused = snapshot();
+    Engine::HierarchyChanged();  // forces the next layout from scratch
+    UiSystem::ComputeLayout();
+    EXPECT_EQ(reused, snapshot());
+  }
 }
 
 // --- Canvas and transforms ---------------------------------------------------------------------

@@ -1,40 +1,96 @@
-// The desktop share sheet: the attached picture is kept in the data directory (replaced by the
-// next share), the text is kept for the script runner and, headless, no clipboard is touched.
+// The desktop share sheet: its own window shows the shared picture and the text with its link;
+// "copy" needs a window's clipboard; "save picture as" writes a new file in the pictures folder
+// each time (the environment's XDG_PICTURES_DIR, else user-dirs.dirs, else ~/Pictures); the
+// attached picture is kept in the data directory, replaced by the next share.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/services/DesktopShareSheet.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 #include "support/HeadlessWorld.h"
 #include "support/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;
 
-TEST(DesktopShareSheetTest, KeepsTheLatestPictureAndTextAndSaysSo) {
+std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Sets an environment variable for the test's length.
+struct ScopedEnv {
+  ScopedEnv(const char* name, const std::string& value) : name(name) {
+    if (const char* old = std::getenv(name)) previous = old, had = true;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() { had ? setenv(name, previous.c_str(), 1) : unsetenv(name); }
+  const char* name;
+  std::string previous;
+  bool had = false;
+};
+
+TEST(DesktopShareSheetTest, ItsWindowShowsThePictureAndTextSavesNewPicturesAndClosesItself) {
   HeadlessWorld world;
-  TempDir scratch{"emblemix-sharesheet"};
-  const fs::path& dir = scratch.path();
-  DesktopShareSheet sheet(dir.string());
+  TempDir dir("emblemix-sharesheet");
+  ScopedEnv pictures("XDG_PICTURES_DIR", (dir / "Pictures").string());
+  DesktopShareSheet sheet((dir / "data").string());
   EXPECT_FALSE(sheet.IsAppInstalled("com.whatsapp", "com.whatsapp.Main"));
 
-  fs::path picture = dir / "shared img.png";
-  for (const char* bytes : {"first", "second"}) {
-    std::ofstream(picture, std::ios::binary | std::ios::trunc) << bytes;
-    sheet.Show({{picture.string()}, "Subject goes here", std::string("text ") + bytes, ""});
-  }
-  EXPECT_EQ(sheet.ShareCount(), 2);
-  EXPECT_EQ(sheet.LastShare().text, "text second");
-  ASSERT_EQ(fs::path(sheet.LastSavedPicture()), dir / "shares" / "shared img.png");
-  std::ifstream saved(sheet.LastSavedPicture());
-  std::string content((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(content, "second");
-  EXPECT_FALSE(sheet.LastCopiedToClipboard()) << "headless: no window, no clipboard";
-  EXPECT_TRUE(world.Logged("Shared: \"text second\"; picture saved to " + sheet.LastSavedPicture()));
+  fs::path file = dir / "shared img.png";
+  Texture2D picture(4, 3);
+  picture.SetPixel(0, 0, 200, 10, 10);
+  std::vector<uint8_t> png = picture.EncodeToPNG();
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  sheet.Show({{file.string()}, "Subject goes here", "Look! https://www.example.com/x", ""});
+  world.Step();
+  ASSERT_TRUE(sheet.IsOpen());
+  EXPECT_EQ(fs::path(sheet.LastSavedPicture()), dir / "data" / "shares" / "shared img.png");
+  EXPECT_TRUE(world.Logged("Shared: \"Look! https://www.example.com/x\"; picture saved to " + sheet.LastSavedPicture()));
+  auto* shown = world.Find("shareSheetPicture")->GetComponent<RawImage>();
+  ASSERT_TRUE(shown->texture);
+  EXPECT_EQ(shown->texture->Width(), 4) << "the shared picture itself";
+  EXPECT_EQ(world.Find("shareSheetText")->GetComponent<Text>()->text, "Look! https://www.example.com/x");
 
+  world.Tap("shareSheetCopy");
+  EXPECT_FALSE(sheet.LastCopiedToClipboard()) << "headless: no window, no clipboard";
+  EXPECT_EQ(world.Find("shareSheetStatus")->GetComponent<Text>()->text, "There is no clipboard in this session.");
+
+  for (const char* name : {"EMBLEMIX 1.png", "EMBLEMIX 2.png"}) {
+    world.Tap("shareSheetSave");
+    EXPECT_EQ(Read(dir / "Pictures" / name), std::string(png.begin(), png.end())) << name;
+  }
+  EXPECT_TRUE(world.Logged("Picture saved to " + (dir / "Pictures" / "EMBLEMIX 2.png").string()));
+
+  world.Tap("shareSheetClose");
+  world.Step();
+  EXPECT_FALSE(sheet.IsOpen());
+  EXPECT_EQ(world.Tappable("shareSheetSave"), nullptr);
+
+  // A share whose picture is gone: the text still shows, and nothing can be saved.
   sheet.Show({{(dir / "missing.png").string()}, "", "link only", ""});
-  EXPECT_EQ(sheet.LastSavedPicture(), "") << "a missing file is not a saved picture";
-  EXPECT_EQ(sheet.LastShare().text, "link only");
+  world.Step();
+  EXPECT_EQ(sheet.LastSavedPicture(), "");
+  world.Tap("shareSheetSave");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Pictures"), fs::directory_iterator()), 2);
+  EXPECT_EQ(sheet.ShareCount(), 2);
+}
+
+TEST(DesktopShareSheetTest, ThePicturesFolderComesFromTheEnvironmentThenUserDirsThenHome) {
+  TempDir dir("emblemix-userdirs");
+  ScopedEnv home("HOME", dir.str());
+  ScopedEnv config("XDG_CONFIG_HOME", (dir / "config").string());
+  unsetenv("XDG_PICTURES_DIR");
+  EXPECT_EQ(DesktopShareSheet::PicturesDirectory(), (dir / "Pictures").string());
+  fs::create_directories(dir / "config");
+  std::ofstream(dir / "config" / "user-dirs.dirs") << "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+  EXPECT_EQ(DesktopShareSheet::PicturesDirectory(), (dir / "Bilder").string());
+  ScopedEnv pictures("XDG_PICTURES_DIR", "/tmp/elsewhere");
+  EXPECT_EQ(DesktopShareSheet::PicturesDirectory(), "/tmp/elsewhere");
 }
 }  // namespace

@@ -2,15 +2,28 @@
 // what a share writes, hands to the share sheet and reports; the share icon following the game
 // icon; when the launch counter brings up the rate window and what a rating stores and opens; the
 // review dialog's path where a platform has one; and the cross-promotion list built from the bundled list, with icons fetched from a
-// loopback server (one served, one missing) and a tap that opens the game's link.
+// loopback server (one served, one missing), a tap that opens the game's link, and a long name
+// that shrinks to fit its button.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "ads/ADManager.h"
 #include "config/FirebaseEvents.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/OffscreenSurface.h"
 #include "platform/render/RenderTexture.h"
+#include "support/FakeAdvertising.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "social/AbrirApp.h"
+#include "social/MoreGamesBuilder.h"
+#include "social/VideoPlayer.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -49,7 +62,8 @@ protected:
   void Launch(const Store& store = {}, const std::string& crossPromotion = "") {
     world.reset();
     world = std::make_unique<HeadlessWorld>();
-    world->SetOnline(true);
+    world->SetOnline(online);
+    if (advertising) world->engine().services.Set<AdvertisingService>(std::make_shared<FakeAdvertising>(world->engine().Queue()));
     world->engine().services.Set<AnalyticsService>(analytics = std::make_shared<RecordingAnalytics>());
     world->engine().services.Set<ShareService>(sheet = std::make_shared<RecordingShareSheet>());
     if (review) world->engine().services.Set<ReviewService>(review);
@@ -70,6 +84,17 @@ protected:
     return world->AdvanceUntil([&] { return GameManager::IsOpen(window); }, seconds);
   }
   GameObject* RateWindow() { return world->Find("rate"); }
+  // The more-games list's entries once there are `count` of them (fewer when they never come).
+  std::vector<MoreGames*> MoreGamesEntries(size_t count) {
+    std::vector<MoreGames*> entries;
+    world->AdvanceUntil(
+        [&] {
+          entries = gm->moreGames->GetComponentsInChildren<MoreGames>(true);
+          return entries.size() == count;
+        },
+        5.0);
+    return entries;
+  }
   ShareScript* WinShare() { return gm->objetosShareApp.at(0)->GetComponent<ShareScript>(); }
   std::vector<std::string> Reported(const std::string& event) {
     std::vector<std::string> values;
@@ -82,6 +107,27 @@ protected:
     return picture;
   }
 
+  // The main menu, loaded and ready for taps; nothing opened since.
+  void ToMenu() {
+    ASSERT_TRUE(WaitOpen(gm->mainMenu));
+    world->Advance(1.5);
+    Application::OpenURL(NOTHING_OPENED);
+  }
+  static constexpr const char* NOTHING_OPENED = "https://www.example.com/nothing-opened-yet";
+  // The video entry of the more-games list, tapped from the menu.
+  void OpenVideo() {
+    Launch();
+    ToMenu();
+    world->Tap("moreGamesButton");
+    ASSERT_TRUE(WaitOpen(gm->moreGames, 3.0));
+    ASSERT_TRUE(world->WaitTappable("crossPromo4"));
+    world->Tap("crossPromo4");
+    ASSERT_TRUE(WaitOpen(world->Find("pantallaVideo"), 2.0));
+  }
+  int InterstitialRequests() { return ADManager::instance ? ADManager::instance->contadorAnuncios : -1; }
+
+  bool online = true;
+  bool advertising = false;
   ScopedAssets assets;
   TempDir cache{"emblemix-social"};
   std::unique_ptr<HeadlessWorld> world;
@@ -304,13 +350,8 @@ TEST_F(SocialSceneTest, TheReviewRoutineAsksTheServiceInstalledAtEachStep) {
 
 TEST_F(SocialSceneTest, TheBundledMoreGamesListShowsThePacksOwnIconsWithoutAnyDownload) {
   Launch({}, ReadBundledContent("crosspromo.json").value());
-  std::vector<MoreGames*> entries;
-  ASSERT_TRUE(world->AdvanceUntil(
-      [&] {
-        entries = gm->moreGames->GetComponentsInChildren<MoreGames>(true);
-        return entries.size() == 3;
-      },
-      5.0));
+  std::vector<MoreGames*> entries = MoreGamesEntries(4);  // three games and the studio's video
+  ASSERT_EQ(entries.size(), 4u);
   world->Step(2);
   for (MoreGames* entry : entries) {
     EXPECT_EQ(entry->IconsInFlight(), 0u);
@@ -335,27 +376,26 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   ASSERT_TRUE(server.Start());
   nlohmann::json list = nlohmann::json::parse(ReadBundledContent("crosspromo.json").value());
   auto& items = list["crossItems"];
-  ASSERT_EQ(items.size(), 3u);
+  ASSERT_EQ(items.size(), 4u) << "three games and a video";
   for (auto& item : items) {
     std::string icon = item["urlIcon"].get<std::string>();
     item["urlIcon"] = server.Url(icon.substr(icon.rfind('/')) + ".png");
   }
   Launch({}, list.dump());
 
-  std::vector<MoreGames*> entries;
-  ASSERT_TRUE(world->AdvanceUntil(
-      [&] {
-        entries = gm->moreGames->GetComponentsInChildren<MoreGames>(true);
-        return entries.size() == 3;
-      },
-      5.0));
+  std::vector<MoreGames*> entries = MoreGamesEntries(4);  // three games and the studio's video
+  ASSERT_EQ(entries.size(), 4u);
   std::shared_ptr<Texture2D> logo = entries[1]->IconImage->texture;
   ASSERT_TRUE(logo) << "the template shows the game's logo";
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(entries[i]->GameName(), items[i]["game"].get<std::string>());
     EXPECT_EQ(entries[i]->nameText->text, items[i]["game"].get<std::string>());
     EXPECT_EQ(entries[i]->direccionUrl, items[i]["urlPlayStore"].get<std::string>());
+    EXPECT_FALSE(entries[i]->esVideoPluging);
   }
+  EXPECT_TRUE(entries[3]->esVideoPluging);
+  EXPECT_EQ(entries[3]->codeVideoYT, items[3]["videoCode"].get<std::string>());
+  EXPECT_EQ(entries[3]->titleText->text, items[3]["title"].get<std::string>());
   ASSERT_TRUE(world->AdvanceUntil(
       [&] { return entries[0]->IconsInFlight() + entries[1]->IconsInFlight() + entries[2]->IconsInFlight() == 0 &&
                    entries[0]->IconImage->texture != logo; },
@@ -381,5 +421,263 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   world->Advance(0.15);
   EXPECT_EQ(Application::LastOpenedURL(), items[1]["urlPlayStore"].get<std::string>());
   EXPECT_EQ(Reported("crosspromo"), std::vector<std::string>{items[1]["game"].get<std::string>()});
+}
+
+TEST_F(SocialSceneTest, TheVideoEntryPlaysTheStudioClipWithItsSoundNoLinkNoReportAndGoesBackToTheList) {
+  OpenVideo();
+  EXPECT_FALSE(GameManager::IsOpen(gm->moreGames)) << "the video takes the list's place";
+  auto* player = world->Find("videoScreen")->GetComponent<VideoPlayer>();
+  ASSERT_EQ(player->FrameCount(), 24) << "the generated clip";
+  world->Step();
+  ASSERT_TRUE(player->IsPlaying());
+  EXPECT_TRUE(player->sonido->isPlaying()) << "its soundtrack";
+  int first = player->CurrentFrame();
+  world->Advance(0.5);
+  EXPECT_EQ(player->CurrentFrame(), (first + 6) % 24) << "12 pictures a second";
+  EXPECT_EQ(player->pantalla->sprite->name, "frame_" + std::string(player->CurrentFrame() < 10 ? "0" : "") +
+                                                std::to_string(player->CurrentFrame()));
+  world->Advance(2.0);
+  EXPECT_EQ(Application::LastOpenedURL(), NOTHING_OPENED) << "no link";
+  EXPECT_TRUE(Reported("crosspromo").empty()) << "no analytics";
+
+  world->PressBack();
+  ASSERT_TRUE(WaitOpen(gm->moreGames, 1.0));
+  world->Step();
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_FALSE(player->sonido->isPlaying()) << "closing stops the sound";
+  EXPECT_EQ(world->ErrorCount(), 0);
+}
+
+TEST_F(SocialSceneTest, TheListIsSizedByCellWidthThenHeightAndEveryOpeningScrollsItBackToTheTop) {
+  Launch();
+  auto* builder = world->Find("moreGamesContent")->GetComponent<MoreGamesBuilder>();
+  auto* rect = builder->GetComponent<RectTransform>();
+  ASSERT_TRUE(world->AdvanceUntil([&] { return builder->numeroDeJuegosReales == 4; }, 2.0)) << "built while closed";
+  // Cells of 600 x 150 with 24 between rows and no top padding.
+  EXPECT_FLOAT_EQ(builder->FirstHeight(), 4 * (24.0f + 600.0f + 0.0f + 5.0f));
+  EXPECT_FLOAT_EQ(rect->sizeDelta.y, builder->FirstHeight());
+  world->Advance(0.55);
+  EXPECT_FLOAT_EQ(rect->sizeDelta.y, 4 * (150.0f + 1.5f * 24.0f));
+
+  ToMenu();
+  auto* scroll = world->Find("moreGamesList")->GetComponent<ScrollRect>();
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    world->Tap("moreGamesButton");
+    ASSERT_TRUE(WaitOpen(gm->moreGames, 3.0));
+    world->Advance(0.6);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-4) << "at the top";
+    scroll->SetNormalizedPosition({0.0f, 0.0f});
+    world->Step(2);
+    ASSERT_LT(scroll->verticalNormalizedPosition(), 0.5f);
+    ASSERT_TRUE(world->WaitTappable("moreGamesClose"));
+    world->Tap("moreGamesClose");
+    ASSERT_TRUE(WaitOpen(gm->mainMenu, 2.0));
+    world->Advance(1.0);
+  }
+}
+
+TEST_F(SocialSceneTest, OfflineTheListWaitsAndIsBuiltOnceTheNetworkComesBack) {
+  online = false;
+  Launch();
+  auto* builder = world->Find("moreGamesContent")->GetComponent<MoreGamesBuilder>();
+  world->Advance(2.0);
+  EXPECT_EQ(builder->numeroDeJuegosReales, 0);
+  EXPECT_EQ(builder->gameObject->ChildCount(), 0u);
+  world->SetOnline(true);
+  world->Step(2);
+  EXPECT_EQ(builder->numeroDeJuegosReales, 4);
+  EXPECT_EQ(builder->gameObject->ChildCount(), 4u);
+}
+
+TEST_F(SocialSceneTest, AListTapAsksForAnInterstitialAfterASecondAndOpensTheLinkAfterThat) {
+  advertising = true;
+  Launch();
+  ToMenu();
+  world->Tap("moreGamesButton");
+  ASSERT_TRUE(WaitOpen(gm->moreGames, 3.0));
+  ASSERT_TRUE(world->WaitTappable("crossPromo1"));
+  int before = InterstitialRequests();
+  ASSERT_GE(before, 0);
+  world->Tap("crossPromo1");
+  world->Advance(0.9);
+  EXPECT_EQ(InterstitialRequests(), before);
+  world->Advance(0.15);
+  EXPECT_EQ(InterstitialRequests(), before + 1) << "one counted request at 1 s";
+  EXPECT_EQ(Application::LastOpenedURL(), NOTHING_OPENED);
+  world->Advance(0.3);
+  EXPECT_EQ(Application::LastOpenedURL(), "https://www.example.com/store/apps/details?id=com.example.siluetix");
+}
+
+TEST_F(SocialSceneTest, TheVideoPageButtonClosesTheVideoAndOpensTheShareButtonsLinkAMomentLater) {
+  OpenVideo();
+  auto* share = world->Find("videoShareButton")->GetComponent<ShareScript>();
+  auto* channel = world->Find("pantallaVideo")->FindChild("card")->FindChild("videoChannel")->GetComponent<MoreGames>();
+  EXPECT_EQ(share->urlGame, channel->direccionUrl) << "the share button took the page's link before its first frame";
+  EXPECT_NE(share->urlGame, ShareScript().urlGame);
+  share->urlGame = "https://www.example.com/emblemix-studio/videos?from=share";  // read at the tap
+  ASSERT_TRUE(world->WaitTappable("videoChannelButton"));
+  world->Tap("videoChannelButton");
+  EXPECT_FALSE(GameManager::IsOpen(world->Find("pantallaVideo"))) << "the video window's own way back was pressed";
+  world->Advance(0.25);
+  EXPECT_EQ(Application::LastOpenedURL(), NOTHING_OPENED);
+  world->Advance(0.1);
+  EXPECT_EQ(Application::LastOpenedURL(), share->urlGame);
+  EXPECT_EQ(world->Find("videoChannelButton")->GetComponent<AbrirApp>()->direccionUrl, share->urlGame);
+}
+
+TEST_F(SocialSceneTest, TheVideoShareSendsACaptureWithThePagesLink) {
+  OpenVideo();
+  ASSERT_TRUE(world->WaitTappable("videoShareButton"));
+  world->Tap("videoShareButton");
+  world->Step();
+  ASSERT_EQ(sheet->Shares().size(), 1u);
+  const ShareRequest& request = sheet->Shares().back().request;
+  EXPECT_EQ(request.targetPackage, "");
+  EXPECT_EQ(request.text, "Watch the EMBLEMIX STUDIO video: https://www.example.com/emblemix-studio/videos");
+  EXPECT_EQ(Reported("Game_Shared"), std::vector<std::string>{"inGame"});
+}
+
+TEST_F(SocialSceneTest, TheGameWindowsHelpShareAsksTheMessengerFillsTheRibbonAndFailsQuietlyWhenThePictureCannotBeWritten) {
+  Launch();
+  ToMenu();
+  world->Tap("playButton");
+  ASSERT_TRUE(WaitOpen(gm->partidaWindow, 3.0));
+  ASSERT_TRUE(world->WaitTappable("helpShareButton"));
+  world->Advance(0.5);
+  Image* emblem = world->Find("helpShareEmblem")->GetComponent<Image>();
+  Image* logo = world->Find("camiseta")->GetComponent<Image>();
+  ASSERT_TRUE(logo->sprite);
+  EXPECT_EQ(emblem->sprite, logo->sprite) << "the share button shows the emblem being played";
+
+  // A cache folder that cannot hold the picture: no share sheet, no report, one error line.
+  fs::path blocked = cache.path() / "a-file";
+  std::ofstream(blocked) << "not a folder";
+  Application::SetTemporaryCachePath((blocked / "cache").string());
+  world->Tap("helpShareButton");
+  world->Step(2);
+  EXPECT_TRUE(sheet->Shares().empty());
+  EXPECT_TRUE(Reported("Game_Shared").empty());
+  EXPECT_TRUE(world->Logged("The picture to share could not be written to " + (blocked / "cache" / "shared img.png").string() +
+                                "; nothing is shared.",
+                            LogLevel::ERROR));
+
+  Application::SetTemporaryCachePath(cache.str());
+  world->Tap("helpShareButton");
+  world->Step();
+  ASSERT_EQ(sheet->Shares().size(), 1u);
+  EXPECT_EQ(sheet->Shares().back().request.targetPackage, "") << "no messenger on the desktop";
+  auto* help = world->Find("helpShareButton")->GetComponent<ShareScript>();
+  EXPECT_EQ(help->english, gm->textoAyudaEng) << "the game manager's help text";
+  EXPECT_EQ(help->urlGame, gm->urlGame);
+  EXPECT_EQ(sheet->Shares().back().request.text, help->ChosenText());
+  EXPECT_EQ(Reported("Game_Shared"), std::vector<std::string>{"inGame"});
+  EXPECT_TRUE(world->Find("helpRibbon")->activeInHierarchy());
+  EXPECT_EQ(world->Find("helpRibbonText")->GetComponent<Text>()->text, "Help me!");
+}
+
+TEST_F(SocialSceneTest, TheMenuRecommendsOneStudioGameALaunchWhoseButtonOpensItsLink) {
+  struct Game {
+    const char* name;
+    const char* icon;
+    const char* link;
+  };
+  const Game games[] = {{"SILUETIX", "siluetix", "https://www.example.com/store/apps/details?id=com.example.siluetix"},
+                        {"MAPAMIX", "mapamix", "https://www.example.com/store/apps/details?id=com.example.mapamix"},
+                        {"SONORIX", "sonorix", "https://www.example.com/store/apps/details?id=com.example.sonorix"}};
+  Store store;
+  for (int launch = 0; launch < 3; ++launch) {
+    SCOPED_TRACE(launch);
+    Launch(store);
+    ToMenu();
+    GameObject* holder = world->Find("recommended");
+    ASSERT_EQ(holder->ChildCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(holder->GetChild(i)->activeSelf(), int(i) == launch);
+    GameObject* shown = holder->GetChild(size_t(launch));
+    EXPECT_EQ(shown->FindChild("name")->GetComponent<Text>()->text, games[launch].name);
+    SpritePtr icon = shown->FindChild("icon")->GetComponent<Image>()->sprite;
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->name, games[launch].icon) << "the pack's own icon";
+    world->Tap(shown->name);
+    world->Advance(0.25);
+    EXPECT_EQ(Application::LastOpenedURL(), NOTHING_OPENED) << "the link waits 0.3 s";
+    world->Advance(0.1);
+    EXPECT_EQ(Application::LastOpenedURL(), games[launch].link);
+    Application::Quit();
+    world->Step();
+    EXPECT_EQ(world->prefs().GetInt("JuegoRecomendado", -1), launch + 1);
+    store.clear();
+    for (auto& [key, text] : world->prefs().Entries()) store[key] = *world->prefs().Find(key);
+  }
+}
+
+TEST_F(SocialSceneTest, TheMediaBoardOpensFromTheSettingsItsVideoButtonOpensTheVideoWithAnAdAndBackLeadsHome) {
+  advertising = true;
+  Launch();
+  ToMenu();
+  world->Tap("settingsButton");
+  ASSERT_TRUE(WaitOpen(gm->settings, 2.0));
+  ASSERT_TRUE(world->WaitTappable("mediaBoardButton"));
+  world->Tap("mediaBoardButton");
+  GameObject* board = world->Find("mediaBoard");
+  ASSERT_TRUE(WaitOpen(board, 2.0));
+  ASSERT_TRUE(world->WaitTappable("samplerLoop"));
+  world->Tap("samplerLoop");
+  world->Step();
+  AudioSource* loop = world->Find("samplerLoop")->GetComponent<AudioSource>();
+  EXPECT_TRUE(loop->isPlaying());
+
+  int before = InterstitialRequests();
+  ASSERT_TRUE(world->WaitTappable("mediaVideoButton"));
+  world->Tap("mediaVideoButton");
+  GameObject* video = world->Find("pantallaVideo");
+  ASSERT_TRUE(WaitOpen(video, 1.0));
+  world->Step();
+  EXPECT_FALSE(GameManager::IsOpen(board)) << "the board makes way for the video";
+  EXPECT_FALSE(loop->isPlaying()) << "leaving the board silences it";
+  EXPECT_EQ(InterstitialRequests(), before + 1) << "the video window's opening asks for one interstitial";
+  EXPECT_TRUE(world->Find("videoScreen")->GetComponent<VideoPlayer>()->IsPlaying());
+
+  world->PressBack();
+  ASSERT_TRUE(WaitOpen(board, 1.0)) << "back to where the video was opened from";
+  world->PressBack();
+  EXPECT_TRUE(WaitOpen(gm->settings, 1.0));
+  EXPECT_FALSE(GameManager::IsOpen(board));
+}
+
+// A promoted game with a long name: drawn in the more-games window, its name shrinks until the
+// whole of it fits the label on its button (at the full size it would not).
+TEST_F(SocialSceneTest, ALongPromotedNameShrinksToFitItsButton) {
+  const std::string name = "LA GRAN AVENTURA DE LOS EMBLEMAS PERDIDOS DEL REINO DE BRUMARIA";
+  nlohmann::json list = {{"crossItems",
+                          {{{"game", name}, {"urlIcon", ""}, {"urlPlayStore", "https://store.example.com/x"}}}}};
+  Launch({}, list.dump());
+  ASSERT_TRUE(world->WaitTappable("playButton"));
+  world->Advance(1.5);
+  world->Tap("moreGamesButton");
+  ASSERT_TRUE(WaitOpen(gm->moreGames, 3.0));
+  ASSERT_TRUE(world->WaitTappable("crossPromo1"));
+  world->Advance(1.0);
+
+  OffscreenSurface surface(540, 960);
+  ASSERT_TRUE(surface.IsValid());
+  Screen::width = 540;
+  Screen::height = 960;
+  world->Step();
+  surface.DrawScene();
+  std::vector<DrawCommand> commands = DrawList::Build();
+  auto label = std::find_if(commands.begin(), commands.end(), [&](const DrawCommand& c) { return c.text == name; });
+  ASSERT_NE(label, commands.end());
+  ASSERT_GT(label->minFontPixels, 0);
+  TextRenderer::Run fitted = surface.Renderer().Texts().Get(*label);
+  DrawCommand fullSize = *label;
+  fullSize.minFontPixels = 0;
+  TextRenderer::Run unfitted = surface.Renderer().Texts().Get(fullSize);
+  Screen::width = 1080;
+  Screen::height = 1920;
+  ASSERT_TRUE(fitted.texture && unfitted.texture) << "a font is installed";
+  EXPECT_GT(unfitted.height, label->fitHeight) << "too long for the label at the full size";
+  EXPECT_LE(fitted.height, label->fitHeight);
+  EXPECT_LE(fitted.width, label->wrapWidth);
 }
 }  // namespace

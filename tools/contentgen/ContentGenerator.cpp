@@ -16,6 +16,7 @@
 #include "QuestionTable.h"
 #include "SoundSynth.h"
 #include "UiPainter.h"
+#include "VideoPainter.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +127,16 @@ bool ContentGenerator::Run() {
   }
   for (const UiItem& item : UiPainter::Items())
     jobs.push_back(PictureJob(resources / "UI" / item.file, item.width, item.height, [file = item.file](Raster& r) { UiPainter::Paint(file, r); }));
+  for (const VideoClip& clip : VideoPainter::Clips()) {
+    fs::path folder = resources / "Videos" / clip.code;
+    fs::create_directories(folder, error);
+    for (int frame = 0; frame < clip.frames; ++frame) {
+      char file[32];
+      std::snprintf(file, sizeof file, "frame_%02d.png", frame);
+      jobs.push_back(PictureJob(folder / file, clip.width, clip.height, [clip, frame](Raster& r) { VideoPainter::Paint(clip, frame, r); }));
+    }
+    jobs.push_back([folder, clip] { return WriteFile(folder / "clip.txt", VideoPainter::Description(clip)); });
+  }
   for (int size : UiPainter::IconSizes()) {
     std::string folder = std::to_string(size) + "x" + std::to_string(size);
     fs::create_directories(out / "hicolor" / folder / "apps", error);

@@ -131,6 +131,14 @@ void Reward(Track& t) {
   for (int i = 0; i < 5; ++i) t.Tone(0.40 + i * 0.12, 0.3, Note(100 - (i % 3) * 2), 0.10, Wave::BELL, 0.001, 10.0);
 }
 
+// The studio reel's two-second jingle: a rising arpeggio over a soft chord, a bell at the top.
+void Reel(Track& t) {
+  for (int n : {60, 64, 67}) t.Tone(0.0, 2.0, Note(n), 0.10, Wave::SINE, 0.1, 0.6);
+  const int run[] = {60, 64, 67, 72, 76, 79, 84, 79};
+  for (int i = 0; i < 8; ++i) t.Tone(i * 0.25, 0.24, Note(run[i]), 0.25, Wave::TRIANGLE, 0.005, 5.0);
+  t.Tone(1.5, 0.5, Note(96), 0.18, Wave::BELL, 0.001, 6.0);
+}
+
 // Eight seconds at 120 beats a minute: four chords of one bar each.
 struct Song {
   int chords[4][3];
@@ -174,6 +182,7 @@ const std::vector<SoundEntry>& SoundSynth::Sounds() {
   static const std::vector<SoundEntry> sounds = {
       {"right.wav", 0.6},  {"wrong.wav", 0.55},  {"coin.wav", 0.35},   {"bomb.wav", 1.0},        {"magnifier.wav", 0.8},
       {"window.wav", 0.35}, {"click.wav", 0.06}, {"reward.wav", 1.4},  {"music_menu.wav", 8.0}, {"music_game.wav", 8.0},
+      {"studio_reel.wav", 2.0},
   };
   return sounds;
 }
@@ -181,7 +190,7 @@ const std::vector<SoundEntry>& SoundSynth::Sounds() {
 std::vector<float> SoundSynth::Render(const std::string& file) {
   for (const SoundEntry& entry : Sounds()) {
     if (file != entry.file) continue;
-    bool loop = file.rfind("music_", 0) == 0;
+    bool loop = file.rfind("music_", 0) == 0 || file == "studio_reel.wav";
     Track t(entry.seconds, loop);
     if (file == "right.wav") Right(t);
     else if (file == "wrong.wav") Wrong(t);
@@ -193,6 +202,7 @@ std::vector<float> SoundSynth::Render(const std::string& file) {
     else if (file == "reward.wav") Reward(t);
     else if (file == "music_menu.wav") Music(t, MENU_SONG);
     else if (file == "music_game.wav") Music(t, GAME_SONG);
+    else if (file == "studio_reel.wav") Reel(t);
     return t.Finish();
   }
   return {};

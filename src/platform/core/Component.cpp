@@ -9,6 +9,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  Engine::HierarchyChanged();
   Engine::Current().Refresh(this);
 }
 

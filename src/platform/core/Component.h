@@ -69,6 +69,8 @@ public:
   virtual void Update() {}
   virtual void OnApplicationQuit() {}
   virtual void OnDestroy() {}
+  // A tap landed on this object's collider (Collider2D), in the frame's tap step.
+  virtual void OnMouseDown() {}
 
 protected:
   // Methods that Invoke may call by name. Override with a static table:
@@ -83,6 +85,7 @@ private:
   bool awoken_ = false;
   bool live_ = false;     // OnEnable was called and OnDisable not yet
   bool started_ = false;
+  bool updates_ = true;  // its class overrides Update
   size_t registryIndex_ = 0;
 };
 

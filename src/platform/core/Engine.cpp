@@ -14,6 +14,7 @@ Engine* current = nullptr;
 
 Engine::Engine() : activeScene_(std::make_unique<Scene>()), previous_(current) {
   current = this;
+  HierarchyChanged();
   persistent_.name = "DontDestroyOnLoad";
   Time::deltaTime = 0;
   Time::time = 0;
@@ -56,16 +57,20 @@ void Engine::Tick(float dt) {
     for (glm::vec2 tap : Input::Taps()) hooks.dispatchTap(tap);
 
   // 3. Start, 4. Update: only components registered before the step take part.
+  // The live flags sit side by side, so components on inactive objects cost a byte each.
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
+    if ((live_[i] & (LIVE | STARTED)) != LIVE) continue;
     Component* c = components_[i];
     if (c && c->live_ && !c->started_) {
       c->started_ = true;
+      live_[i] |= STARTED;
       c->Start();
     }
   }
   count = components_.size();
   for (size_t i = 0; i < count; ++i) {
+    if ((live_[i] & (LIVE | UPDATES)) != (LIVE | UPDATES)) continue;
     Component* c = components_[i];
     if (c && c->live_) c->Update();
   }
@@ -140,6 +145,7 @@ void Engine::DoQuit() {
 void Engine::Destroy(Object* object) {
   if (!object || object->destroying_) return;
   object->destroying_ = true;
+  HierarchyChanged();
   if (auto* component = dynamic_cast<Component*>(object); component && component->gameObject)
     component->gameObject->ComponentsChanged();
   pendingDestroy_.emplace_back(object);
@@ -169,6 +175,7 @@ void Engine::DestroyImmediate(Object* object) {
 
 void Engine::Teardown(GameObject* object) {
   object->destroying_ = true;
+  HierarchyChanged();
   // OnDisable for everything live below, then OnDestroy children first.
   std::vector<Ref<Component>> below;
   std::function<void(GameObject*)> walk = [&](GameObject* o) {
@@ -179,7 +186,7 @@ void Engine::Teardown(GameObject* object) {
   walk(object);
   for (auto& ref : below)
     if (Component* c = ref.Get(); c && c->live_) {
-      c->live_ = false;
+      SetLive(c, false);
       c->OnDisable();
     }
   std::function<void(GameObject*)> destroy = [&](GameObject* o) {
@@ -198,8 +205,9 @@ void Engine::Teardown(Component* component) {
     return;  // already torn down
   component->destroying_ = true;
   component->gameObject->ComponentsChanged();
+  HierarchyChanged();
   if (component->live_) {
-    component->live_ = false;
+    SetLive(component, false);
     component->OnDisable();
   }
   invokes_.Cancel(component);
@@ -242,6 +250,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
   if (it == roots.end()) return;
   auto owned = std::move(*it);
   roots.erase(it);
+  HierarchyChanged();
   std::function<void(GameObject*)> move = [&](GameObject* o) {
     o->scene_ = &persistent_;
     for (auto& child : o->children_) move(child.get());
@@ -278,13 +287,26 @@ void Engine::ForEachObject(const std::function<void(GameObject&)>& visit) const 
 }
 
 void Engine::Register(GameObject* object) {
+  HierarchyChanged();
   object->registryIndex_ = objects_.size();
   objects_.push_back(object);
 }
 
+void Engine::SetLive(Component* component, bool live) {
+  component->live_ = live;
+  if (component->registryIndex_ < components_.size() && components_[component->registryIndex_] == component)
+    live_[component->registryIndex_] = Flags(*component);
+}
+
+uint8_t Engine::Flags(const Component& c) {
+  return uint8_t((c.live_ ? LIVE : 0) | (c.started_ ? STARTED : 0) | (c.updates_ ? UPDATES : 0));
+}
+
 void Engine::Register(Component* component) {
+  HierarchyChanged();
   component->registryIndex_ = components_.size();
   components_.push_back(component);
+  live_.push_back(Flags(*component));
   for (auto& registry : registries_)
     if (registry)
       if (void* t = registry->cast(component)) {
@@ -323,7 +345,8 @@ void Engine::Refresh(Component* c) {
   }
   bool want = c->awoken_ && c->enabled_ && active;
   if (want != c->live_) {
-    c->live_ = want;
+    HierarchyChanged();
+    SetLive(c, want);
     if (want) c->OnEnable();
     else c->OnDisable();
   }
@@ -334,8 +357,12 @@ void Engine::Compact() {
   registryHoles_ = false;
   std::erase(components_, nullptr);
   std::erase(objects_, nullptr);
+  live_.resize(components_.size());
   for (auto& registry : registries_)
     if (registry) std::erase_if(registry->members, [](const TypeMember& m) { return !m.component; });
-  for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    components_[i]->registryIndex_ = i;
+    live_[i] = Flags(*components_[i]);
+  }
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->registryIndex_ = i;
 }

@@ -92,6 +92,11 @@ public:
     return nullptr;
   }
   const std::vector<GameObject*>& AllObjects() const { return objects_; }
+  // Grows whenever an object or component is made, destroyed, activated, enabled or moved among
+  // its siblings, in any engine of the process: layout is redone only when this or a laid-out
+  // value changed.
+  static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+  static void HierarchyChanged() { ++hierarchyVersion_; }
   // Every object of both scenes, roots in order, depth first.
   void ForEachObject(const std::function<void(GameObject&)>& visit) const;
 
@@ -130,6 +135,9 @@ private:
   TypeRegistry& Registry(uint32_t id, ComponentType::Cast cast) const;
   void Teardown(GameObject* object);
   void Teardown(Component* component);
+  void SetLive(Component* component, bool live);
+  enum : uint8_t { LIVE = 1, STARTED = 2, UPDATES = 4 };
+  static uint8_t Flags(const Component& component);
   void DoSceneLoad();
   void DoQuit();
   void Compact();
@@ -139,6 +147,7 @@ private:
   std::map<int, std::pair<std::string, std::function<void()>>> sceneBuilders_;
   int requestedScene_ = -1;
   std::vector<Component*> components_;
+  std::vector<uint8_t> live_;  // Flags of components_[i], kept beside it for the frame's loops
   std::vector<GameObject*> objects_;
   bool registryHoles_ = false;
   mutable std::vector<std::unique_ptr<TypeRegistry>> registries_;  // by ComponentType id
@@ -154,6 +163,7 @@ private:
   RoutineScheduler routines_;
   double time_ = 0;
   Engine* previous_ = nullptr;
+  static inline uint64_t hierarchyVersion_ = 0;
 };
 
 // Facades over the current engine, for game code.

@@ -33,6 +33,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
+  Engine::HierarchyChanged();
   if (parentActive) {
     SetActiveInHierarchy(true);
     Engine::Current().RefreshSubtree(this);
@@ -61,6 +62,7 @@ void GameObject::SetSiblingIndex(size_t index) {
   auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
   size_t from = GetSiblingIndex();
   index = std::min(index, siblings.size() - 1);
+  Engine::HierarchyChanged();
   auto self = std::move(siblings[from]);
   siblings.erase(siblings.begin() + long(from));
   siblings.insert(siblings.begin() + long(index), std::move(self));

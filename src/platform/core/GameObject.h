@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -47,6 +48,8 @@ public:
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    // A class that does not override Update is left out of the frame's update loop.
+    raw->updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     Attach(std::move(component));
     return raw;
   }

@@ -11,5 +11,6 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
          texture == o.texture && textureVersion == o.textureVersion && Same(source, o.source) && border == o.border &&
          borderScale == o.borderScale && fillAmount == o.fillAmount && fillOrigin == o.fillOrigin &&
          clockwise == o.clockwise && fontPixels == o.fontPixels && wrapWidth == o.wrapWidth &&
-         alignment == o.alignment && bold == o.bold && textScale == o.textScale && text == o.text;
+         alignment == o.alignment && bold == o.bold && textScale == o.textScale && minFontPixels == o.minFontPixels &&
+         fitHeight == o.fitHeight && text == o.text;
 }

@@ -50,6 +50,10 @@ struct DrawCommand {
   TextAnchor alignment = TextAnchor::UPPER_LEFT;
   bool bold = false;
   glm::vec2 textScale{1.0f};
+  // Shrink to fit: when minFontPixels is above 0, a run taller than fitHeight (unscaled pixels)
+  // or wider than wrapWidth is laid out again at smaller sizes, down to minFontPixels.
+  int minFontPixels = 0;
+  int fitHeight = 0;
 
   bool operator==(const DrawCommand& other) const;
 };

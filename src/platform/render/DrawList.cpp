@@ -136,6 +136,10 @@ bool AddText(const Text& label, const RectTransform& rt, DrawCommand& c) {
   c.alignment = label.alignment;
   c.bold = label.bold;
   c.textScale = scale;
+  if (label.minFontSize > 0 && label.minFontSize < label.fontSize) {
+    c.minFontPixels = std::max(1, int(std::lround(float(label.minFontSize) * Canvas::ScaleFactor())));
+    c.fitHeight = std::max(1, int(std::lround(c.dest.Size().y / scale.y)));
+  }
   return true;
 }
 }  // namespace

@@ -23,7 +23,8 @@ Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 25
 }  // namespace
 
 bool TextRenderer::Key::operator<(const Key& o) const {
-  return std::tie(pixels, wrap, align, bold, rgb, text) < std::tie(o.pixels, o.wrap, o.align, o.bold, o.rgb, o.text);
+  return std::tie(pixels, wrap, align, bold, rgb, minPixels, fitHeight, text) <
+         std::tie(o.pixels, o.wrap, o.align, o.bold, o.rgb, o.minPixels, o.fitHeight, o.text);
 }
 
 void TextRenderer::SetFontPreference(std::string fileOrPattern) { Preference() = std::move(fileOrPattern); }
@@ -85,14 +86,28 @@ TTF_Font* TextRenderer::Font(int pixels, bool bold) {
   return font;
 }
 
-TextRenderer::Run TextRenderer::Render(const Key& key) {
-  TTF_Font* font = Font(key.pixels, key.bold);
-  if (!font) return {};
+SDL_Surface* TextRenderer::Surface(const Key& key, int pixels) {
+  TTF_Font* font = Font(pixels, key.bold);
+  if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, key.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
                                 : key.align == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                  : TTF_WRAPPED_ALIGN_RIGHT);
   SDL_Color colour{Uint8(key.rgb >> 16), Uint8(key.rgb >> 8), Uint8(key.rgb), 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), colour, Uint32(key.wrap));
+  return TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), colour, Uint32(key.wrap));
+}
+
+TextRenderer::Run TextRenderer::Render(const Key& key) {
+  SDL_Surface* surface = Surface(key, key.pixels);
+  // Too big for its rectangle (too many lines, or a word longer than a line): a size a tenth
+  // smaller each time, until it fits or reaches the smallest allowed. Only the last run is kept.
+  auto tooBig = [&key](const SDL_Surface* s) { return s->h > key.fitHeight || s->w > key.wrap; };
+  for (int pixels = key.pixels; surface && key.minPixels > 0 && tooBig(surface) && pixels > key.minPixels;) {
+    pixels = std::max(key.minPixels, std::min(pixels - 1, pixels * 9 / 10));
+    if (SDL_Surface* smaller = Surface(key, pixels)) {
+      SDL_FreeSurface(surface);
+      surface = smaller;
+    }
+  }
   if (!surface) return {};
   Run run;
   run.width = surface->w;
@@ -107,7 +122,8 @@ TextRenderer::Run TextRenderer::Render(const Key& key) {
 }
 
 TextRenderer::Run TextRenderer::Get(const DrawCommand& c) {
-  Key key{c.text, c.fontPixels, c.wrapWidth, Column(c.alignment), c.bold,
+  Key key{c.text,   c.fontPixels,    c.wrapWidth, Column(c.alignment),
+          c.bold,   c.minFontPixels, c.fitHeight,
           Uint32(Channel(c.color.r)) << 16 | Uint32(Channel(c.color.g)) << 8 | Uint32(Channel(c.color.b))};
   if (!caching_) {
     if (uncached_) SDL_DestroyTexture(uncached_);

@@ -49,6 +49,7 @@ private:
     std::string text;
     int pixels, wrap, align;
     bool bold;
+    int minPixels, fitHeight;  // shrink to fit (0: draw at `pixels` whatever the height)
     Uint32 rgb;
     bool operator<(const Key& o) const;
   };
@@ -58,6 +59,8 @@ private:
   };
   TTF_Font* Font(int pixels, bool bold);
   Run Render(const Key& key);
+  // The wrapped surface of the key's text at `pixels` (null when it cannot be made).
+  SDL_Surface* Surface(const Key& key, int pixels);
 
   SDL_Renderer* renderer_;
   size_t maxRuns_;

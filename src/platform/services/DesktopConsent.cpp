@@ -6,6 +6,7 @@
 #include "platform/sched/MainThreadQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OverlayLook.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 
@@ -22,19 +23,18 @@ public:
     std::weak_ptr<DesktopConsentForm> weak = shared_from_this();
     GameObject* canvas = UiBuilder::Canvas("consentForm", DesktopConsent::OVERLAY_SORTING_ORDER);
     DontDestroyOnLoad(canvas);
-    UiBuilder::Panel(canvas, "consentShade", UiLayout::Fill(), {0.02f, 0.03f, 0.08f, 0.85f});
-    Image* card = UiBuilder::Panel(canvas, "consentCard", UiLayout::Centered({0, 0}, {920, 1000}),
-                                   {0.98f, 0.95f, 0.88f, 1.0f});
-    UiBuilder::Label(card->gameObject, "consentText",
-                     "EMBLEMIX shows ads from EMBLEMIX STUDIO. May we use your data to choose them?\n"
-                     "EMBLEMIX muestra anuncios de EMBLEMIX STUDIO. ¿Podemos usar tus datos para elegirlos?",
-                     UiLayout::Centered({0, 180}, {820, 520}), 44);
-    UiBuilder::Button(card->gameObject, "consentAccept", UiLayout::Centered({0, -200}, {700, 140}),
-                      [weak] { if (auto s = weak.lock()) s->Answer(true); }, "OK / ACEPTAR",
-                      {0.35f, 0.72f, 0.38f, 1.0f});
-    UiBuilder::Button(card->gameObject, "consentDecline", UiLayout::Centered({0, -380}, {700, 140}),
-                      [weak] { if (auto s = weak.lock()) s->Answer(false); }, "NO, THANKS / NO, GRACIAS",
-                      {0.80f, 0.72f, 0.58f, 1.0f});
+    // The game's own dialog look, in the player's language only.
+    const OverlayLook& look = OverlayLook::Current();
+    GameObject* card = look.Dialog(canvas, "consent", {920, 1080}, look.Pick("TU PRIVACIDAD", "YOUR PRIVACY"));
+    UiBuilder::Label(card, "consentText",
+                     look.Pick("EMBLEMIX muestra anuncios de EMBLEMIX STUDIO. ¿Podemos usar tus datos para elegirlos?",
+                               "EMBLEMIX shows ads from EMBLEMIX STUDIO. May we use your data to choose them?"),
+                     UiLayout::Centered({0, 150}, {800, 460}), 48, TextAnchor::MIDDLE_CENTER, look.ink);
+    look.DialogButton(card, "consentAccept", UiLayout::Centered({0, -200}, {700, 160}),
+                      [weak] { if (auto s = weak.lock()) s->Answer(true); }, look.Pick("ACEPTAR", "ACCEPT"), true);
+    look.DialogButton(card, "consentDecline", UiLayout::Centered({0, -390}, {700, 150}),
+                      [weak] { if (auto s = weak.lock()) s->Answer(false); }, look.Pick("NO, GRACIAS", "NO, THANKS"),
+                      false);
     overlay_ = canvas;
   }
 

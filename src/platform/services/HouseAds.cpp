@@ -242,7 +242,9 @@ std::vector<std::string> HouseAds::GamesFromContent(const std::string& assetsDir
   auto json = nlohmann::json::parse(file, nullptr, false);
   if (!json.is_object() || !json.contains("crossItems") || !json["crossItems"].is_array()) return games;
   for (const auto& item : json["crossItems"])
-    if (item.is_object() && item.contains("game") && item["game"].is_string()) games.push_back(item["game"]);
+    // A video entry promotes a clip, not a game.
+    if (item.is_object() && item.contains("game") && item["game"].is_string() && !item.contains("videoCode"))
+      games.push_back(item["game"]);
   return games;
 }
 

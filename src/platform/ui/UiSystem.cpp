@@ -15,6 +15,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Collider2D.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/LayoutGroup.h"
@@ -114,6 +116,99 @@ void ForEachGraphic(const std::function<void(Graphic&, RectTransform&, Canvas&)>
 }
 }  // namespace
 
+namespace {
+// What the last layout read from one object, to tell whether laying out again would change
+// anything. Layout groups and scroll bars place their children during layout; the check lets
+// them do it again and then compares the children too.
+struct Watched {
+  GameObject* object;
+  RectTransform* rt;
+  Animator* animator;
+  CanvasGroup* group;
+  LayoutGroup* layout;
+  Scrollbar* bar;
+  ScrollRect* view;
+  Transform transform;
+  glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+  glm::vec3 offset;
+  float opacity, alpha;
+  bool blocks;
+  glm::vec2 scrolled;  // the scroll view's position and axes
+  bool horizontal, vertical;
+  const RectTransform* content;
+
+  void Record() {
+    transform = object->transform;
+    if (rt) {
+      anchorMin = rt->anchorMin;
+      anchorMax = rt->anchorMax;
+      pivot = rt->pivot;
+      anchoredPosition = rt->anchoredPosition;
+      sizeDelta = rt->sizeDelta;
+    }
+    offset = animator ? animator->PositionOffset() : glm::vec3(0.0f);
+    opacity = animator ? animator->Opacity() : 1.0f;
+    alpha = group ? group->alpha : 1.0f;
+    blocks = group ? group->blocksRaycasts : true;
+    if (view) {
+      scrolled = view->normalizedPosition;
+      horizontal = view->horizontal;
+      vertical = view->vertical;
+      content = view->content.Get();
+    }
+  }
+  bool Same() const {
+    const Transform& t = object->transform;
+    if (t.localPosition != transform.localPosition || t.localScale != transform.localScale ||
+        t.localEulerAngles != transform.localEulerAngles)
+      return false;
+    if (rt && (rt->anchorMin != anchorMin || rt->anchorMax != anchorMax || rt->pivot != pivot ||
+               rt->anchoredPosition != anchoredPosition || rt->sizeDelta != sizeDelta))
+      return false;
+    if (animator && (animator->PositionOffset() != offset || animator->Opacity() != opacity)) return false;
+    if (view && (view->normalizedPosition != scrolled || view->horizontal != horizontal ||
+                 view->vertical != vertical || view->content.Get() != content))
+      return false;
+    return !group || (group->alpha == alpha && group->blocksRaycasts == blocks);
+  }
+};
+
+struct LayoutMemo {
+  uint64_t version = ~uint64_t(0);
+  int width = -1, height = -1;
+  std::vector<Canvas*> canvases;
+  std::vector<Watched> nodes;  // depth first, as laid out
+};
+
+LayoutMemo& Memo() {
+  static LayoutMemo memo;
+  return memo;
+}
+
+bool LayoutStillHolds(const std::vector<Canvas*>& canvases) {
+  const LayoutMemo& memo = Memo();
+  if (memo.version != Engine::HierarchyVersion() || memo.width != Screen::width || memo.height != Screen::height ||
+      memo.canvases != canvases)
+    return false;
+  // Placing children writes nothing new when nothing changed; when it did, the children differ.
+  // They come after their group in this order, so one pass sees what the group wrote; a scroll
+  // bar's handle may lie anywhere, so bars cost a second pass.
+  bool bars = false;
+  for (const Watched& node : memo.nodes) {
+    if (!node.Same()) return false;
+    if (node.bar && node.bar->IsActiveAndEnabled()) {
+      node.bar->UpdateHandle();
+      bars = true;
+    }
+    if (node.layout && node.layout->IsActiveAndEnabled() && node.rt) node.layout->Arrange(node.rt->LocalRect().Size());
+  }
+  if (bars)
+    for (const Watched& node : memo.nodes)
+      if (!node.Same()) return false;
+  return true;
+}
+}  // namespace
+
 struct UiSystem::Frame {
   UiRect rect;                  // the node's rectangle in its layout space
   glm::mat3 toCanvas{1.0f};     // layout space of the node's children -> canvas
@@ -128,6 +223,7 @@ struct UiSystem::Pass {
   Canvas* canvas = nullptr;
   float screenScale = 1.0f;
   std::unordered_map<const RectTransform*, ScrollRect*> scrolled;  // content -> its scroll view
+  LayoutMemo* memo = nullptr;
 };
 
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
@@ -141,14 +237,24 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
 }
 
 void UiSystem::ComputeLayout() {
-  for (Canvas* canvas : CanvasesInDrawOrder()) {
+  std::vector<Canvas*> canvases = CanvasesInDrawOrder();
+  if (LayoutStillHolds(canvases)) return;
+  LayoutMemo& memo = Memo();
+  memo.nodes.clear();
+  for (Canvas* canvas : canvases) {
     Pass pass;
     pass.canvas = canvas;
     pass.screenScale = Canvas::ScaleFactor();
+    pass.memo = &memo;
     Frame screen;
     screen.rect = {{0.0f, 0.0f}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}};
     LayoutNode(*canvas->gameObject, screen, pass, true);
   }
+  for (Watched& node : memo.nodes) node.Record();
+  memo.canvases = std::move(canvases);
+  memo.version = Engine::HierarchyVersion();
+  memo.width = Screen::width;
+  memo.height = Screen::height;
 }
 
 void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool isRoot) {
@@ -163,7 +269,7 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
     pivot = aMin + (aMax - aMin) * rt->pivot + rt->anchoredPosition;
     local.min = pivot - size * rt->pivot;
     local.max = local.min + size;
-    if (auto it = pass.scrolled.find(rt); it != pass.scrolled.end()) {
+    if (auto it = pass.scrolled.empty() ? pass.scrolled.end() : pass.scrolled.find(rt); it != pass.scrolled.end()) {
       // The parent is the viewport: its rectangle is in the same layout space as this one.
       glm::vec2 shift = it->second->ScrollOffset(local.min, size, parent.rect.min, psize);
       local.min += shift;
@@ -188,13 +294,18 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
     const Transform& t = o.transform;
     glm::vec2 offset{t.localPosition.x, t.localPosition.y};
     if (animator) offset += glm::vec2(animator->PositionOffset());
-    float squash = std::cos(glm::radians(t.localEulerAngles.y));
+    float squash = t.localEulerAngles.y == 0.0f ? 1.0f : std::cos(glm::radians(t.localEulerAngles.y));
     glm::vec2 s{t.localScale.x * squash, t.localScale.y};
     float turn = t.localEulerAngles.z;
-    f.toCanvas = parent.toCanvas * Translate(pivot + offset) * Rotate(turn) * Scale(s) * Translate(-pivot);
-    f.scale *= s;
-    f.squash *= squash;
-    f.rotation += turn;
+    if (turn == 0.0f && s == glm::vec2(1.0f)) {
+      // Most objects only move: the pivot terms cancel and the offset goes straight in.
+      f.toCanvas[2] += parent.toCanvas[0] * offset.x + parent.toCanvas[1] * offset.y;
+    } else {
+      f.toCanvas = parent.toCanvas * Translate(pivot + offset) * Rotate(turn) * Scale(s) * Translate(-pivot);
+      f.scale *= s;
+      f.squash *= squash;
+      f.rotation += turn;
+    }
   }
   if (auto* group = o.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
     f.opacity *= std::clamp(group->alpha, 0.0f, 1.0f);
@@ -222,10 +333,21 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
   }
 
   // Widgets that place their children do it before the children are laid out.
-  if (auto* bar = o.GetComponent<Scrollbar>(); bar && bar->IsActiveAndEnabled()) bar->UpdateHandle();
-  if (auto* group = o.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->Arrange(local.Size());
-  if (auto* view = o.GetComponent<ScrollRect>(); view && view->IsActiveAndEnabled())
+  auto* bar = o.GetComponent<Scrollbar>();
+  auto* layout = o.GetComponent<LayoutGroup>();
+  if (bar && bar->IsActiveAndEnabled()) bar->UpdateHandle();
+  if (layout && layout->IsActiveAndEnabled()) layout->Arrange(local.Size());
+  auto* view = o.GetComponent<ScrollRect>();
+  if (view && view->IsActiveAndEnabled())
     if (RectTransform* content = view->content.Get()) pass.scrolled[content] = view;
+  Watched& watched = pass.memo->nodes.emplace_back();
+  watched.object = &o;
+  watched.rt = rt;
+  watched.animator = animator;
+  watched.group = o.GetComponent<CanvasGroup>();
+  watched.layout = layout;
+  watched.bar = bar;
+  watched.view = view;
 
   // Inactive objects are neither drawn nor tapped; they are laid out when they show again.
   for (size_t i = 0; i < o.ChildCount(); ++i)
@@ -247,6 +369,10 @@ GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
 bool UiSystem::DispatchTap(glm::vec2 screenPoint) {
   ComputeLayout();
   GameObject* hit = HitTest(screenPoint);
+  Ref<GameObject> hitRef = hit;
+  Collider2D::SendMouseDown(hit);
+  // A pointer handler may have removed what was hit.
+  if (!hitRef) return false;
   for (GameObject* o = hit; o; o = o->GetParent())
     for (Selectable* widget : o->GetComponents<Selectable>()) {
       if (!widget->IsActiveAndEnabled()) continue;

@@ -28,6 +28,8 @@ void BuildBackNavigation(GameSceneContext& ctx) {
   back->mainMusic = ctx.sounds.musicMenu;
   back->rate = ctx.rateWindow;
   back->butoonRate = ctx.rateLater;
+  if (ctx.videoWindow) back->otrasVentanas.push_back({ctx.videoWindow, nullptr, ctx.videoClose});
+  if (ctx.mediaBoard) back->otrasVentanas.push_back({ctx.mediaBoard, gm->settings, nullptr});
   if (ctx.rateWindow)
     if (auto* rating = ctx.rateWindow->GetComponent<Valoracion>()) rating->objetoBackManager = back->gameObject;
 }

@@ -16,7 +16,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OverlayLook.h"
 #include "platform/ui/Text.h"
+#include "platform/app/Application.h"
 #include "quiz/GameManager.h"
 #include "quiz/QuestionPrefab.h"
 #include "quiz/WindowTable.h"
@@ -286,6 +288,23 @@ void GameScene::Build() {
   ctx.art = LoadArt(ctx.palette);
   ctx.sounds = LoadSounds();
 
+  // The platform's own dialogs (consent, share sheet) dress in the game's art and language.
+  OverlayLook& look = OverlayLook::Current();
+  look.panel = ctx.art.panel;
+  look.buttonPrimary = ctx.art.buttonPrimary;
+  look.buttonSecondary = ctx.art.buttonSecondary;
+  look.card = ctx.palette.panel;
+  look.ink = ctx.palette.ink;
+  look.caption = ctx.palette.cream;
+  look.primary = ctx.palette.primary;
+  look.secondary = ctx.palette.secondary;
+  look.shade = ctx.palette.night;
+  look.shade.a = 0.72f;
+  look.english = [] {
+    if (GameManager::instance) return GameManager::instance->Lenguage != 0;
+    return Application::systemLanguage() != SystemLanguage::SPANISH;
+  };
+
   GameObject* holder = GameObject::Create("Preguntas");
   holder->AddComponent<QuestionPrefab>();
 
@@ -300,6 +319,10 @@ void GameScene::Build() {
   music->playOnAwake = true;
   music->volume = 0.6f;
   auto* effects = GameObject::Create("soundSource", managerObject)->AddComponent<AudioSource>();
+  // The shared click that list entries and media buttons find by tag.
+  GameObject* click = GameObject::Create("clickSource");
+  click->tag = "SoundSource";
+  click->AddComponent<AudioSource>()->clip = ctx.sounds.click;
   ctx.musicSource = music;
   ctx.soundSource = effects;
   gm->musicSource = music;
@@ -358,18 +381,23 @@ void GameScene::Build() {
   gm->disclaimerFirstTime = Dialog(ctx, windows, "disclaimerFirstTime", "AVISO", "NOTICE");
   gm->update = Dialog(ctx, windows, "update", "NUEVA VERSIÓN", "NEW VERSION");
   ctx.rateWindow = Dialog(ctx, windows, "rate", "VALÓRANOS", "RATE US");
+  ctx.mediaBoard = Shell(windows, "mediaBoard");
+  ctx.videoWindow = Dialog(ctx, windows, "pantallaVideo", "VÍDEO", "VIDEO");
   am->pantallaMenuPrincipal = gm->mainMenu;
   am->winFinal = gm->winFinalWindow;
 
   BuildMainMenu(ctx);
   BuildGameWindow(ctx);
   BuildHud(ctx);
+  BuildShareControls(ctx);
   BuildWinWindow(ctx);
   BuildLoseWindow(ctx);
   BuildWheelWindow(ctx);
   BuildFinalWindow(ctx);
   BuildMenuWindows(ctx);
   BuildMoreGamesWindow(ctx);
+  BuildVideoWindow(ctx);
+  BuildMediaBoardWindow(ctx);
   BuildShopWindows(ctx);
   BuildSettingsWindows(ctx);
   BuildExitWindow(ctx);
@@ -387,4 +415,6 @@ void GameScene::Build() {
   for (const WindowRow& row : WindowTable::Rows())
     if (row.flag) HideUntilEntry((gm->*row.field).Get());
   HideUntilEntry(ctx.rateWindow);
+  HideUntilEntry(ctx.videoWindow);
+  HideUntilEntry(ctx.mediaBoard);
 }

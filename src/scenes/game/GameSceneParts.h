@@ -6,6 +6,7 @@
 // content. A part adds its objects under the window shells it is given here and sets every value
 // its components need in that one place. Art and sounds are loaded once and shared.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/audio/AudioClip.h"
@@ -64,6 +65,11 @@ struct GameSceneContext {
   GameObject* winFinalCard = nullptr;
   GameObject* hud = nullptr;  // the hearts and coin counter strip on the game window's card
   GameObject* rateWindow = nullptr;  // the rate window's shell ("rate")
+  GameObject* videoWindow = nullptr; // the more-games video window's shell ("pantallaVideo")
+  GameObject* mediaBoard = nullptr;  // the media board's shell ("mediaBoard")
+  Button* videoClose = nullptr;      // the video window's way back, which the back key presses
+  // Where the video window goes back to: whoever opens it sets it (the list, the media board).
+  std::shared_ptr<Ref<GameObject>> videoReturn = std::make_shared<Ref<GameObject>>();
   Button* rateLater = nullptr;       // its "later" button, which the back key presses
 };
 
@@ -87,6 +93,7 @@ void BuildMainMenu(GameSceneContext& ctx);     // mainMenu and its buttons
 void BuildMenuWindows(GameSceneContext& ctx);  // shop, shopInGame, moreGames
 void BuildGameWindow(GameSceneContext& ctx);   // partidaWindow content: logo, answers, power-ups
 void BuildHud(GameSceneContext& ctx);          // hearts and coin counter on `hud`
+void BuildShareControls(GameSceneContext& ctx);  // partidaWindow: helpShareButton; after BuildGameWindow
 void BuildWinWindow(GameSceneContext& ctx);    // winWindow: nextButton, sponsorButton
 void BuildLoseWindow(GameSceneContext& ctx);   // loseWindow: loseVideoButton, loseLinkButton
 void BuildWheelWindow(GameSceneContext& ctx);  // wheel: spinButton, wheelContinueButton
@@ -98,6 +105,8 @@ void BuildResetWindow(GameSceneContext& ctx);       // resetearValores: resetCon
 void BuildUpdateWindow(GameSceneContext& ctx);      // update: updateGame, updateBack
 void BuildBackNavigation(GameSceneContext& ctx);    // the BackManager; call after sinConexion is made
 void BuildMoreGamesWindow(GameSceneContext& ctx);   // moreGames: the cross-promotion list; after BuildMenuWindows
+void BuildVideoWindow(GameSceneContext& ctx);       // pantallaVideo: the clip of a video entry, share, page, back
+void BuildMediaBoardWindow(GameSceneContext& ctx);  // mediaBoard: the sound board, its video button, back; after BuildVideoWindow
 void BuildRateWindow(GameSceneContext& ctx);        // rate: stars, rateLater; the launch counter
 void BuildShopWindows(GameSceneContext& ctx);       // shop, shopInGame: stock labels, video button, back
 void BuildAdvertising(GameSceneContext& ctx);       // the ADManager and the consent form

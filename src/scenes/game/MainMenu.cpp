@@ -1,16 +1,98 @@
-// The main menu: the game's title, the play button and the shop, more-games and settings buttons.
+// The main menu: the game's title, the play button and the shop, more-games and settings buttons,
+// and one recommended game of the studio under them (a different one at each launch: Recomendado)
+// whose icon, name and link are the first three games of the cross-promotion list.
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "config/RemoteConfigMain.h"
+#include "platform/core/Json.h"
+#include "platform/resources/Resources.h"
 #include "quiz/GameManager.h"
+#include "scenes/startup/StartupScene.h"
+#include "social/AbrirApp.h"
+#include "social/Recomendado.h"
 #include "scenes/game/GameSceneParts.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/Aviso.h"
 #include "windows/InitCanvas.h"
 #include "windows/WindowMoves.h"
+
+namespace {
+struct PromotedGames {
+  std::vector<CrossPromoItem::Item> crossItems;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PromotedGames, crossItems)
+
+// The games to recommend: the list the remote holder has now (its bundled default on a first
+// launch), leaving out video entries.
+std::vector<CrossPromoItem::Item> RecommendedGames() {
+  std::string text = RemoteConfigMain::instance ? RemoteConfigMain::instance->moreGames : "";
+  if (text.empty()) text = ReadBundledContent("crosspromo.json").value_or("");
+  PromotedGames list;
+  std::vector<CrossPromoItem::Item> games;
+  if (!FromJson(text, list)) return games;
+  for (const CrossPromoItem::Item& entry : list.crossItems)
+    if (entry.videoCode.empty() && games.size() < 3) games.push_back(entry);
+  return games;
+}
+
+void BuildRecommended(GameSceneContext& ctx, GameObject* menu) {
+  GameManager* gm = ctx.manager;
+  GameObject* holder = UiBuilder::Node(menu, "recommended", UiLayout::Centered({0, -700}, {760, 130}));
+  auto* chooser = holder->AddComponent<Recomendado>();
+  std::vector<CrossPromoItem::Item> games = RecommendedGames();
+  struct Slot {
+    SpritePtr& icon;
+    std::string& caption;
+    std::string& url;
+    Ref<Image>& image;
+    Ref<Text>& label;
+    Ref<AbrirApp>& link;
+  };
+  Slot slots[] = {{gm->iconoJuego1, gm->textoJuego1, gm->urlJuego1, gm->imagenJuego1, gm->objetoTextoJuego1, gm->objetoAbrirApp1},
+                  {gm->iconoJuego2, gm->textoJuego2, gm->urlJuego2, gm->imagenJuego2, gm->objetoTextoJuego2, gm->objetoAbrirApp2},
+                  {gm->iconoJuego3, gm->textoJuego3, gm->urlJuego3, gm->imagenJuego3, gm->objetoTextoJuego3, gm->objetoAbrirApp3}};
+  for (size_t i = 0; i < 3; ++i) {
+    Slot& slot = slots[i];
+    slot.icon = ctx.art.logoStudio;
+    if (!games.empty()) {  // a shorter list repeats its games
+      const CrossPromoItem::Item& game = games[i % games.size()];
+      slot.caption = game.game;
+      slot.url = game.urlPlayStore;
+      // The pack's own icon when the list names one; a server's address is not fetched here.
+      if (game.urlIcon.find("://") == std::string::npos)
+        if (SpritePtr icon = Resources::LoadSprite(game.urlIcon)) slot.icon = icon;
+    }
+    ::Button* button = UiBuilder::Button(holder, "recommendedGame" + std::to_string(i + 1), UiLayout::Fill(), nullptr, "",
+                                         ctx.palette.cream, ctx.art.panel);
+    if (ctx.art.panel) button->GetComponent<Image>()->type = ImageType::SLICED;
+    Image* icon = UiBuilder::Panel(button->gameObject, "icon", UiLayout::Centered({-310, 0}, {100, 100}), {1, 1, 1, 1});
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    slot.image = icon;
+    BilingualLabel(button->gameObject, "recommendedTitle", "TE RECOMENDAMOS", "WE RECOMMEND",
+                   UiLayout::Centered({60, 30}, {560, 40}), 28, TextAnchor::MIDDLE_LEFT, ctx.palette.secondary)
+        ->raycastTarget = false;
+    Text* name = UiBuilder::Label(button->gameObject, "name", "", UiLayout::Centered({60, -18}, {560, 60}), 46,
+                                  TextAnchor::MIDDLE_LEFT, ctx.palette.ink);
+    name->bold = true;
+    name->raycastTarget = false;
+    slot.label = name;
+    auto* link = button->gameObject->AddComponent<AbrirApp>();
+    slot.link = link;
+    Ref<AbrirApp> linkRef = link;
+    button->onClick.AddListener([linkRef] { if (linkRef) linkRef->AbrirUrl(); });
+    UiBuilder::Animate(button->gameObject);
+    chooser->juegoRedomendado[i] = button->gameObject;
+    // The scene's own arrangement (shown after the third launch) is the first variant.
+    if (i > 0) button->gameObject->SetActive(false);
+  }
+  if (games.empty()) holder->SetActive(false);
+}
+}  // namespace
 
 void BuildMainMenu(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
@@ -63,6 +145,8 @@ void BuildMainMenu(GameSceneContext& ctx) {
       if (pop && pressed) pop->StartAnimation(pressed.Get());
     });
   }
+
+  BuildRecommended(ctx, menu);
 
   Text* studio = UiBuilder::Label(menu, "studio", "EMBLEMIX STUDIO", UiLayout::BottomStrip(80, 40), 36,
                                   TextAnchor::MIDDLE_CENTER, ctx.palette.cream);

@@ -1,7 +1,8 @@
 // The more-games window: the studio's other games as a scrolling list of buttons built from the
 // cross-promotion list, each with the game's name and its downloaded icon (the game's own logo
 // until the download arrives, or for good when it fails, as it does offline). Its way back to
-// the main menu ("moreGamesClose") is the one the window already has.
+// the main menu ("moreGamesClose") is the one the window already has. A video entry closes the
+// list and opens the video window (VideoWindow.cpp) instead of a link.
 #include <string>
 
 #include "platform/ui/Button.h"
@@ -15,6 +16,7 @@
 #include "scenes/game/GameSceneParts.h"
 #include "social/MoreGames.h"
 #include "social/MoreGamesBuilder.h"
+#include "windows/AnimationManager.h"
 
 namespace {
 constexpr glm::vec2 ENTRY_SIZE{600.0f, 150.0f};
@@ -34,8 +36,22 @@ GameObject* MakeEntry(const GameSceneContext& ctx, GameObject* parent) {
   link->nameText = UiBuilder::Label(button->gameObject, "name", "", UiLayout::Centered({90, 0}, {400, 110}), 44,
                                     TextAnchor::MIDDLE_LEFT, ctx.palette.ink);
   link->nameText->bold = true;
+  link->nameText->minFontSize = 26;  // a long name shrinks to fit its button (three lines at most)
+  link->titleText = UiBuilder::Label(button->gameObject, "title", "", UiLayout::Centered({90, -48}, {400, 40}), 28,
+                                     TextAnchor::MIDDLE_LEFT, ctx.palette.secondary);
   Ref<MoreGames> linkRef = link;
-  button->onClick.AddListener([linkRef] { if (linkRef) linkRef->AbrirUrl(); });
+  Ref<GameObject> list = ctx.manager->moreGames;
+  std::shared_ptr<Ref<GameObject>> videoReturn = ctx.videoReturn;
+  button->onClick.AddListener([linkRef, list, videoReturn] {
+    if (!linkRef) return;
+    // A video takes the list's place, as every other move between windows does.
+    if (linkRef->esVideoPluging && AnimationManager::instance) {
+      GameManager::Close(list);
+      AnimationManager::instance->SetUpTime(0.4f);
+      *videoReturn = list;
+    }
+    linkRef->AbrirUrl();
+  });
   UiBuilder::Animate(button->gameObject);
   return button->gameObject;
 }

@@ -1,6 +1,6 @@
 // The settings window of the menu and the in-game settings window: the language switch with its
 // flag, the music and sound switches with their on/off icons, and a way back; the menu's settings
-// also open the reset-progress confirmation and the disclaimer. Every move closes this window and
+// also open the reset-progress confirmation, the disclaimer and the media board. Every move closes this window and
 // opens the next 0.4 s later.
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -78,8 +78,11 @@ void FillSettings(const GameSceneContext& ctx, const Ref<GameObject>& window, co
     Ref<GameObject> disclaimer = gm->disclaimer;
     StyledButton(ctx, card, "resetButton", UiLayout::Centered({0, -90}, {700, 160}),
                  [window, reset] { Move(window, reset); }, "EMPEZAR DE NUEVO", "START AGAIN", ctx.art.buttonDanger, 50);
-    StyledButton(ctx, card, "disclaimerButton", UiLayout::Centered({0, -280}, {700, 150}),
+    StyledButton(ctx, card, "disclaimerButton", UiLayout::Centered({-180, -280}, {340, 150}),
                  [window, disclaimer] { Move(window, disclaimer); }, "AVISO", "NOTICE", ctx.art.buttonSecondary, 50);
+    Ref<GameObject> board = ctx.mediaBoard;
+    StyledButton(ctx, card, "mediaBoardButton", UiLayout::Centered({180, -280}, {340, 150}),
+                 [window, board] { Move(window, board); }, "SONIDOS", "SOUNDS", ctx.art.buttonSecondary, 50);
   }
   StyledButton(ctx, card, "settingsClose", UiLayout::Centered({0, -470}, {560, 160}),
                [window, parent] { Move(window, parent); }, "VOLVER", "BACK", ctx.art.buttonSecondary);

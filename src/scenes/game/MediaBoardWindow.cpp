@@ -1,0 +1,44 @@
+// The media board as a window of the game ("mediaBoard", tag "PANT_CAT_VIDEOS"), opened from the
+// menu's settings: the sound board, the sequencer and the media list of the `--scene mediaboard`
+// demo, a video button that plays the studio's clip in the game's video window (with an
+// interstitial at each opening of that window) and a way back to the settings. Its content is
+// active only while it is open, so its sounds stop when the player leaves.
+#include "mediaboard/OnClickVideoBoton.h"
+#include "platform/ui/Button.h"
+#include "quiz/GameManager.h"
+#include "scenes/MediaBoardScene.h"
+#include "scenes/game/GameSceneParts.h"
+#include "social/MoreGames.h"
+#include "windows/AnimationManager.h"
+#include "windows/WindowContent.h"
+
+void BuildMediaBoardWindow(GameSceneContext& ctx) {
+  GameObject* window = ctx.mediaBoard;
+  if (!window) return;
+  window->tag = MoreGames::TAG_CAT_VIDEOS;
+  GameObject* content = UiBuilder::Node(window, "mediaBoardContent", UiLayout::Fill());
+  window->AddComponent<WindowContent>()->contenido = content;
+  BuildMediaBoard(content, window);
+
+  Ref<GameObject> self = window, settings = ctx.manager->settings;
+  StyledButton(ctx, content, "mediaBoardClose", UiLayout::Centered({-425, 900}, {200, 100}),
+               [self, settings] {
+                 GameManager::Close(self);
+                 GameManager::OpenAfter(settings, 0.4f);
+               },
+               "VOLVER", "BACK", ctx.art.buttonSecondary, 40);
+
+  ::Button* video = StyledButton(ctx, content, "mediaVideoButton", UiLayout::Centered({425, 900}, {200, 100}), nullptr,
+                                 "VÍDEO", "VIDEO", ctx.art.buttonPrimary, 40);
+  // On the window itself, which stays active: it must see the video window open while the board is closed.
+  auto* opener = window->AddComponent<OnClickVideoBoton>();
+  opener->botonVideo = video->gameObject;
+  Ref<OnClickVideoBoton> openerRef = opener;
+  std::shared_ptr<Ref<GameObject>> videoReturn = ctx.videoReturn;
+  video->onClick.AddListener([openerRef, videoReturn, self] {
+    if (!openerRef) return;
+    *videoReturn = self;
+    openerRef->SaleDePantalla(0.4f);
+    openerRef->EntraPantallaNueva();
+  });
+}
