@@ -321,7 +321,7 @@ void GameScene::Build() {
   auto* effects = GameObject::Create("soundSource", managerObject)->AddComponent<AudioSource>();
   // The shared click that list entries and media buttons find by tag.
   GameObject* click = GameObject::Create("clickSource");
-  click->tag = "SoundSource";
+  click->tag = SceneNames::SOUND_SOURCE;
   click->AddComponent<AudioSource>()->clip = ctx.sounds.click;
   ctx.musicSource = music;
   ctx.soundSource = effects;
