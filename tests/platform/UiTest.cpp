@@ -410,6 +410,22 @@ TEST_F(UiTest, NonInteractableButtonSwallowsTheTap) {
   EXPECT_EQ(clicks, std::vector<std::string>{"front"});
 }
 
+TEST_F(UiTest, AGroupThatIsNotInteractableHoldsItsButtonsWithoutGreyingThem) {
+  MakeButton("back", canvas);
+  GameObject* window = MakeImage("window", canvas, {0, 0}, {600, 600});
+  Button* front = MakeButton("front", window);
+  auto* group = window->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  TapCentre(canvas);
+  EXPECT_TRUE(clicks.empty()) << "swallowed, not passed to the button below";
+  EXPECT_FALSE(UiSystem::CanReceiveTap(front->gameObject));
+  EXPECT_FALSE(front->IsInteractable());
+  EXPECT_EQ(front->CurrentTint().a, front->colors.normalColor.a);
+  group->interactable = true;
+  TapCentre(canvas);
+  EXPECT_EQ(clicks, std::vector<std::string>{"front"});
+}
+
 TEST_F(UiTest, TapOnAChildGraphicReachesTheAncestorButton) {
   Button* button = MakeButton("play", canvas, {0, 0}, {400, 200});
   GameObject* icon = MakeImage("icon", MakeImage("frame", button->gameObject, {0, 0}, {300, 150}), {-100, 0}, {80, 80});

@@ -1,10 +1,12 @@
 // How a level ends in the real game scene, with the level timer running: a full-screen ad holds
 // the timer and takes the back key; the magnifier and the videos used in the last seconds end the
 // level one way only; a time-out tells the player and keeps the menu's music.
+#include "ads/ConstentFormAnt.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Text.h"
 #include "quiz/ButtonAnimation.h"
 #include "quiz/PlayedGameFixture.h"
+#include "support/FakeConsent.h"
 
 namespace {
 class LevelEndTest : public PlayedGameFixture {
@@ -51,6 +53,32 @@ TEST_F(LevelEndTest, UnderAFullScreenAdTheTimerStandsStillAndTheBackKeyOnlyClose
     EXPECT_EQ(Flipped(), c.flippedAfter);
     EXPECT_NEAR(Timer()->TimeLeft(), left - 1.0f, 0.05f) << "the level's time runs again";
   }
+}
+
+TEST_F(LevelEndTest, TheConsentFormHoldsTheTimerAndTheBackKeyAsAnAdDoes) {
+  std::shared_ptr<FakeConsent> consent;
+  beforeScene = [&](HeadlessWorld& w) {
+    consent = std::make_shared<FakeConsent>(w.engine().Queue());
+    consent->status = ConsentStatus::OBTAINED;  // nothing to ask at launch
+    w.engine().services.Set<ConsentService>(consent);
+  };
+  Launch();
+  Play();
+  world->Advance(1.0);
+  consent->status = ConsentStatus::REQUIRED;  // asked again, say from a privacy button
+  world->Find("ConsentForm")->GetComponent<ConstentFormAnt>()->CargaContentForm();
+  world->Step(3);
+  ASSERT_TRUE(consent->FormShowing());
+  float left = Timer()->TimeLeft();
+  world->Advance(LEVEL_SECONDS + 2.0);
+  world->PressBack();
+  world->Step();
+  EXPECT_FLOAT_EQ(Timer()->TimeLeft(), left);
+  EXPECT_EQ(OpenWindows(), Names{"partidaWindow"});
+  consent->status = ConsentStatus::OBTAINED;
+  consent->Dismiss();
+  world->Advance(1.0);
+  EXPECT_NEAR(Timer()->TimeLeft(), left - 1.0f, 0.05f);
 }
 
 TEST_F(LevelEndTest, PowerUpsInTheLastSecondsEndTheLevelOneWayOnly) {

@@ -5,6 +5,7 @@
 // act now, the way a player taps a second time while a window still moves.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ protected:
       ads = std::make_shared<HouseAds>(world->engine().Queue(), std::vector<std::string>{"SILUETIX", "MAPAMIX"});
       world->engine().services.Set<AdvertisingService>(ads);
     }
+    if (beforeScene) beforeScene(*world);
     StoredValues values;
     for (auto& [key, value] : stored) values[key] = value;
     gm = LoadGameScene(*world, values);
@@ -73,6 +75,7 @@ protected:
   using Names = std::vector<std::string>;
 
   float step = 1.0f / 60;
+  std::function<void(HeadlessWorld&)> beforeScene;  // more services, say
   ScopedAssets assets;
   std::unique_ptr<HeadlessWorld> world;
   std::shared_ptr<HouseAds> ads;

@@ -291,4 +291,23 @@ TEST(TextureCacheTest, StaysWithinItsBoundDroppingTheLeastRecentlyUsed) {
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(target);
 }
+
+TEST_F(RenderTest, TheFocusRingFollowsARoundedShapeOrASquareOne) {
+  Draw();
+  const UiRect button{{100.0f, 100.0f}, {300.0f, 160.0f}};
+  for (float radius : {0.0f, 12.0f}) {
+    SCOPED_TRACE(radius);
+    std::vector<DrawCommand> commands = DrawList::Build();
+    DrawList::AddRing(commands, button, 6.0f, radius);
+    surface->Draw(commands);
+    pixels = surface->ReadPixels(0, 0, 540, 960);
+    // The middle of the top edge: the ring's two bands, just above the button.
+    EXPECT_FALSE(IsWhite(At(200, 98))) << "inner band";
+    EXPECT_FALSE(IsWhite(At(200, 95))) << "outer band";
+    EXPECT_TRUE(IsWhite(At(200, 104))) << "nothing inside";
+    // The very corner just outside the button: covered by a square ring, left free by a round one.
+    EXPECT_EQ(IsWhite(At(97, 97)), radius > 0.0f);
+    EXPECT_EQ(IsWhite(At(302, 97)), radius > 0.0f) << "the other top corner";
+  }
+}
 }  // namespace

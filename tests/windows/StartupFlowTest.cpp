@@ -199,8 +199,8 @@ TEST_F(StartupFlowTest, FirstLaunchLanguageFollowsTheSystemLanguage) {
     int stored;
     const char* title;
   };
-  for (const Case& c : {Case{SystemLanguage::SPANISH, 0, "Aviso"}, Case{SystemLanguage::ENGLISH, 1, "Notice"},
-                        Case{SystemLanguage::OTHER, 1, "Notice"}}) {
+  for (const Case& c : {Case{SystemLanguage::SPANISH, 0, "AVISO"}, Case{SystemLanguage::ENGLISH, 1, "NOTICE"},
+                        Case{SystemLanguage::OTHER, 1, "NOTICE"}}) {
     HeadlessWorld fresh;
     ScopedAssets freshAssets;  // a fresh sprite cache for the fresh world
     Application::OverrideSystemLanguage(c.system);
@@ -209,7 +209,14 @@ TEST_F(StartupFlowTest, FirstLaunchLanguageFollowsTheSystemLanguage) {
     fresh.Step();
     EXPECT_EQ(fresh.prefs().GetInt("Lenguage", -1), c.stored);
     EXPECT_EQ(LabelText("disclaimerTitle"), c.title);
-    EXPECT_EQ(LabelText("disclaimerAcceptLabel"), c.stored == 0 ? "Acepto" : "I accept");
+    EXPECT_EQ(LabelText("disclaimerAcceptLabel"), c.stored == 0 ? "ACEPTO" : "I ACCEPT");
+    // The captions of the game's dialogs: bold, light on the button's art.
+    EXPECT_TRUE(GameObject::Find("disclaimerTitle")->GetComponent<Text>()->bold);
+    for (const char* name : {"disclaimerAcceptLabel", "disclaimerCancelLabel"}) {
+      Text* caption = GameObject::Find(name)->GetComponent<Text>();
+      EXPECT_TRUE(caption->bold) << name;
+      EXPECT_GT(caption->color.r + caption->color.g + caption->color.b, 2.5f) << name;
+    }
   }
 }
 

@@ -14,6 +14,7 @@ public:
   // (their texture writes the one error line).
   static std::vector<DrawCommand> Build();
   // Appends a ring of `thickness` pixels just outside rect: a dark outer band and a light inner
-  // one, visible on any background (the keyboard focus).
-  static void AddRing(std::vector<DrawCommand>& commands, const UiRect& rect, float thickness);
+  // one, visible on any background (the keyboard focus). With a corner radius (pixels, of the
+  // shape inside the ring) the ring's corners are rounded to follow it; 0 gives square corners.
+  static void AddRing(std::vector<DrawCommand>& commands, const UiRect& rect, float thickness, float radius = 0.0f);
 };

@@ -94,7 +94,9 @@ int RunWindow(GameHost& host, const WindowOptions& options) {
   auto previousDraw = engine.hooks.draw;
   engine.hooks.draw = [&] {
     std::vector<DrawCommand> commands = DrawList::Build();
-    if (auto ring = state.input.Focus().RingRect()) DrawList::AddRing(commands, *ring, 6.0f * Canvas::ScaleFactor());
+    // The buttons' art rounds its corners by 24 of its pixels; the ring follows them.
+    if (auto ring = state.input.Focus().RingRect())
+      DrawList::AddRing(commands, *ring, 6.0f * Canvas::ScaleFactor(), 24.0f * Canvas::ScaleFactor());
     drew = state.renderer->Draw(commands);
     if (drew) SDL_RenderPresent(state.sdl);
   };

@@ -31,6 +31,7 @@ const Color CREAM{0.98f, 0.95f, 0.88f, 1.0f};
 const Color INK{0.10f, 0.10f, 0.16f, 1.0f};
 const Color PRIMARY{0.98f, 0.62f, 0.15f, 1.0f};
 const Color DANGER{0.88f, 0.27f, 0.27f, 1.0f};
+const Color SECONDARY{0.12f, 0.71f, 0.66f, 1.0f};
 
 // Our own words; the remote configuration may replace the disclaimer's.
 const char* DISCLAIMER_ES =
@@ -53,11 +54,15 @@ Text* Label(GameObject* parent, const std::string& name, const std::string& span
   return text;
 }
 
+// A button as the game's dialogs have them: its art untinted (a plain colour only when the art is
+// missing) and a bold light caption.
 Button* PanelButton(GameObject* parent, const std::string& name, const UiLayout& layout, std::function<void()> click,
                     const std::string& spanish, const std::string& english, Color color, const SpritePtr& sprite) {
-  Button* button = UiBuilder::Button(parent, name, layout, std::move(click), "", color, sprite);
+  Button* button = UiBuilder::Button(parent, name, layout, std::move(click), "", sprite ? Color(1.0f) : color, sprite);
   if (sprite) button->GetComponent<Image>()->type = ImageType::SLICED;
-  Label(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(8.0f), 52, INK);
+  Text* caption = Label(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12.0f), 52, CREAM);
+  caption->bold = true;
+  caption->raycastTarget = false;
   return button;
 }
 
@@ -108,6 +113,7 @@ void BuildStartupScene() {
   SpritePtr card = UiArt("panel", 48.0f);
   SpritePtr primary = UiArt("button_primary", 36.0f);
   SpritePtr danger = UiArt("button_danger", 36.0f);
+  SpritePtr secondary = UiArt("button_secondary", 36.0f);
 
   GameObject* companyLogo = FullPanel(canvas, "companyLogo");
   UiBuilder::Panel(companyLogo, "studioMark", UiLayout::Centered({0, 100}, {640, 640}), CREAM,
@@ -123,16 +129,18 @@ void BuildStartupScene() {
   Image* disclaimerCard = UiBuilder::Panel(disclaimerPanel, "disclaimerCard", UiLayout::Centered({0, 80}, {940, 1200}),
                                            CREAM, card);
   if (card) disclaimerCard->type = ImageType::SLICED;
-  Label(disclaimerCard->gameObject, "disclaimerTitle", "Aviso", "Notice", UiLayout::Centered({0, 480}, {860, 120}), 72,
-        INK);
+  Label(disclaimerCard->gameObject, "disclaimerTitle", "AVISO", "NOTICE", UiLayout::Centered({0, 480}, {860, 120}), 72,
+        INK)
+      ->bold = true;
   Label(disclaimerCard->gameObject, "disclaimerText", DISCLAIMER_ES, DISCLAIMER_EN,
         UiLayout::Centered({0, 60}, {840, 640}), 46, INK, true);
 
   GameObject* updatePanel = FullPanel(canvas, "updatePanel");
   Image* updateCard = UiBuilder::Panel(updatePanel, "updateCard", UiLayout::Centered({0, 80}, {940, 1000}), CREAM, card);
   if (card) updateCard->type = ImageType::SLICED;
-  Label(updateCard->gameObject, "updateTitle", "¡Nueva versión!", "New version!",
-        UiLayout::Centered({0, 380}, {860, 120}), 72, INK);
+  Label(updateCard->gameObject, "updateTitle", "¡NUEVA VERSIÓN!", "NEW VERSION!",
+        UiLayout::Centered({0, 380}, {860, 120}), 72, INK)
+      ->bold = true;
   Label(updateCard->gameObject, "updateText", "Hay una versión nueva de EMBLEMIX en la tienda.\n¿Quieres actualizar ahora?",
         "A new version of EMBLEMIX is in the store.\nDo you want to update now?", UiLayout::Centered({0, 120}, {840, 360}),
         48, INK);
@@ -170,22 +178,22 @@ void BuildStartupScene() {
                 if (disclaimerRef) disclaimerRef->SetActive(false);
                 if (policy) policy->CompruebaUpdate();
               },
-              "Acepto", "I accept", PRIMARY, primary);
+              "ACEPTO", "I ACCEPT", PRIMARY, primary);
   PanelButton(disclaimerCard->gameObject, "disclaimerCancel", UiLayout::Centered({0, -510}, {700, 130}),
               [answer] {
                 if (answer) answer->Cancel();
               },
-              "No, salir", "No, quit", DANGER, danger);
+              "NO, SALIR", "NO, QUIT", DANGER, danger);
   PanelButton(updateCard->gameObject, "updateNow", UiLayout::Centered({0, -200}, {700, 150}),
               [policy] {
                 if (policy) policy->ActualizarVersion();
               },
-              "Actualizar", "Update", PRIMARY, primary);
+              "ACTUALIZAR", "UPDATE", PRIMARY, primary);
   PanelButton(updateCard->gameObject, "updateLater", UiLayout::Centered({0, -370}, {700, 130}),
               [policy] {
                 if (policy) policy->NoActualizar();
               },
-              "Más tarde", "Later", CREAM, primary);
+              "MÁS TARDE", "LATER", SECONDARY, secondary);
 }
 
 void RegisterStartupScene(Engine& engine) { engine.RegisterScene(STARTUP_SCENE_INDEX, STARTUP_SCENE_NAME, BuildStartupScene); }
