@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,12 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr float STEP = 1.0f / 60;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // A game process as the executable makes it (no remote configuration address), on a fresh data folder.
 struct GameProcess {
@@ -111,18 +118,24 @@ void BM_AutoplayFrame(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto game = std::make_unique<GameProcess>();
-    game->engine().LoadSceneNow(STARTUP_SCENE_INDEX);
+    // The game scene itself: the start-up waits on the services' threads, which frames run back
+    // to back would outpace.
+    game->engine().LoadSceneNow(GameScene::INDEX);
     int first = Time::frameCount;
     AutoplayOptions play;
     play.levels = 5;
     Autoplay autoplay(game->engine(), *game->runner, game->out, play);
     state.ResumeTiming();
     auto start = std::chrono::steady_clock::now();
+    double cpuStart = ThreadCpuSeconds();
     int status = autoplay.Run();
+    double cpu = ThreadCpuSeconds() - cpuStart;
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     int frames = Time::frameCount - first;
     state.SetIterationTime(seconds / std::max(frames, 1));
     state.counters["frames"] = frames;
+    // On a busy machine the wall clock also counts time the thread waited for a core.
+    state.counters["cpu_us_per_frame"] = cpu * 1e6 / std::max(frames, 1);
     if (status != 0) {
       state.SkipWithError(game->out.str().c_str());
       break;

@@ -18,8 +18,16 @@
 #include "quiz/GameManager.h"
 #include "quiz/QuestionPrefab.h"
 #include "quiz/QuestionTable.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/game/GameScene.h"
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
+
+#ifndef EMBLEMIX_ASSETS_DIR
+#define EMBLEMIX_ASSETS_DIR "build/release/assets"
+#endif
 
 namespace {
 constexpr int LEVELS = 10'000;
@@ -60,6 +68,13 @@ struct BenchAssets {
       for (int k = 0; k < 4; ++k) put(r / "RESPUESTAS EMBLEMIX" / ("NIVEL " + nivel + "_0000" + std::to_string(k) + ".png"));
     }
     for (int k = 0; k < 20; ++k) put(r / "PATROCINIOS" / ("Patrocinador" + std::to_string(k) + ".png"));
+    // The interface art, sounds and bundled content of the built pack, for the game scene.
+    const char* built = std::getenv("EMBLEMIX_ASSETS");
+    fs::path pack = built ? built : EMBLEMIX_ASSETS_DIR;
+    std::error_code ec;
+    fs::copy(pack / "Resources" / "UI", r / "UI", fs::copy_options::recursive, ec);
+    fs::copy(pack / "Resources" / "Sounds", r / "Sounds", fs::copy_options::recursive, ec);
+    fs::copy(pack / "content", root / "content", fs::copy_options::recursive, ec);
     previous = Resources::AssetsDirectory();
     Resources::SetAssetsDirectory(root.string());
   }
@@ -121,6 +136,13 @@ void BM_BuildBankDecodingPictures(benchmark::State& state) {
   }
 }
 
+double ResidentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
 struct ReorderInput {
   std::vector<Question> questions;
   std::vector<std::string> order;
@@ -156,6 +178,36 @@ void BM_ReorderWalkPerEntry(benchmark::State& state) {
   }
 }
 }  // namespace
+
+// The game scene built and its first frame run with a table of N rows (every picture present),
+// against the 42 rows of the sample pack; the process's resident memory after it.
+void BM_GameSceneFirstFrame(benchmark::State& state) {
+  int rows = int(state.range(0));
+  Debug::SetStderr(false);
+  Assets();
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Engine engine;
+      engine.services.Set<PreferencesStore>(std::make_shared<MemoryPreferences>());
+      InstallUi(engine);
+      GameScene::Register(engine);
+      auto* remote = GameObject::Create("RemoteConfig")->AddComponent<RemoteConfigMain>();
+      remote->SetEnabled(false);
+      remote->preguntasEmblemix = Table(rows);
+      state.ResumeTiming();
+      engine.LoadSceneNow(GameScene::INDEX);
+      engine.Tick(1.0f / 60);
+      state.PauseTiming();
+      if (!GameManager::instance || GameManager::instance->questionsList->size() != size_t(rows))
+        state.SkipWithError("the game scene did not build the table");
+      state.counters["rss_MiB"] = ResidentMiB();
+    }
+    state.ResumeTiming();
+  }
+  Debug::SetStderr(true);
+}
+BENCHMARK(BM_GameSceneFirstFrame)->Arg(42)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK(BM_BuildBank)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BuildBankDecodingPictures)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);

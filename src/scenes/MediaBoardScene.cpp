@@ -158,6 +158,23 @@ void Sequencer(GameObject* canvas) {
   });
 }
 
+// Keeps the list's visible band on its viewport wherever the board is laid out (a scene of its
+// own, or a game window fitted between the banner's band and the top): rows whose centre lies in
+// the viewport, less a margin, are in view.
+class ViewportBand : public Component {
+public:
+  Ref<ControlaVerBotonesScroll> view;
+  void Update() override {
+    GameObject* content = gameObject->GetParent();
+    GameObject* viewport = content ? content->GetParent() : nullptr;
+    auto* rect = viewport ? viewport->GetComponent<RectTransform>() : nullptr;
+    if (!view || !rect || !rect->IsLaidOut()) return;
+    float margin = 0.1f * rect->CanvasRect().Size().y / 2.0f;
+    view->limiteSupScroll = rect->CanvasRect().max.y - margin;
+    view->limiteInfScroll = rect->CanvasRect().min.y + margin;
+  }
+};
+
 // The list's template: rows in a column, each with a picture shown only while in view, in a new
 // random order at every build.
 GameObject* BuildList(GameObject* parent) {
@@ -182,8 +199,9 @@ GameObject* BuildList(GameObject* parent) {
   auto* view = list->AddComponent<ControlaVerBotonesScroll>();
   view->tiempoEmpieza = 0.2f;  // after the first layout pass has placed the rows
   view->optimizaEl = ControlaVerBotonesScroll::ALTO;
-  view->limiteSupScroll = kListCentreY + kListHalfHeight;
+  view->limiteSupScroll = kListCentreY + kListHalfHeight;  // until the viewport is laid out
   view->limiteInfScroll = kListCentreY - kListHalfHeight;
+  list->AddComponent<ViewportBand>()->view = view;
   list->AddComponent<GeneraBotonesMemes>()->content = list;
   return list;
 }

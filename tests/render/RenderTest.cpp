@@ -274,6 +274,40 @@ TEST_F(RenderTest, UnchangedFrameIsNotDrawnAndTextIsRenderedOnce) {
   EXPECT_TRUE(renderer.Draw(DrawList::Build()));
 }
 
+// A bar that shrinks by a fraction of a pixel a frame (the level timer) is drawn again only once
+// it has moved a whole pixel; what a skipped frame leaves on screen is what drawing it would show.
+TEST_F(RenderTest, SubPixelChangesAreSkippedWithoutLeavingStalePixels) {
+  Image* bar = UiBuilder::Panel(canvas, "bar", UiLayout::Centered({0, 0}, {800, 40}), kWhite, nullptr);
+  bar->sprite = std::make_shared<Sprite>(Sprite{"red", Solid(8, 8, {255, 0, 0})});
+  bar->fillMethod = FillMethod::HORIZONTAL;
+  bar->fillAmount = 0.5f;
+  Draw();
+  SdlRenderer& renderer = surface->Renderer();
+  ASSERT_TRUE(renderer.Draw(DrawList::Build()));
+  auto fresh = [&] {
+    OffscreenSurface other(540, 960);
+    other.DrawScene();
+    return other.ReadPixels(0, 0, 540, 960);
+  };
+  struct Case {
+    float fill;
+    Color tint;
+    bool drawn;
+  };
+  // 800 reference pixels are 400 on this screen: 0.0025 of the fill is one screen pixel.
+  const Case cases[] = {
+      {0.5004f, kWhite, false}, {0.5008f, kWhite, false}, {0.5030f, kWhite, true},
+      {0.5030f, {1, 1, 1, 0.999f}, false}, {0.5030f, {1, 1, 1, 0.9f}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fill);
+    bar->fillAmount = c.fill;
+    bar->color = c.tint;
+    EXPECT_EQ(renderer.Draw(DrawList::Build()), c.drawn);
+    EXPECT_EQ(surface->ReadPixels(0, 0, 540, 960), fresh());
+  }
+}
+
 TEST(TextureCacheTest, StaysWithinItsBoundDroppingTheLeastRecentlyUsed) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(target);

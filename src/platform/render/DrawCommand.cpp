@@ -1,8 +1,34 @@
 #include "platform/render/DrawCommand.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 bool Same(const UiRect& a, const UiRect& b) { return a.min == b.min && a.max == b.max; }
+
+// Edges rounded one by one, as the renderer places them.
+bool SamePixels(const UiRect& a, const UiRect& b) {
+  return std::lround(a.min.x) == std::lround(b.min.x) && std::lround(a.min.y) == std::lround(b.min.y) &&
+         std::lround(a.max.x) == std::lround(b.max.x) && std::lround(a.max.y) == std::lround(b.max.y);
+}
+
+long Channel(float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f); }
+
+bool SameBytes(const Color& a, const Color& b) {
+  return Channel(a.r) == Channel(b.r) && Channel(a.g) == Channel(b.g) && Channel(a.b) == Channel(b.b) &&
+         Channel(a.a) == Channel(b.a);
+}
 }  // namespace
+
+bool DrawCommand::DrawsLike(const DrawCommand& o) const {
+  if (kind == Kind::PIE || rotation != 0.0f || o.rotation != 0.0f) return *this == o;
+  return kind == o.kind && SamePixels(dest, o.dest) && flipX == o.flipX && flipY == o.flipY &&
+         SameBytes(color, o.color) && clipped == o.clipped && (!clipped || SamePixels(clip, o.clip)) &&
+         texture == o.texture && textureVersion == o.textureVersion && SamePixels(source, o.source) &&
+         border == o.border && borderScale == o.borderScale && fontPixels == o.fontPixels &&
+         wrapWidth == o.wrapWidth && alignment == o.alignment && bold == o.bold && textScale == o.textScale &&
+         minFontPixels == o.minFontPixels && fitHeight == o.fitHeight && text == o.text;
+}
 
 bool DrawCommand::operator==(const DrawCommand& o) const {
   // Cheap fields first: most frames that differ, differ in where or how opaque something is.

@@ -56,4 +56,8 @@ struct DrawCommand {
   int fitHeight = 0;
 
   bool operator==(const DrawCommand& other) const;
+  // True when both would put the same pixels on the output: unturned rectangles compared after
+  // rounding to whole pixels and colours to 8-bit channels, as the renderer draws them; turned
+  // commands and radial fills compared exactly.
+  bool DrawsLike(const DrawCommand& other) const;
 };

@@ -49,7 +49,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures
 bool SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (valid_ && w == lastWidth_ && h == lastHeight_ && commands == last_) return false;
+  // Compared as drawn: a bar that grew by a fraction of a pixel shows nothing new. The last drawn
+  // commands are kept, so fractions add up until they reach a whole pixel.
+  auto drawsLike = [](const DrawCommand& a, const DrawCommand& b) { return a.DrawsLike(b); };
+  if (valid_ && w == lastWidth_ && h == lastHeight_ &&
+      std::equal(commands.begin(), commands.end(), last_.begin(), last_.end(), drawsLike))
+    return false;
   DrawAlways(commands);
   last_ = commands;
   return true;

@@ -28,7 +28,7 @@ struct LoaderState {
   std::mutex mutex;
   std::string assets = ".";
   std::string canonicalRoot;  // the assets directory with every link resolved, made on first use
-  std::map<std::string, std::weak_ptr<Sprite>> sprites;  // by resolved file
+  std::unordered_map<std::string, std::weak_ptr<Sprite>> sprites;  // by resolved file
   std::unordered_map<std::string, Folder> folders;       // by folder below Resources/
 };
 
@@ -163,8 +163,13 @@ std::string ResolveFile(std::string_view path, std::initializer_list<const char*
   size_t slash = path.rfind('/');
   std::string relative(slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash));
   std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
-  std::string base = (fs::path(AssetsCopy()) / "Resources" / fs::path(std::string(path))).string();
   std::lock_guard lock(State().mutex);
+  // Built as text: a path object per load costs more than the rest of the lookup.
+  const std::string& assets = State().assets;
+  std::string base = assets;
+  if (base.back() != '/') base += '/';
+  base += "Resources/";
+  base += path;
   Folder& folder = State().folders[relative];
   for (int pass = 0; pass < 2; ++pass) {
     if (!folder.listed) List(relative, folder);
@@ -201,10 +206,12 @@ SpritePtr Resources::LoadSprite(std::string_view path) {
   std::string file = ResolveFile(path, {".png", ".jpg"}, key);
   if (file.empty()) return nullptr;
   std::lock_guard lock(State().mutex);
-  std::weak_ptr<Sprite>& slot = State().sprites[key];
+  std::weak_ptr<Sprite>& slot = State().sprites[std::move(key)];
   if (SpritePtr cached = slot.lock()) return cached;
   auto sprite = std::make_shared<Sprite>();
-  sprite->name = Stem(file);
+  // The file's name without its extension is the last part of the path.
+  size_t slash = path.rfind('/');
+  sprite->name = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
   sprite->texture = std::make_shared<Texture2D>(Texture2D::FromFile(file));
   slot = sprite;
   return sprite;

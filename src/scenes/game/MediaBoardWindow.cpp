@@ -5,6 +5,7 @@
 // active only while it is open, so its sounds stop when the player leaves.
 #include "mediaboard/OnClickVideoBoton.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "quiz/GameManager.h"
 #include "scenes/MediaBoardScene.h"
 #include "scenes/game/GameSceneParts.h"
@@ -17,8 +18,12 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
   GameObject* window = ctx.mediaBoard;
   if (!window) return;
   window->tag = MoreGames::TAG_CAT_VIDEOS;
-  GameObject* content = UiBuilder::Node(window, "mediaBoardContent", UiLayout::Fill());
-  window->AddComponent<WindowContent>()->contenido = content;
+  // Laid out at the reference size and fitted to the window, which leaves the banner's band free.
+  GameObject* content = UiBuilder::Node(window, "mediaBoardContent",
+                                        UiLayout::Centered({0, 0}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}));
+  auto* fit = window->AddComponent<WindowContent>();
+  fit->contenido = content;
+  fit->ajustaAltura = true;
   BuildMediaBoard(content, window);
 
   Ref<GameObject> self = window, settings = ctx.manager->settings;
@@ -26,7 +31,7 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
                [self, settings] {
                  WindowMoves::Move(self, settings, 0.4f);
                },
-               "VOLVER", "BACK", ctx.art.buttonSecondary, 40);
+               "VOLVER", "BACK", ctx.art.buttonSecondary, 32);
 
   ::Button* video = StyledButton(ctx, content, "mediaVideoButton", UiLayout::Centered({425, 900}, {200, 100}), nullptr,
                                  "VÍDEO", "VIDEO", ctx.art.buttonPrimary, 40);

@@ -5,6 +5,7 @@
 // button takes it from the share button and first closes the window. The way back leads to the
 // window that opened it (the list, or the media board).
 #include "platform/audio/AudioSource.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "quiz/GameManager.h"
@@ -44,6 +45,7 @@ void BuildVideoWindow(GameSceneContext& ctx) {
   ::Button* share = StyledButton(ctx, card, "videoShareButton", UiLayout::Centered({-210, -150}, {380, 150}), nullptr,
                                  "COMPARTIR", "SHARE", ctx.art.buttonSecondary, 50);
   auto* shareScript = share->gameObject->AddComponent<ShareScript>();
+  shareScript->rt = std::make_shared<RenderTexture>(ShareScript::CAPTURE_SIZE, ShareScript::CAPTURE_SIZE);
   shareScript->spanish = "Mira el vídeo de EMBLEMIX STUDIO: ";
   shareScript->english = "Watch the EMBLEMIX STUDIO video: ";
   share->gameObject->AddComponent<ConfBotonCompartir>()->botonMoreVideos = channel;
