@@ -4,16 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/core/Debug.h"
 #include "platform/core/Json.h"
 #include "quiz/GameManager.h"
+#include "QuietLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    Debug::SetStderr(false);
-    return true;
-  }();
-  (void)quiet;
+  QuietLog();
   std::string text(reinterpret_cast<const char*>(data), size);
   GameManager::Item item;
   if (!FromJson(text, item)) return 0;

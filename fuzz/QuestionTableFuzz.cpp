@@ -4,15 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Debug.h"
 #include "quiz/ContentValidator.h"
+#include "QuietLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    Debug::SetStderr(false);
-    return true;
-  }();
-  (void)quiet;
+  QuietLog();
   std::string bytes(reinterpret_cast<const char*>(data), size);
   size_t half = bytes.size() / 2;
   ContentValidator::Check(bytes.substr(0, half), bytes.substr(half));

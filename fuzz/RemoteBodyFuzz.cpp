@@ -10,15 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Debug.h"
 #include "platform/services/DesktopRemoteConfig.h"
+#include "QuietLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    Debug::SetStderr(false);
-    return true;
-  }();
-  (void)quiet;
+  QuietLog();
   std::string bytes(reinterpret_cast<const char*>(data), size);
 
   std::string error;

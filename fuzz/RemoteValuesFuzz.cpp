@@ -71,8 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int gift = GameManager::Saturate(r.frecuenciaRegalo, 0, GameManager::MAX_GIFT_FREQUENCY);
   int bombs = GameManager::Saturate(r.bombs, 1, GameManager::MAX_STOCK);
   int lupa = GameManager::Saturate(r.lupa, int64_t{r.rewardGold} * 3, GameManager::MAX_STOCK);
-  volatile int sink = GameManager::Saturate(coins, reward, GameManager::MAX_COINS) + (gift - 1) % (gift ? gift : 1) +
-                      bombs + lupa + r.interstitialRemaining % 7 + r.minimoValorar / 3 + r.bannerTipo;
+  // The sum is only there to use every read value; 64 bits so the harness itself cannot overflow.
+  volatile int64_t sink = int64_t{GameManager::Saturate(coins, reward, GameManager::MAX_COINS)} +
+                          (gift - 1) % (gift ? gift : 1) + bombs + lupa + int64_t{r.interstitialRemaining} % 7 +
+                          r.minimoValorar / 3 + r.bannerTipo;
   (void)sink;
   for (const auto& [key, text] : world.served->values) (void)ConfigValue{text, ValueSource::REMOTE}.DoubleValue();
   return 0;

@@ -1,5 +1,6 @@
 #include "quiz/ContentValidator.h"
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -11,6 +12,23 @@
 namespace {
 constexpr size_t FIELDS_NEEDED = 10;  // what the game manager's builder needs
 constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
+// A file name holds at most 255 bytes, the picture's extension included.
+constexpr size_t MAX_SPONSOR_NAME = 255 - 4;
+
+// The line with control bytes written as \xNN, so a row's raw bytes never reach the terminal.
+std::string Printable(const std::string& line) {
+  std::string out;
+  for (unsigned char c : line) {
+    if (c >= 0x20 && c != 0x7f) {
+      out += char(c);
+      continue;
+    }
+    char escaped[5];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+    out += escaped;
+  }
+  return out;
+}
 
 bool PictureExists(const std::string& path) { return !Resources::Resolve(path, {".png", ".jpg"}).empty(); }
 
@@ -50,7 +68,10 @@ std::vector<std::string> ContentValidator::Check(const std::string& tableText,
     std::string sponsor(fields[8]);
     if (sponsor.empty()) continue;
     std::string icon = "PATROCINIOS/" + sponsor;
-    if (!Resources::IsSafePath(icon)) problems.push_back(where + "sponsor icon \"" + sponsor + "\" leaves the assets folder");
+    if (sponsor.size() > MAX_SPONSOR_NAME)
+      problems.push_back(where + "sponsor icon name too long (" + std::to_string(sponsor.size()) + " characters, at most " +
+                         std::to_string(MAX_SPONSOR_NAME) + ")");
+    else if (!Resources::IsSafePath(icon)) problems.push_back(where + "sponsor icon \"" + sponsor + "\" leaves the assets folder");
     else if (!PictureExists(icon)) problems.push_back(where + "missing sponsor icon \"" + icon + "\"");
   }
 
@@ -90,7 +111,7 @@ int RunValidate(const std::string& table, const std::optional<std::string>& orde
   std::vector<std::string> problems = ContentValidator::Check(*tableText, orderText);
   Resources::SetAssetsDirectory(previous);
 
-  for (const std::string& line : problems) out << line << '\n';
+  for (const std::string& line : problems) out << Printable(line) << '\n';
   size_t rows = QuestionTable::SplitRows(*tableText).size();
   out << table << ": " << rows << (rows == 1 ? " row, " : " rows, ") << problems.size()
       << (problems.size() == 1 ? " problem" : " problems") << '\n';

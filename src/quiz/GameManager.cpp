@@ -302,8 +302,8 @@ void GameManager::DesactivarPantallaSinConexión() {
 }
 
 void GameManager::UpdateGame() {
-  Application::OpenURL(updateUrl);
-  Application::Quit();
+  // Quitting is only for a page that opened; otherwise the game goes on.
+  if (Application::OpenURL(updateUrl)) Application::Quit();
 }
 
 void GameManager::ChangeMusic(const AudioClipPtr& clip) {

@@ -106,7 +106,11 @@ void IntroLogoPolicy::ActualizarVersion() {
   SetActive(objetoLogoEmpresa, false);
   SetActive(objetoDisclaimer, false);
   Play(entradaUpdate);
-  Application::OpenURL(UrlApp);
+  // Quitting is only for a page that opened; otherwise the player goes on to the game.
+  if (!Application::OpenURL(UrlApp)) {
+    NoActualizar();
+    return;
+  }
   SalirDeLaApp();
   Debug::Log("ABRIENDO URL APP");
 }

@@ -75,6 +75,7 @@ TEST_F(ApplicationTest, OpenUrlAcceptsOnlyWebAddressesWithAHost) {
       "http://user@/", "ftp://files.example", "httpx://a", "mailto:a@b.example", "//host.example",
       "http://a b.example", "http://a.example/\nrm -rf", " http://a.example", "http://a:80x/", "http://[::1/",
       "http://[]/", std::string("http://a\0b", 10),
+      "https://host.example/" + std::string(140 * 1024, 'a'),  // more than the opener can be given
   };
   const std::string last = Application::LastOpenedURL();
   for (const std::string& url : refused) {

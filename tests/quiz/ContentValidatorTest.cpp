@@ -88,6 +88,19 @@ TEST_F(ContentValidatorTest, EveryProblemGetsOneLine) {
                 (root / "table.txt").string() + ": 6 rows, 12 problems\n");
 }
 
+TEST_F(ContentValidatorTest, RawBytesAreEscapedAndOverlongNamesSaidSo) {
+  Pictures("000", "001");
+  Pictures("001", "002");
+  std::string table = "1,a,b,c,d,e,f,g," + std::string(5000, 'n') + ",l\n2,a,b,c,d,e,f,g,Ta\x01ller,l";
+  std::string output;
+  EXPECT_EQ(Run(table, std::string("000 0\0" "01", 8), output), 1);
+  EXPECT_EQ(output,
+            "row 1: sponsor icon name too long (5000 characters, at most 251)\n"
+            "row 2: missing sponsor icon \"PATROCINIOS/Ta\\x01ller\"\n"
+            "order entry 2: \"0\\x0001\" matches no level\n" +
+                (root / "table.txt").string() + ": 2 rows, 3 problems\n");
+}
+
 TEST_F(ContentValidatorTest, UnreadableFilesAreReported) {
   std::ostringstream out;
   EXPECT_EQ(RunValidate((root / "none.txt").string(), std::nullopt, assets.string(), out), 1);

@@ -145,14 +145,17 @@ TEST_F(StartupFlowTest, ADifferentPublishedVersionAsksAndEitherChoiceIsHonoured)
     const char* choice;
     bool quits;
     const char* published;  // newer, older or empty: any difference asks
+    std::string page;
   };
-  for (const Case& c : {Case{"updateNow", true, "99.0"}, Case{"updateLater", false, "0.0.1"},
-                        Case{"updateLater", false, ""}}) {
+  // A page that cannot be opened (a link far too long) never quits: the player goes on to the game.
+  const std::string tooLong = "https://store.example.org/" + std::string(140 * 1024, 'x');
+  for (const Case& c : {Case{"updateNow", true, "99.0", storePage}, Case{"updateLater", false, "0.0.1", storePage},
+                        Case{"updateLater", false, "", storePage}, Case{"updateNow", false, "99.0", tooLong}}) {
     SCOPED_TRACE(std::string(c.choice) + " " + c.published);
     HeadlessWorld fresh;
     ScopedAssets freshAssets;  // a fresh sprite cache for the fresh world
     auto remote = std::make_shared<FakeRemoteConfig>();
-    remote->SetFetchResult({{"version", c.published}, {"urlActualizacion", storePage}});
+    remote->SetFetchResult({{"version", c.published}, {"urlActualizacion", c.page}});
     fresh.engine().services.Set<RemoteConfigService>(remote);
     fresh.engine().RegisterScene(1, "game", [] { GameObject::Create("gameStub"); });
     fresh.prefs().SetInt("Disclaimer_01", 1);

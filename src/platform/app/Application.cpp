@@ -85,6 +85,7 @@ NetworkReachability FromInterfaces() {
 }  // namespace
 
 bool Application::IsOpenableURL(std::string_view url) {
+  if (url.size() > MAX_URL_LENGTH) return false;
   // Spaces and control characters have no place in an address and could confuse the opener.
   for (char c : url)
     if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
@@ -118,6 +119,11 @@ bool Application::IsOpenableURL(std::string_view url) {
 }
 
 bool Application::OpenURL(const std::string& url) {
+  if (url.size() > MAX_URL_LENGTH) {
+    Debug::LogError("Application.OpenURL: refused a link of " + std::to_string(url.size()) +
+                    " characters (at most " + std::to_string(MAX_URL_LENGTH) + ")");
+    return false;
+  }
   if (!IsOpenableURL(url)) {
     std::string shown;
     for (char c : url) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;

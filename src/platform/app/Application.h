@@ -12,8 +12,10 @@ enum class RuntimePlatform { LINUX_PLAYER, ANDROID, IPHONE_PLAYER, OTHER };
 
 class Application {
 public:
-  // http and https only (any case), with a host; anything else is refused with an error line and
-  // returns false. Launching goes through SDL_OpenURL, never a shell.
+  // Longer links are refused: the opener could not even be started with one.
+  static constexpr size_t MAX_URL_LENGTH = 8192;
+  // http and https only (any case), with a host, at most MAX_URL_LENGTH; anything else is refused
+  // with an error line and returns false. Launching goes through SDL_OpenURL, never a shell.
   static bool OpenURL(const std::string& url);
   // True for an address OpenURL accepts.
   static bool IsOpenableURL(std::string_view url);

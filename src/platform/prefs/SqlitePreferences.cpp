@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -214,7 +215,34 @@ bool SqlitePreferences::Step(sqlite3_stmt* statement) {
   return done;
 }
 
+namespace {
+// With EMBLEMIX_TRACE_STORE set, each write is logged just before its transaction, so a harness
+// that kills the game can tell what the store must hold: the logged writes, the last one maybe not.
+bool Tracing() {
+  static const bool on = [] {
+    const char* trace = std::getenv("EMBLEMIX_TRACE_STORE");
+    return trace && *trace && std::string(trace) != "0";
+  }();
+  return on;
+}
+}  // namespace
+
+void SqlitePreferences::TraceWrite() const {
+  std::string line = "Preferences: writing";
+  if (pendingAll_) line += " (all deleted)";
+  for (const std::string& key : pending_) {
+    const MemoryPreferences::Value* value = cache_.Find(key);
+    line += " " + key;
+    if (!value) line += " deleted";
+    else if (const int32_t* number = std::get_if<int32_t>(value)) line += "=" + std::to_string(*number);
+    else line += " (text)";
+    line += ";";
+  }
+  Debug::Log(line);
+}
+
 bool SqlitePreferences::WritePending() {
+  if (Tracing()) TraceWrite();
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   bool ok = !pendingAll_ || Step(removeAll_);
   for (auto key = pending_.begin(); ok && key != pending_.end(); ++key) {

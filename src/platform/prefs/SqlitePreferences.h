@@ -55,6 +55,7 @@ private:
   // Writes the pending keys in one transaction, opening the file again if need be.
   void Flush();
   bool WritePending();
+  void TraceWrite() const;
   void MarkPending(const std::string& key);
   bool Step(sqlite3_stmt* statement);
 

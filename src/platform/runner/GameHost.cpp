@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
-#include <nlohmann/json.hpp>
 
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
@@ -12,6 +10,7 @@
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/resources/Resources.h"
+#include "platform/runner/HostSettings.h"
 #include "platform/services/DesktopRemoteConfig.h"
 #include "platform/services/DesktopConsent.h"
 #include "platform/services/DesktopServicesBootstrap.h"
@@ -20,20 +19,6 @@
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/UnavailableReview.h"
 #include "platform/ui/UiSystem.h"
-
-namespace {
-// Settings a maker or player may keep in settings.json; the command line wins.
-nlohmann::json ReadSettings(const std::string& configDir) {
-  std::ifstream file(std::filesystem::path(configDir) / "settings.json");
-  if (!file) return nlohmann::json::object();
-  auto settings = nlohmann::json::parse(file, nullptr, false);
-  if (!settings.is_object()) {
-    Debug::LogError("settings.json is not a JSON object; it is ignored.");
-    return nlohmann::json::object();
-  }
-  return settings;
-}
-}  // namespace
 
 std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string& error) {
   namespace fs = std::filesystem;
@@ -60,12 +45,9 @@ GameHost::GameHost(const HostOptions& options, std::unique_ptr<DataDirectoryLock
   if (options.offline) Application::OverrideReachability(NetworkReachability::NOT_REACHABLE);
   if (options.seed) Random::InitState(*options.seed);
 
-  nlohmann::json settings = ReadSettings(Application::configPath());
-  if (settings.contains("font") && settings["font"].is_string())
-    TextRenderer::SetFontPreference(settings["font"].get<std::string>());
-  remoteConfig_ = options.remoteConfig;
-  if (remoteConfig_.empty() && settings.contains("remote-config") && settings["remote-config"].is_string())
-    remoteConfig_ = settings["remote-config"].get<std::string>();
+  HostSettings settings = HostSettings::Read(Application::configPath());
+  if (!settings.font.empty()) TextRenderer::SetFontPreference(settings.font);
+  remoteConfig_ = options.remoteConfig.empty() ? settings.remoteConfig : options.remoteConfig;
   if (!remoteConfig_.empty() && !DesktopRemoteConfig::IsSupportedAddress(remoteConfig_))
     Debug::LogError("The remote configuration address \"" + remoteConfig_ +
                     "\" is not http, https or file; the game goes on without it.");
@@ -74,10 +56,8 @@ GameHost::GameHost(const HostOptions& options, std::unique_ptr<DataDirectoryLock
   auto prefs = std::make_shared<SqlitePreferences>(dataDir);
   engine_->services.Set<PreferencesStore>(prefs);
   RemoteConfigSettings remote{engine_->Queue(), remoteConfig_, dataDir};
-  if (settings.contains("remote-config-timeout") && settings["remote-config-timeout"].is_number())
-    remote.timeLimitSeconds = settings["remote-config-timeout"].get<double>();
-  if (settings.contains("remote-config-max-bytes") && settings["remote-config-max-bytes"].is_number_unsigned())
-    remote.maxBodyBytes = settings["remote-config-max-bytes"].get<size_t>();
+  if (settings.remoteConfigTimeout) remote.timeLimitSeconds = *settings.remoteConfigTimeout;
+  if (settings.remoteConfigMaxBytes) remote.maxBodyBytes = *settings.remoteConfigMaxBytes;
   engine_->services.Set<RemoteConfigService>(std::make_shared<DesktopRemoteConfig>(remote));
   engine_->services.Set<ServicesBootstrap>(std::make_shared<DesktopServicesBootstrap>(engine_->Queue(), dataDir));
   auto analytics = std::make_shared<JsonLinesAnalytics>(dataDir);

@@ -1,0 +1,36 @@
+#include "platform/runner/HostSettings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Debug.h"
+
+HostSettings HostSettings::Parse(std::string_view text) {
+  HostSettings out;
+  auto settings = nlohmann::json::parse(text, nullptr, false);
+  if (!settings.is_object()) {
+    Debug::LogError("settings.json is not a JSON object; it is ignored.");
+    return out;
+  }
+  auto readText = [&](const char* key, std::string& field) {
+    if (settings.contains(key) && settings[key].is_string()) field = settings[key].get<std::string>();
+  };
+  readText("remote-config", out.remoteConfig);
+  readText("font", out.font);
+  if (settings.contains("remote-config-timeout") && settings["remote-config-timeout"].is_number())
+    out.remoteConfigTimeout = settings["remote-config-timeout"].get<double>();
+  if (settings.contains("remote-config-max-bytes") && settings["remote-config-max-bytes"].is_number_unsigned())
+    out.remoteConfigMaxBytes = settings["remote-config-max-bytes"].get<size_t>();
+  return out;
+}
+
+HostSettings HostSettings::Read(const std::string& configDir) {
+  std::ifstream file(std::filesystem::path(configDir) / "settings.json", std::ios::binary);
+  if (!file) return {};
+  std::ostringstream text;
+  text << file.rdbuf();
+  return Parse(text.str());
+}
