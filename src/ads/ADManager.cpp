@@ -1,5 +1,7 @@
 #include "ads/ADManager.h"
 
+#include <cctype>
+
 #include "config/RemoteConfigMain.h"
 #include "config/StoredKeys.h"
 #include "platform/audio/AudioSource.h"
@@ -12,8 +14,21 @@
 namespace {
 AdvertisingService* Ads() { return Engine::Current().services.Get<AdvertisingService>(); }
 
-std::string Paid(const char* what, const AdValue& value) {
-  return std::string(what) + " paid " + std::to_string(value.value) + " " + value.currencyCode + ".";
+std::string Paid(const std::string& what, const AdValue& value) {
+  return what + " paid " + std::to_string(value.value) + " " + value.currencyCode + ".";
+}
+
+std::string Lower(std::string text) {  // "Interstitial" -> "interstitial"
+  if (!text.empty()) text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+// The service's two loads, picked by the kind of ad the callback takes.
+void Load(AdvertisingService& ads, const std::string& unit, InterstitialLoadCallback done) {
+  ads.LoadInterstitial(unit, AdRequest{}, std::move(done));
+}
+void Load(AdvertisingService& ads, const std::string& unit, RewardedLoadCallback done) {
+  ads.LoadRewarded(unit, AdRequest{}, std::move(done));
 }
 }  // namespace
 
@@ -62,13 +77,11 @@ void ADManager::Empieza() {
   }
   AdvertisingService* ads = Ads();
   if (!ads) return;
-  Ref<ADManager> self = this;
-  ads->Initialize([self] {
-    if (!self) return;
-    self->LoadAdRewardVideo();
-    self->LoadInterstitialAd();
-    self->Display_Banner();
-  });
+  ads->Initialize({this, [this] {
+                     LoadAdRewardVideo();
+                     LoadInterstitialAd();
+                     Display_Banner();
+                   }});
 }
 
 void ADManager::ReiniciaAdmob() {
@@ -144,18 +157,15 @@ ADManager::BannerPlacement ADManager::PlacementFor(TIPO_BANNER tipo) {
 void ADManager::ListenToBannerEvents() {
   if (!bannerView) return;
   std::weak_ptr<BannerView> view = bannerView;
-  bannerView->onLoaded = [view] {
-    auto v = view.lock();
-    Debug::Log("Banner view loaded an ad with response : " + (v ? v->ResponseInfo() : std::string()));
-  };
-  bannerView->onLoadFailed = [](const AdError& e) {
-    Debug::LogError("Banner view failed to load an ad with error : " + e.message);
-  };
-  bannerView->events.onPaid = [](const AdValue& v) { Debug::Log(Paid("Banner view", v)); };
-  bannerView->events.onImpression = [] { Debug::Log("Banner view recorded an impression."); };
-  bannerView->events.onClicked = [] { Debug::Log("Banner view was clicked."); };
-  bannerView->events.onFullScreenOpened = [] { Debug::Log("Banner view full screen content opened."); };
-  bannerView->events.onFullScreenClosed = [] { Debug::Log("Banner view full screen content closed."); };
+  bannerView->onLoaded = {this, [view] {
+                            auto v = view.lock();
+                            Debug::Log("Banner view loaded an ad with response : " + (v ? v->ResponseInfo() : std::string()));
+                          }};
+  bannerView->onLoadFailed = {this, [](const AdError& e) {
+                                Debug::LogError("Banner view failed to load an ad with error : " + e.message);
+                              }};
+  LogEvents(bannerView->events, "Banner view");
+  bannerView->events.onFullScreenClosed = {this, [] { Debug::Log("Banner view full screen content closed."); }};
 }
 
 void ADManager::ShowAdBanner() {
@@ -177,56 +187,73 @@ void ADManager::RemoveBanner() {
   bannerView = nullptr;
 }
 
-// --- Interstitial -------------------------------------------------------------------------------
+// --- Full-screen ads ----------------------------------------------------------------------------
 
 void ADManager::LoadInterstitialAd() {
-  if (interstitial_Ad) DestroyAdInsterstitial();
+  LoadFullScreen(interstitial_Ad, nullptr, interstitial_Ad_ID, "Interstitial", &ADManager::LoadInterstitialAd);
+}
+void ADManager::DestroyAdInsterstitial() { DropFullScreen(interstitial_Ad, "Interstitial"); }
+void ADManager::LoadAdRewardVideo() {
+  LoadFullScreen(rewardedAd, &rewardedLoading_, rewardedAd_ID, "Rewarded", &ADManager::LoadAdRewardVideo);
+}
+void ADManager::DestroyAdRewardVideo() { DropFullScreen(rewardedAd, "Rewarded"); }
+
+template <class Ad>
+void ADManager::LoadFullScreen(std::shared_ptr<Ad>& held, bool* loading, const std::string& unit,
+                               const std::string& kind, void (ADManager::*reload)()) {
+  DropFullScreen(held, kind);
+  Debug::Log("Loading " + Lower(kind) + " ad.");
   AdvertisingService* ads = Ads();
-  Debug::Log("Loading interstitial ad.");
   if (!ads) return;
-  Ref<ADManager> self = this;
-  ads->LoadInterstitial(interstitial_Ad_ID, AdRequest{},
-                        [self](std::shared_ptr<InterstitialAd> ad, std::optional<AdError> error) {
-                          if (!self) return;
-                          if (error) {
-                            Debug::LogError("Interstitial ad failed to load an ad with error : " + error->message);
-                            return;
-                          }
-                          if (!ad) {
-                            Debug::LogError("Unexpected error: Interstitial load event fired with null ad and null error.");
-                            return;
-                          }
-                          Debug::Log("Interstitial ad loaded with response : " + ad->ResponseInfo());
-                          self->interstitial_Ad = ad;
-                          self->RegisterEventHandlers(ad);
-                        });
+  if (loading) *loading = true;
+  // held and loading are fields of this component, so they are there whenever the owned call runs.
+  Load(*ads, unit, {this, [this, &held, loading, kind, reload](std::shared_ptr<Ad> ad, std::optional<AdError> error) {
+                      if (loading) *loading = false;
+                      HoldFullScreen(held, std::move(ad), error, kind, reload);
+                    }});
 }
 
-void ADManager::RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad) {
-  Ref<ADManager> self = this;
-  ad->events.onPaid = [](const AdValue& v) { Debug::Log(Paid("Interstitial ad", v)); };
-  ad->events.onImpression = [] { Debug::Log("Interstitial ad recorded an impression."); };
-  ad->events.onClicked = [] { Debug::Log("Interstitial ad was clicked."); };
-  ad->events.onFullScreenOpened = [] { Debug::Log("Interstitial ad full screen content opened."); };
-  ad->events.onFullScreenClosed = [self] {
-    Debug::Log("Interstitial ad full screen content closed.");
-    if (!self) return;
-    self->fullScreen_ = false;
-    self->LoadInterstitialAd();
-  };
-  ad->events.onFullScreenFailed = [self](const AdError& e) {
-    Debug::LogError("Interstitial ad failed to open full screen content with error : " + e.message);
-    if (!self) return;
-    self->fullScreen_ = false;
-    self->LoadInterstitialAd();
-  };
+template <class Ad>
+void ADManager::HoldFullScreen(std::shared_ptr<Ad>& held, std::shared_ptr<Ad> ad, const std::optional<AdError>& error,
+                               const std::string& kind, void (ADManager::*reload)()) {
+  std::string label = kind + " ad";
+  if (error) {
+    Debug::LogError(label + " failed to load an ad with error : " + error->message);
+    return;
+  }
+  if (!ad) {
+    Debug::LogError("Unexpected error: " + kind + " load event fired with null ad and null error.");
+    return;
+  }
+  Debug::Log(label + " loaded with response : " + ad->ResponseInfo());
+  held = ad;
+  LogEvents(ad->events, label);
+  ad->events.onFullScreenClosed = {this, [this, label, reload] {
+                                     Debug::Log(label + " full screen content closed.");
+                                     fullScreen_ = false;
+                                     (this->*reload)();
+                                   }};
+  ad->events.onFullScreenFailed = {this, [this, label, reload](const AdError& e) {
+                                     Debug::LogError(label + " failed to open full screen content with error : " +
+                                                     e.message);
+                                     fullScreen_ = false;
+                                     (this->*reload)();
+                                   }};
 }
 
-void ADManager::DestroyAdInsterstitial() {
-  if (!interstitial_Ad) return;
-  Debug::Log("Destroying interstitial ad.");
-  interstitial_Ad->Destroy();
-  interstitial_Ad = nullptr;
+template <class Ad>
+void ADManager::DropFullScreen(std::shared_ptr<Ad>& held, const std::string& kind) {
+  if (!held) return;
+  Debug::Log("Destroying " + Lower(kind) + " ad.");
+  held->Destroy();
+  held = nullptr;
+}
+
+void ADManager::LogEvents(AdEvents& events, const std::string& label) {
+  events.onPaid = {this, [label](const AdValue& v) { Debug::Log(Paid(label, v)); }};
+  events.onImpression = {this, [label] { Debug::Log(label + " recorded an impression."); }};
+  events.onClicked = {this, [label] { Debug::Log(label + " was clicked."); }};
+  events.onFullScreenOpened = {this, [label] { Debug::Log(label + " full screen content opened."); }};
 }
 
 void ADManager::LogResponseInfo() {
@@ -234,57 +261,6 @@ void ADManager::LogResponseInfo() {
 }
 
 // --- Rewarded -----------------------------------------------------------------------------------
-
-void ADManager::LoadAdRewardVideo() {
-  if (rewardedAd) DestroyAdRewardVideo();
-  AdvertisingService* ads = Ads();
-  Debug::Log("Loading rewarded ad.");
-  if (!ads) return;
-  Ref<ADManager> self = this;
-  rewardedLoading_ = true;
-  ads->LoadRewarded(rewardedAd_ID, AdRequest{}, [self](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
-    if (!self) return;
-    self->rewardedLoading_ = false;
-    if (error) {
-      Debug::LogError("Rewarded ad failed to load an ad with error : " + error->message);
-      return;
-    }
-    if (!ad) {
-      Debug::LogError("Unexpected error: Rewarded load event fired with null ad and null error.");
-      return;
-    }
-    Debug::Log("Rewarded ad loaded with response : " + ad->ResponseInfo());
-    self->rewardedAd = ad;
-    self->RewardedAdEvents(ad);
-  });
-}
-
-void ADManager::RewardedAdEvents(const std::shared_ptr<RewardedAd>& ad) {
-  Ref<ADManager> self = this;
-  ad->events.onPaid = [](const AdValue& v) { Debug::Log(Paid("Rewarded ad", v)); };
-  ad->events.onImpression = [] { Debug::Log("Rewarded ad recorded an impression."); };
-  ad->events.onClicked = [] { Debug::Log("Rewarded ad was clicked."); };
-  ad->events.onFullScreenOpened = [] { Debug::Log("Rewarded ad full screen content opened."); };
-  ad->events.onFullScreenClosed = [self] {
-    Debug::Log("Rewarded ad full screen content closed.");
-    if (!self) return;
-    self->fullScreen_ = false;
-    self->LoadAdRewardVideo();
-  };
-  ad->events.onFullScreenFailed = [self](const AdError& e) {
-    Debug::LogError("Rewarded ad failed to open full screen content with error : " + e.message);
-    if (!self) return;
-    self->fullScreen_ = false;
-    self->LoadAdRewardVideo();
-  };
-}
-
-void ADManager::DestroyAdRewardVideo() {
-  if (!rewardedAd) return;
-  Debug::Log("Destroying rewarded ad.");
-  rewardedAd->Destroy();
-  rewardedAd = nullptr;
-}
 
 void ADManager::LoadRewardedIfMissing() {
   if (!rewardedAd && !rewardedLoading_) LoadAdRewardVideo();
@@ -305,11 +281,8 @@ void ADManager::Display_Reward_Video(bool, bool, bool, bool) {
     Debug::LogError("Rewarded ad not ready");
     return;
   }
-  Ref<ADManager> self = this;
   fullScreen_ = true;
-  rewardedAd->Show([self](const AdReward&) {
-    if (self) self->OnRewardEarned();
-  });
+  rewardedAd->Show({this, [this](const AdReward&) { OnRewardEarned(); }});
 }
 
 void ADManager::OnRewardEarned() {

@@ -123,9 +123,21 @@ protected:
 private:
   void CreateBannerView();
   void ListenToBannerEvents();
-  void RegisterEventHandlers(const std::shared_ptr<InterstitialAd>& ad);
   void LoadAdRewardVideo();
-  void RewardedAdEvents(const std::shared_ptr<RewardedAd>& ad);
+  // Both full-screen kinds ("Interstitial", "Rewarded"): the held ad goes and a new one is asked
+  // for (loading, when given, is set until the answer comes); once loaded it is held with handlers
+  // that log under the kind, mark the full screen gone and load the next one (reload) after it
+  // closed or failed to show.
+  template <class Ad>
+  void LoadFullScreen(std::shared_ptr<Ad>& held, bool* loading, const std::string& unit, const std::string& kind,
+                      void (ADManager::*reload)());
+  template <class Ad>
+  void HoldFullScreen(std::shared_ptr<Ad>& held, std::shared_ptr<Ad> ad, const std::optional<AdError>& error,
+                      const std::string& kind, void (ADManager::*reload)());
+  template <class Ad>
+  void DropFullScreen(std::shared_ptr<Ad>& held, const std::string& kind);
+  // The handlers that only write an event down, under label ("Banner view", "Rewarded ad").
+  void LogEvents(AdEvents& events, const std::string& label);
   void OnRewardEarned();
   void ApplyGrant(bool runPowerUps);
   bool fullScreen_ = false;

@@ -26,10 +26,8 @@ void ConstentFormAnt::OnDestroy() {
 void ConstentFormAnt::CargaContentForm() {
   ConsentService* consent = Consent();
   if (!consent) return;
-  Ref<ConstentFormAnt> self = this;
-  consent->Update(RequestParameters(), [self](std::optional<ConsentError> error) {
-    if (self) self->OnConsentInfoUpdated(std::move(error));
-  });
+  consent->Update(RequestParameters(),
+                  {this, [this](std::optional<ConsentError> error) { OnConsentInfoUpdated(std::move(error)); }});
 }
 
 void ConstentFormAnt::OnConsentInfoUpdated(std::optional<ConsentError> error) {
@@ -44,10 +42,9 @@ void ConstentFormAnt::OnConsentInfoUpdated(std::optional<ConsentError> error) {
 void ConstentFormAnt::LoadConsentForm() {
   ConsentService* consent = Consent();
   if (!consent) return;
-  Ref<ConstentFormAnt> self = this;
-  consent->LoadConsentForm([self](std::shared_ptr<ConsentForm> form, std::optional<ConsentError> error) {
-    if (self) self->OnLoadConsentForm(std::move(form), std::move(error));
-  });
+  consent->LoadConsentForm({this, [this](std::shared_ptr<ConsentForm> form, std::optional<ConsentError> error) {
+                              OnLoadConsentForm(std::move(form), std::move(error));
+                            }});
 }
 
 void ConstentFormAnt::OnLoadConsentForm(std::shared_ptr<ConsentForm> consentForm, std::optional<ConsentError> error) {
@@ -58,11 +55,8 @@ void ConstentFormAnt::OnLoadConsentForm(std::shared_ptr<ConsentForm> consentForm
   _consentForm = std::move(consentForm);
   ConsentService* consent = Consent();
   if (!_consentForm || !consent || consent->Status() != ConsentStatus::REQUIRED) return;
-  Ref<ConstentFormAnt> self = this;
   showing_ = this;
-  _consentForm->Show([self](std::optional<ConsentError> showError) {
-    if (self) self->OnShowForm(std::move(showError));
-  });
+  _consentForm->Show({this, [this](std::optional<ConsentError> showError) { OnShowForm(std::move(showError)); }});
 }
 
 void ConstentFormAnt::OnShowForm(std::optional<ConsentError> error) {

@@ -74,10 +74,8 @@ void RemoteConfigMain::Start() {
     StartRoutine(StartConfig());
     return;
   }
-  Ref<RemoteConfigMain> self = this;
-  bootstrap->CheckAndFixDependenciesAsync().ContinueWithOnMainThread([self](const Task<DependencyStatus>& task) {
-    if (self) self->OnDependencyCheck(task);
-  });
+  bootstrap->CheckAndFixDependenciesAsync().ContinueWithOnMainThread(
+      {this, [this](const Task<DependencyStatus>& task) { OnDependencyCheck(task); }});
 }
 
 void RemoteConfigMain::OnDependencyCheck(const Task<DependencyStatus>& task) {

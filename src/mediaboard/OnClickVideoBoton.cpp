@@ -7,6 +7,7 @@
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
+#include "windows/WindowMoves.h"
 
 void OnClickVideoBoton::Start() {
   pantallaCatVideos = GameObject::FindWithTag(SceneNames::VIDEO_CATEGORIES);
@@ -33,8 +34,7 @@ void OnClickVideoBoton::MuestraAnuncio() {
 }
 
 void OnClickVideoBoton::SaleDePantalla(float tiempoSalida) {
-  if (pantallaCatVideos)
-    if (auto* sender = pantallaCatVideos->GetComponent<AnimationSender>()) sender->PlayAnimation("Exit");
+  WindowMoves::Close(pantallaCatVideos);
   SuenaClick();
   if (objetoAnimationManager)
     if (auto* manager = objetoAnimationManager->GetComponent<AnimationManager>()) manager->SetUpTime(tiempoSalida);

@@ -2,6 +2,7 @@
 
 #include "ads/ADManager.h"
 #include "config/FirebaseEvents.h"
+#include "platform/anim/AnimationClips.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
@@ -13,9 +14,9 @@
 #include "quiz/Question.h"
 #include "quiz/WinManager.h"
 #include "quiz/shareWindow.h"
-#include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
@@ -158,8 +159,8 @@ void CorrectasEincorrectas::ButtonPresed(GameObject* go) {
 
   if (go->name == q->correcta) {
     PlayOnce(winSound);
-    if (Animator* animator = go->GetComponent<Animator>()) animator->Play("OnClick");
-    if (oroHolder) oroHolder->Play("WinGold");
+    if (Animator* animator = go->GetComponent<Animator>()) animator->Play(AnimationClips::ON_CLICK);
+    if (oroHolder) oroHolder->Play(AnimationClips::WIN_GOLD);
     gm->next = true;
     HoldWindow();
     gm->gold = GameManager::Saturate(gm->gold, gm->recompensa, GameManager::MAX_COINS);
@@ -209,13 +210,11 @@ void CorrectasEincorrectas::DestroyOnCorrect() {
 Routine CorrectasEincorrectas::GainGoldTime(Ref<GameObject> g) {
   DestroyOnCorrect();
   co_await GameplayClock::Wait(0.5f);
-  if (AnimationSender* window = GetComponentInParent<AnimationSender>()) window->PlayAnimation("Exit");
-  AnimationManager* windows = AnimationManager::instance;
-  if (windows) windows->SetUpTime(0.4f);
+  if (AnimationSender* window = GetComponentInParent<AnimationSender>()) WindowMoves::Close(window->gameObject);
   // The win window may still be switched off before its first opening; it is filled all the same.
   if (g)
     if (WinManager* win = g->GetComponentInChildren<WinManager>(true)) win->SetUp();
-  if (windows && g) windows->OpenWindow(g.Get());
+  WindowMoves::OpenAfter(g, 0.4f);
 }
 
 void CorrectasEincorrectas::AskForVideo(bool bomb) {

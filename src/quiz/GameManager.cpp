@@ -22,12 +22,14 @@
 #include "quiz/QuestionTable.h"
 #include "quiz/TextController.h"
 #include "quiz/WinManager.h"
+#include "quiz/WindowTable.h"
 #include "social/AbrirApp.h"
 #include "social/OpenUrl.h"
 #include "social/ShareScript.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 constexpr size_t FIELDS_NEEDED = 10;
@@ -42,24 +44,10 @@ constexpr int RESET_LIVES = 3;
 
 bool GameManager::IsOpen(const Ref<GameObject>& window) { return AnimationSender::IsOpen(window.Get()); }
 
-void GameManager::Close(const Ref<GameObject>& window) {
-  if (auto* sender = window ? window->GetComponent<AnimationSender>() : nullptr) sender->PlayAnimation("Exit");
-}
-
-void GameManager::OpenAfter(const Ref<GameObject>& window, float seconds) {
-  AnimationManager* manager = AnimationManager::instance;
-  if (!manager) return;
-  manager->SetUpTime(seconds);
-  manager->OpenWindow(window.Get());
-}
-
 const char* GameManager::PantallaName(Pantalla p) {
-  static const char* const names[] = {"MAIN",     "SALIR",          "MORE_GAMES", "SHOP",
-                                      "SETTINGS", "PARTIDA",        "WIN",        "SETTING_IN_GAME",
-                                      "LOSE",     "SHOP_IN_GAME",   "WIN_FINAL",  "DISCLAIMER",
-                                      "DISCLAIMER_FIRST_TIME", "RESETEAR_VALORES", "UPDATE", "WHEEL_SPINER"};
-  auto index = size_t(p);
-  return index < std::size(names) ? names[index] : "UNKNOWN";
+  for (const WindowRow& row : WindowTable::Rows())
+    if (row.flag && row.screen == p) return row.screenName;
+  return "UNKNOWN";
 }
 
 void GameManager::Awake() {
@@ -215,8 +203,7 @@ void GameManager::Update() {
     if (auto* music = winFinalWindow->GetComponent<AudioSource>()) music->Stop();
 
   if (health < 1 && IsOpen(partidaWindow)) {
-    Close(partidaWindow);
-    OpenAfter(loseWindow, WINDOW_DELAY);
+    WindowMoves::Move(partidaWindow, loseWindow, WINDOW_DELAY);
   }
   PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   preguntaPartida = preguntaActual;
@@ -251,12 +238,12 @@ void GameManager::SeleccionarCategoria(int i) {
   }
   canStart = true;
   if (health <= 0) {
-    OpenAfter(loseWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(loseWindow, WINDOW_DELAY);
   } else if (preguntaActual < levels) {
-    OpenAfter(partidaWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(partidaWindow, WINDOW_DELAY);
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
   } else {
-    OpenAfter(winFinalWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(winFinalWindow, WINDOW_DELAY);
   }
 }
 
@@ -267,7 +254,7 @@ void GameManager::NextPhase() {
   canEnd = true;
   if (preguntaActual >= int(questionsList->size())) {
     Debug::Log("fin");
-    OpenAfter(winFinalWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(winFinalWindow, WINDOW_DELAY);
     Debug::Log("2");
   } else {
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
@@ -370,38 +357,18 @@ void GameManager::FondoController() {
 
 void GameManager::ComprobarPantalla() {
   if (!animationManager || !animationManager->terminadoDeCargar) return;
-  struct Tracked {
-    const Ref<GameObject>& window;
-    Pantalla screen;
-    int& flag;
-  };
-  const Tracked tracked[] = {
-      {mainMenu, Pantalla::MAIN, estadoPantallaMain},
-      {exitWindow, Pantalla::SALIR, estadoPantallaSalir},
-      {moreGames, Pantalla::MORE_GAMES, estadoPantallaMoreGames},
-      {shop, Pantalla::SHOP, estadoPantallaShop},
-      {settings, Pantalla::SETTINGS, estadoPantallaSettings},
-      {winWindow, Pantalla::WIN, estadoPantallaWin},
-      {settingsInGame, Pantalla::SETTING_IN_GAME, estadoPantallaSettingsInGame},
-      {shopInGame, Pantalla::SHOP_IN_GAME, estadoPantallaShopGame},
-      {winFinalWindow, Pantalla::WIN_FINAL, estadoPantallaWinFinal},
-      {disclaimer, Pantalla::DISCLAIMER, estadoPantallaDisclaimer},
-      {disclaimerFirstTime, Pantalla::DISCLAIMER_FIRST_TIME, estadoPantallaDisclaimerFirst},
-      {resetearValores, Pantalla::RESETEAR_VALORES, estadoPantallaResetear},
-      {update, Pantalla::UPDATE, estadoPantallaUpdate},
-      {wheel, Pantalla::WHEEL_SPINER, estadoPantallaWheel},
-      {loseWindow, Pantalla::LOSE, estadoPantallaLose},
-      {partidaWindow, Pantalla::PARTIDA, estadoPantallaPartida},
-  };
-  for (const Tracked& t : tracked) {
-    bool open = IsOpen(t.window);
-    if (open && t.flag == 0) {
-      pant = t.screen;
-      t.flag = 1;
-    } else if (!open && t.flag == 1) {
-      t.flag = 0;
-      if (&t.window == &moreGames)
-        Debug::Log("Pantalla " + (moreGames ? moreGames->name : std::string()) + " Esta cerrada");
+  for (const WindowRow& row : WindowTable::Rows()) {
+    if (!row.flag) continue;
+    const Ref<GameObject>& window = this->*row.field;
+    int& flag = this->*row.flag;
+    bool open = IsOpen(window);
+    if (open && flag == 0) {
+      pant = row.screen;
+      flag = 1;
+    } else if (!open && flag == 1) {
+      flag = 0;
+      if (row.field == &GameManager::moreGames)
+        Debug::Log("Pantalla " + (window ? window->name : std::string()) + " Esta cerrada");
     }
   }
 }

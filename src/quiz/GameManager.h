@@ -236,11 +236,8 @@ public:
   void GeneraContenido(const std::string& carpetaImagenes, const std::string& carpetaCorrectas,
                        const std::string& carpetaRespuestasNiveles);
 
-  // Window protocol helpers: open = its AnimationSender's isOpen; close = PlayAnimation("Exit");
-  // open after d seconds = SetUpTime(d) then OpenWindow.
+  // Whether the window is open (its AnimationSender's isOpen). Moves between windows: WindowMoves.
   static bool IsOpen(const Ref<GameObject>& window);
-  static void Close(const Ref<GameObject>& window);
-  static void OpenAfter(const Ref<GameObject>& window, float seconds);
 
 private:
   void SetUpQuestions();

@@ -7,9 +7,9 @@
 #include "quiz/CorrectasEincorrectas.h"
 #include "quiz/GameManager.h"
 #include "quiz/GameplayClock.h"
-#include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/Aviso.h"
+#include "windows/WindowMoves.h"
 
 void Tiempo::Start() {
   timerInt = timerValue;
@@ -40,12 +40,7 @@ void Tiempo::Update() {
 void Tiempo::AgotadoTiempo() {
   GameManager* manager = GameManager::instance;
   if (!manager) return;
-  if (GameObject* game = manager->partidaWindow.Get())
-    if (auto* window = game->GetComponent<AnimationSender>()) window->PlayAnimation("Exit");
-  if (AnimationManager::instance) {
-    AnimationManager::instance->SetUpTime(0.6f);
-    AnimationManager::instance->OpenWindow(manager->mainMenu.Get());
-  }
+  WindowMoves::Move(manager->partidaWindow, manager->mainMenu, 0.6f);
   // The menu the player lands on says why, and plays its own music.
   manager->ChangeMusic(manager->musicaMenu);
   if (aviso) aviso->Mostrar();

@@ -10,6 +10,7 @@
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/WheelHelper.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 void SetSprite(GameObject* holder, const SpritePtr& sprite) {
@@ -89,20 +90,18 @@ void WinManager::SiguientePregunta() {
     if (manager->sinConexion) manager->sinConexion->SetActive(true);
     return;
   }
-  if (window) window->PlayAnimation("Exit");
-  AnimationManager* coordinator = AnimationManager::instance;
-  if (coordinator) coordinator->SetUpTime(0.4f);
+  if (window) WindowMoves::Close(window->gameObject);
 
   int i = manager->preguntaActual;
   int n = manager->questionsList ? int(manager->questionsList->size()) : 0;
-  if (i != n - 1 && coordinator) {
+  if (i != n - 1 && AnimationManager::instance) {
     int r = frecuenciaPremio == 0 ? i : i % frecuenciaPremio;
     if (r == ChivatoPremio) {
       if (wheel)
         if (auto* helper = wheel->GetComponentInChildren<WheelHelper>(true)) helper->ResetScales();
-      coordinator->OpenWindow(wheel.Get());
+      WindowMoves::OpenAfter(wheel, 0.4f);
     } else {
-      coordinator->OpenWindow(soccer.Get());
+      WindowMoves::OpenAfter(soccer, 0.4f);
     }
   }
   StartRoutine(nextPhase());

@@ -1,6 +1,5 @@
 #include "social/AppReview.h"
 
-#include <memory>
 #include <string>
 
 #include "config/RemoteConfigMain.h"
@@ -10,9 +9,11 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "quiz/GameManager.h"
 #include "windows/AnimationManager.h"
-#include "windows/AnimationSender.h"
+#include "windows/WindowMoves.h"
 
 namespace {
+ReviewService* Review() { return Engine::Current().services.Get<ReviewService>(); }
+
 constexpr float MENU_TO_RATE_DELAY = 0.4f;  // the usual pause between one window's exit and the next
 }  // namespace
 
@@ -41,9 +42,7 @@ void AppReview::Update() {
   AnimationManager* am = AnimationManager::instance;
   if (!gm || !am || !rateWindow || !GameManager::IsOpen(gm->mainMenu) || GameManager::IsOpen(rateWindow)) return;
   pendingRateWindow_ = false;
-  if (auto* menu = gm->mainMenu->GetComponent<AnimationSender>()) menu->PlayAnimation("Exit");
-  am->SetUpTime(MENU_TO_RATE_DELAY);
-  am->OpenWindow(rateWindow.Get());
+  WindowMoves::Move(gm->mainMenu, rateWindow, MENU_TO_RATE_DELAY);
 }
 
 void AppReview::CompruebaValorar() {
@@ -55,42 +54,32 @@ void AppReview::CompruebaValorar() {
 
 void AppReview::MostrarReview() {
   Debug::Log("MOSTRANDO REVIEW" + std::string(102, '-'));
-  auto* review = Engine::Current().services.Get<ReviewService>();
+  ReviewService* review = Review();
   if (review && review->IsAvailable()) StartRoutine(ReviewOperation());
   else if (rateWindow) pendingRateWindow_ = true;
 }
 
 Routine AppReview::ReviewOperation() {
+  // The service is looked up after every wait: it may have been replaced or removed meanwhile.
   co_await WaitForSeconds{1.0f};
-  auto* review = Engine::Current().services.Get<ReviewService>();
+  ReviewService* review = Review();
   if (!review) co_return;
-  // Shared with the callbacks: a callback after this component is gone writes into it harmlessly.
-  struct Outcome {
-    bool done = false;
-    ReviewError error = ReviewError::NONE;
-    ReviewTicket ticket;
-  };
-  auto request = std::make_shared<Outcome>();
-  review->RequestReviewFlow([request](ReviewError error, ReviewTicket ticket) {
-    request->done = true;
-    request->error = error;
-    request->ticket = ticket;
-  });
-  while (!request->done) co_await NextFrame{};
-  if (request->error != ReviewError::NONE) {
-    Debug::LogError(ReviewErrorName(request->error));
+  reply_.reset();
+  review->RequestReviewFlow({this, [this](ReviewError error, ReviewTicket ticket) { reply_ = Reply{error, ticket}; }});
+  while (!reply_) co_await NextFrame{};
+  if (reply_->error != ReviewError::NONE) {
+    Debug::LogError(ReviewErrorName(reply_->error));
     co_return;
   }
-  m_ReviewInfo = request->ticket;
-  auto launch = std::make_shared<Outcome>();
-  review->LaunchReviewFlow(m_ReviewInfo, [launch](ReviewError error) {
-    launch->done = true;
-    launch->error = error;
-  });
-  while (!launch->done) co_await NextFrame{};
+  m_ReviewInfo = reply_->ticket;
+  review = Review();
+  if (!review) co_return;
+  reply_.reset();
+  review->LaunchReviewFlow(m_ReviewInfo, {this, [this](ReviewError error) { reply_ = Reply{error, {}}; }});
+  while (!reply_) co_await NextFrame{};
   m_ReviewInfo = {};
-  if (launch->error != ReviewError::NONE) {
-    Debug::LogError(ReviewErrorName(launch->error));
+  if (reply_->error != ReviewError::NONE) {
+    Debug::LogError(ReviewErrorName(reply_->error));
     co_return;
   }
   PlayerPrefs::SetInt(StoredKey::RATED, 1);

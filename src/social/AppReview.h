@@ -5,6 +5,7 @@
 // (`rateWindow`) over the main menu as soon as the menu shows. The check runs once per life of
 // the component, on the first frame after the remote values are ready. A review dialog launched
 // without error counts as rated: "YaValorado" becomes 1 and "TimesLaunched" 0.
+#include <optional>
 #include <span>
 
 #include "platform/core/Component.h"
@@ -32,5 +33,11 @@ public:
 private:
   Routine ReviewOperation();
   ReviewTicket m_ReviewInfo;
+  // The service's answer to the step in progress; empty while it is awaited.
+  struct Reply {
+    ReviewError error;
+    ReviewTicket ticket;
+  };
+  std::optional<Reply> reply_;
   bool pendingRateWindow_ = false;
 };

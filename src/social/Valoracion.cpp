@@ -7,9 +7,8 @@
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/prefs/PlayerPrefs.h"
-#include "windows/AnimationManager.h"
-#include "windows/AnimationSender.h"
 #include "windows/BackManager.h"
+#include "windows/WindowMoves.h"
 
 std::span<const InvokableMethod> Valoracion::InvokableMethods() const {
   static const InvokableMethod table[] = {Bind("ActivaBackManager", &Valoracion::ActivaBackManager)};
@@ -66,11 +65,7 @@ Routine Valoracion::Close(bool c) {
     if (startsHolder) startsHolder->SetActive(false);
     co_await WaitForSeconds{0.6f};
   }
-  if (rateWindows)
-    if (auto* sender = rateWindows->GetComponent<AnimationSender>()) sender->PlayAnimation("Exit");
+  WindowMoves::Close(rateWindows);
   if (texto) texto->SetActive(false);
-  if (AnimationManager::instance) {
-    AnimationManager::instance->SetUpTime(0.4f);
-    AnimationManager::instance->OpenWindow(soccerWindow.Get());
-  }
+  WindowMoves::OpenAfter(soccerWindow, 0.4f);
 }

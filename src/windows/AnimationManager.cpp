@@ -1,5 +1,6 @@
 #include "windows/AnimationManager.h"
 
+#include "platform/anim/AnimationClips.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -39,7 +40,7 @@ void AnimationManager::Start() {
 void AnimationManager::EntraMenuPrincipal() {
   if (pantallaMenuPrincipal) {
     pantallaMenuPrincipal->SetActive(true);
-    if (auto* sender = pantallaMenuPrincipal->GetComponent<AnimationSender>()) sender->PlayAnimation("Entry");
+    if (auto* sender = pantallaMenuPrincipal->GetComponent<AnimationSender>()) sender->PlayAnimation(AnimationClips::ENTRY);
   }
   asend.clear();
   for (AnimationSender* sender : FindObjectsOfType<AnimationSender>()) asend.emplace_back(sender);
@@ -65,10 +66,10 @@ void AnimationManager::OpenWindow(GameObject* g) { StartRoutine(OpenNew(tiempo, 
 
 Routine AnimationManager::PlayAnimation(std::string key, std::vector<Ref<Animator>> g, float step) {
   auto playable = [](const Ref<Animator>& a) { return a && a->gameObject->name != "NoAnimation"; };
-  if (key == "Exit") {
+  if (key == AnimationClips::EXIT) {
     for (size_t i = g.size(); i-- > 0;) {
       co_await WaitForSeconds{EXIT_STEP};
-      if (playable(g[i])) g[i]->Play("Exit");
+      if (playable(g[i])) g[i]->Play(AnimationClips::EXIT);
     }
   } else {
     for (size_t i = 0; i < g.size(); ++i) {
@@ -87,5 +88,5 @@ Routine AnimationManager::OpenNew(float t, Ref<GameObject> g) {
   co_await WaitForSeconds{t};
   if (!g) co_return;
   g->SetActive(true);
-  if (auto* sender = g->GetComponent<AnimationSender>()) sender->PlayAnimation("Entry");
+  if (auto* sender = g->GetComponent<AnimationSender>()) sender->PlayAnimation(AnimationClips::ENTRY);
 }

@@ -1,5 +1,6 @@
 #include "windows/AnimationSender.h"
 
+#include "platform/anim/AnimationClips.h"
 #include "platform/anim/Animator.h"
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
@@ -8,6 +9,7 @@
 #include "quiz/GameManager.h"
 #include "windows/AnimationManager.h"
 #include "windows/FortuneWheel.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 constexpr float MENU_MOVE_DELAY = 0.6f;
@@ -42,8 +44,8 @@ void AnimationSender::ReAsign() { Capture(); }
 void AnimationSender::DontSound() { canSound = false; }
 
 void AnimationSender::PlayAnimation(const std::string& key) {
-  if (key == "Exit") isOpen = false;
-  if (key == "Entry") {
+  if (key == AnimationClips::EXIT) isOpen = false;
+  if (key == AnimationClips::ENTRY) {
     isOpen = true;
     auto* own = GetComponent<AudioSource>();
     if (own && GameManager::instance && GameManager::instance->isSound && canSound) own->Play();
@@ -54,8 +56,8 @@ void AnimationSender::PlayAnimation(const std::string& key) {
   if (!captured_) Capture();
   // The window's own animator carries it in; the staggered routine reaches it a step later.
   Animator* own = OwnAnimator();
-  entering_ = key == "Entry" && own;
-  if (key == "Entry") heldUntilClosed_ = false;
+  entering_ = key == AnimationClips::ENTRY && own;
+  if (key == AnimationClips::ENTRY) heldUntilClosed_ = false;
   UpdateHold();
   if (AnimationManager::instance) AnimationManager::instance->StartAnimation(key, gameObjects, speed);
 }
@@ -63,7 +65,7 @@ void AnimationSender::PlayAnimation(const std::string& key) {
 Animator* AnimationSender::OwnAnimator() const {
   auto* own = GetComponent<Animator>();
   // One the routine skips, or without an entry, never moves the window.
-  if (!own || !own->HasState("Entry") || gameObject->name == "NoAnimation") return nullptr;
+  if (!own || !own->HasState(AnimationClips::ENTRY) || gameObject->name == "NoAnimation") return nullptr;
   return own;
 }
 
@@ -75,7 +77,7 @@ void AnimationSender::HoldUntilClosed() {
 bool AnimationSender::Settled() const {
   if (!isOpen || entering_ || heldUntilClosed_) return false;
   Animator* own = OwnAnimator();
-  return !(own && own->IsPlaying() && own->CurrentState() == "Entry");
+  return !(own && own->IsPlaying() && own->CurrentState() == AnimationClips::ENTRY);
 }
 
 void AnimationSender::UpdateHold() {
@@ -85,7 +87,7 @@ void AnimationSender::UpdateHold() {
     hold_ = GetComponent<CanvasGroup>();
     if (!hold_) hold_ = gameObject->AddComponent<CanvasGroup>();
   }
-  if (Animator* own = OwnAnimator(); entering_ && (!own || own->CurrentState() == "Entry")) entering_ = false;
+  if (Animator* own = OwnAnimator(); entering_ && (!own || own->CurrentState() == AnimationClips::ENTRY)) entering_ = false;
   if (hold_) hold_->interactable = Settled();
 }
 
@@ -98,14 +100,13 @@ void AnimationSender::Update() {
 }
 
 void AnimationSender::PlayOnClick() {
-  if (auto* animator = GetComponent<Animator>()) animator->Play("OnClick");
+  if (auto* animator = GetComponent<Animator>()) animator->Play(AnimationClips::ON_CLICK);
 }
 
 void AnimationSender::CloseAndOpen(GameObject* closing, GameObject* opening) {
-  if (auto* sender = closing ? closing->GetComponent<AnimationSender>() : nullptr) sender->PlayAnimation("Exit");
+  WindowMoves::Close(closing);
   PlayOnClick();
-  AnimationManager::instance->SetUpTime(MENU_MOVE_DELAY);
-  AnimationManager::instance->OpenWindow(opening);
+  WindowMoves::OpenAfter(opening, MENU_MOVE_DELAY);
 }
 
 void AnimationSender::CompruebaMoreGames() {
@@ -123,9 +124,9 @@ void AnimationSender::CompruebaBotonTienda() {
 void AnimationSender::CompruebaBotonJugar() {
   GameManager* gm = GameManager::instance;
   if (NetworkMissing(gm->soloFuncionaConConexion)) return ReportOffline();
-  PlayAnimation("Exit");
+  PlayAnimation(AnimationClips::EXIT);
   PlayOnClick();
-  AnimationManager::instance->SetUpTime(MENU_MOVE_DELAY);
+  if (AnimationManager::instance) AnimationManager::instance->SetUpTime(MENU_MOVE_DELAY);
   gm->SeleccionarCategoria(0);
   gm->ChangeMusic(gm->musicaPartida);
 }

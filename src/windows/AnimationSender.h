@@ -34,6 +34,8 @@ public:
   void ReAsign();
   // The next "Entry" of this window is silent.
   void DontSound();
+  // Plays "OnClick" on the window's own animator: the pressed look of a menu move.
+  void PlayOnClick();
 
   // Menu button handlers (bound in the scene). Each closes a window, plays "OnClick" on this
   // window's animator and opens the next one 0.6 s later; the offline branch shows the
@@ -63,7 +65,6 @@ private:
   Animator* OwnAnimator() const;
   // The common steps of the handlers after their network test.
   void CloseAndOpen(GameObject* closing, GameObject* opening);
-  void PlayOnClick();
   bool captured_ = false;
   Ref<CanvasGroup> hold_;  // made at the first PlayAnimation
   bool entering_ = false;  // "Entry" asked for, not yet reached the window's own animator

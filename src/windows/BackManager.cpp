@@ -4,8 +4,8 @@
 #include "platform/ui/Button.h"
 #include "quiz/GameManager.h"
 #include "quiz/GameplayClock.h"
-#include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 bool IsOpen(const Ref<GameObject>& window) { return AnimationSender::IsOpen(window.Get()); }
@@ -19,12 +19,7 @@ bool HeldUntilClosed(const Ref<GameObject>& window) {
 
 void BackManager::WindowToBack(GameObject* open, GameObject* close, const AudioClipPtr& a) {
   if (!Input::GetBackKeyDown()) return;
-  if (close)
-    if (auto* sender = close->GetComponent<AnimationSender>()) sender->PlayAnimation("Exit");
-  if (AnimationManager* manager = AnimationManager::instance) {
-    manager->SetUpTime(0.4f);
-    manager->OpenWindow(open);
-  }
+  WindowMoves::Move(close, open, 0.4f);
   if (a && GameManager::instance) GameManager::instance->ChangeMusic(a);
 }
 

@@ -11,9 +11,9 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
-#include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/WheelHelper.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 float Wrap360(float degrees) {
@@ -109,10 +109,8 @@ void FortuneWheel::Grant(const Prize& prize) {
 void FortuneWheel::Continue() {
   if (spinning_ || won_ < 0) return;  // the prize comes first
   if (continueButton) continueButton->SetActive(false);
-  if (auto* window = GetComponentInParent<AnimationSender>()) window->PlayAnimation("Exit");
-  if (!AnimationManager::instance) return;
-  AnimationManager::instance->SetUpTime(0.4f);
-  AnimationManager::instance->OpenWindow(gameWindow.Get());
+  if (auto* window = GetComponentInParent<AnimationSender>()) WindowMoves::Close(window->gameObject);
+  WindowMoves::OpenAfter(gameWindow, 0.4f);
 }
 
 void FortuneWheel::Play(const AudioClipPtr& clip) {

@@ -1,5 +1,6 @@
 #include "windows/ScaleAnimationStart.h"
 
+#include "platform/anim/AnimationClips.h"
 #include "platform/anim/Animator.h"
 
 void ScaleAnimationStart::Awake() { ActivarAnimators(); }
@@ -9,7 +10,7 @@ void ScaleAnimationStart::ActivarAnimators() {
     if (!object || !object->activeSelf()) continue;
     if (auto* animator = object->GetComponent<Animator>()) {
       animator->SetEnabled(true);
-      animator->Play("Scale0");
+      animator->Play(AnimationClips::SCALE0);
     }
   }
 }

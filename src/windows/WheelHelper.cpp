@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "platform/anim/AnimationClips.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Debug.h"
 #include "quiz/HeartAnimations.h"
 
 void WheelHelper::startAnim(int price) {
   if (GameObject* pointer = handle.Get())
-    if (auto* animator = pointer->GetComponent<Animator>()) animator->Play("Exit");
+    if (auto* animator = pointer->GetComponent<Animator>()) animator->Play(AnimationClips::EXIT);
   if (price < 0 || price >= int(hearts.size())) {
     Debug::LogError("WheelHelper: no prize icon " + std::to_string(price));
     return;

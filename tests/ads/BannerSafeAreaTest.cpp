@@ -15,6 +15,7 @@
 #include "support/FakeRemoteConfig.h"
 #include "support/GameSceneLaunch.h"
 #include "support/ScopedAssets.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 bool Overlap(const UiRect& a, const UiRect& b) {
@@ -92,17 +93,17 @@ TEST_F(BannerSafeAreaTest, NoControlOfAnyWindowIsUnderTheBannerAtEitherEdge) {
       if (window == gm->partidaWindow) continue;
       SCOPED_TRACE(name);
       for (auto [other, ignored] : GameManagerFixture::Windows())
-        if (GameManager::IsOpen(gm->*other)) GameManager::Close(gm->*other);
+        if (GameManager::IsOpen(gm->*other)) WindowMoves::Close(gm->*other);
       gm->health = window == gm->loseWindow ? 0 : 3;  // with lives the out-of-lives window gives way at once
       if (window == gm->sinConexion) gm->ActivarPantallaSinconexión();
-      else GameManager::OpenAfter(window, 0.0f);
+      else WindowMoves::OpenAfter(window, 0.0f);
       world->Advance(1.2);
       EXPECT_GT(CheckWindow(window.Get(), name), 0);
       if (window == gm->sinConexion) gm->sinConexion->SetActive(false);
     }
     GameObject* rate = world->Find("rate");
     ASSERT_NE(rate, nullptr);
-    GameManager::OpenAfter(rate, 0.0f);
+    WindowMoves::OpenAfter(rate, 0.0f);
     world->Advance(1.2);
     EXPECT_GT(CheckWindow(rate, "rate"), 5);
   }

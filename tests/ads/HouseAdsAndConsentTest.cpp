@@ -28,22 +28,24 @@ protected:
     world.LoadScene(0, "under", [this] {
       GameObject* canvas = UiBuilder::Canvas("game");
       UiBuilder::Button(canvas, "gameButton", UiLayout::Centered({0, 0}, {1080, 1920}), [this] { ++gameTaps; });
+      asker = GameObject::Create("asker");
     });
   }
   HeadlessWorld world;
+  GameObject* asker = nullptr;  // owns the test's callbacks
   HouseAds ads{world.engine().Queue(), {"SILUETIX", "MAPAMIX"}};
   int gameTaps = 0;
 };
 
 TEST_F(HouseAdsTest, AnInterstitialCatchesEveryTapUntilClosed) {
   std::shared_ptr<InterstitialAd> ad;
-  ads.LoadInterstitial("unit", {}, [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) { ad = a; });
+  ads.LoadInterstitial("unit", {}, {asker, [&](std::shared_ptr<InterstitialAd> a, std::optional<AdError>) { ad = a; }});
   EXPECT_FALSE(ad) << "the answer comes on the game loop";
   world.Step();
   ASSERT_TRUE(ad);
   std::vector<std::string> events;
-  ad->events.onFullScreenOpened = [&] { events.push_back("opened"); };
-  ad->events.onFullScreenClosed = [&] { events.push_back("closed"); };
+  ad->events.onFullScreenOpened = {asker, [&] { events.push_back("opened"); }};
+  ad->events.onFullScreenClosed = {asker, [&] { events.push_back("closed"); }};
   ad->Show();
   EXPECT_FALSE(ad->CanShowAd());
   world.Step();
@@ -59,11 +61,11 @@ TEST_F(HouseAdsTest, AnInterstitialCatchesEveryTapUntilClosed) {
 
 TEST_F(HouseAdsTest, ARewardedVideoPaysWhenClosedAfterItsCountdown) {
   std::shared_ptr<RewardedAd> ad;
-  ads.LoadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd> a, std::optional<AdError>) { ad = a; });
+  ads.LoadRewarded("unit", {}, {asker, [&](std::shared_ptr<RewardedAd> a, std::optional<AdError>) { ad = a; }});
   world.Step();
   ASSERT_TRUE(ad);
   int earned = 0;
-  ad->Show([&](const AdReward&) { ++earned; });
+  ad->Show({asker, [&](const AdReward&) { ++earned; }});
   world.Advance(HouseAds::REWARD_COUNTDOWN_SECONDS - 0.5);
   EXPECT_EQ(world.Tappable("adClose"), nullptr) << "no way out before the countdown";
   ASSERT_TRUE(world.WaitTappable("adClose", 1.0));
@@ -76,10 +78,10 @@ TEST_F(HouseAdsTest, ARewardedVideoPaysWhenClosedAfterItsCountdown) {
 TEST_F(HouseAdsTest, OfflineOrWithoutGamesEveryLoadFails) {
   std::optional<AdError> offline, empty;
   world.SetOnline(false);
-  ads.LoadInterstitial("unit", {}, [&](std::shared_ptr<InterstitialAd>, std::optional<AdError> e) { offline = e; });
+  ads.LoadInterstitial("unit", {}, {asker, [&](std::shared_ptr<InterstitialAd>, std::optional<AdError> e) { offline = e; }});
   world.SetOnline(true);
   HouseAds none{world.engine().Queue(), {}};
-  none.LoadRewarded("unit", {}, [&](std::shared_ptr<RewardedAd>, std::optional<AdError> e) { empty = e; });
+  none.LoadRewarded("unit", {}, {asker, [&](std::shared_ptr<RewardedAd>, std::optional<AdError> e) { empty = e; }});
   world.Step();
   ASSERT_TRUE(offline);
   ASSERT_TRUE(empty);

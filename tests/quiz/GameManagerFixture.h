@@ -18,6 +18,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "quiz/GameManager.h"
 #include "quiz/QuestionPrefab.h"
+#include "quiz/WindowTable.h"
 #include "support/HeadlessWorld.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
@@ -93,25 +94,6 @@ protected:
     });
   }
 
-  static std::vector<std::pair<WindowField, const char*>> WindowList() {
-    return {{&GameManager::mainMenu, "mainMenu"},
-            {&GameManager::exitWindow, "exitWindow"},
-            {&GameManager::sinConexion, "sinConexion"},
-            {&GameManager::moreGames, "moreGames"},
-            {&GameManager::shop, "shop"},
-            {&GameManager::settings, "settings"},
-            {&GameManager::partidaWindow, "partidaWindow"},
-            {&GameManager::winWindow, "winWindow"},
-            {&GameManager::settingsInGame, "settingsInGame"},
-            {&GameManager::loseWindow, "loseWindow"},
-            {&GameManager::shopInGame, "shopInGame"},
-            {&GameManager::winFinalWindow, "winFinalWindow"},
-            {&GameManager::disclaimer, "disclaimer"},
-            {&GameManager::disclaimerFirstTime, "disclaimerFirstTime"},
-            {&GameManager::resetearValores, "resetearValores"},
-            {&GameManager::update, "update"},
-            {&GameManager::wheel, "wheel"}};
-  }
 
   GameObject* Window(const std::string& name) {
     GameObject* w = UiBuilder::Node(canvas, name, UiLayout::Fill());
@@ -142,5 +124,7 @@ protected:
 };
 
 inline std::vector<std::pair<GameManagerFixture::WindowField, const char*>> GameManagerFixture::Windows() {
-  return WindowList();
+  std::vector<std::pair<WindowField, const char*>> windows;
+  for (const WindowRow& row : WindowTable::Rows()) windows.emplace_back(row.field, row.name);
+  return windows;
 }

@@ -329,6 +329,25 @@ TEST_F(SocialSceneTest, WhereAReviewDialogExistsItIsAskedForInsteadAndSuccessCou
   review.reset();
 }
 
+TEST_F(SocialSceneTest, TheReviewRoutineAsksTheServiceInstalledAtEachStep) {
+  // The store answers the request a frame later; meanwhile the platform's service is replaced,
+  // or removed: the launch goes to the service in place then, or does not happen.
+  for (bool replaced : {true, false}) {
+    SCOPED_TRACE(replaced ? "replaced" : "removed");
+    review = std::make_shared<FakeReview>();
+    Launch({{"TimesLaunched", 3}});
+    review->later = &world->engine().Queue();
+    ASSERT_TRUE(world->AdvanceUntil([&] { return review->Requests() == 1; }, 10.0));
+    auto next = std::make_shared<FakeReview>();
+    world->engine().services.Set<ReviewService>(replaced ? next : nullptr);
+    world->Advance(0.5);
+    EXPECT_EQ(review->Launches(), 0) << "the replaced service is not asked again";
+    EXPECT_EQ(next->Launches(), replaced ? 1 : 0);
+    EXPECT_EQ(world->prefs().GetInt("YaValorado", -1), replaced ? 1 : 0);
+  }
+  review.reset();
+}
+
 TEST_F(SocialSceneTest, TheBundledMoreGamesListShowsThePacksOwnIconsWithoutAnyDownload) {
   Launch({}, ReadBundledContent("crosspromo.json").value());
   std::vector<MoreGames*> entries = MoreGamesEntries(4);  // three games and the studio's video

@@ -2,7 +2,7 @@
 
 #include "platform/sched/MainThreadQueue.h"
 
-void FakeAdvertising::Initialize(std::function<void()> onComplete) {
+void FakeAdvertising::Initialize(OwnedCall<> onComplete) {
   ++initializeCount;
   queue_.Post([onComplete] { if (onComplete) onComplete(); });
 }
@@ -34,7 +34,10 @@ void FakeAdvertising::LoadInterstitial(const std::string& unitId, const AdReques
   ++interstitialLoads;
   unitIds.push_back(unitId);
   queue_.Post([this, callback, fail = failure_] {
-    if (fail) return callback(nullptr, AdError{*fail});
+    if (fail) {
+      callback(nullptr, AdError{*fail});
+      return;
+    }
     auto ad = std::make_shared<Interstitial>();
     ad->owner = this;
     callback(ad, std::nullopt);
@@ -45,7 +48,10 @@ void FakeAdvertising::LoadRewarded(const std::string& unitId, const AdRequest&, 
   ++rewardedLoads;
   unitIds.push_back(unitId);
   queue_.Post([this, callback, fail = failure_] {
-    if (fail) return callback(nullptr, AdError{*fail});
+    if (fail) {
+      callback(nullptr, AdError{*fail});
+      return;
+    }
     auto ad = std::make_shared<Rewarded>();
     ad->owner = this;
     callback(ad, std::nullopt);
@@ -61,7 +67,7 @@ void FakeAdvertising::Interstitial::Show() {
   });
 }
 
-void FakeAdvertising::Rewarded::Show(std::function<void(const AdReward&)> onEarned) {
+void FakeAdvertising::Rewarded::Show(OwnedCall<const AdReward&> onEarned) {
   shown = true;
   earned = std::move(onEarned);
   ++owner->rewardedShown;

@@ -20,7 +20,7 @@ public:
 
   explicit FakeAdvertising(MainThreadQueue& queue) : queue_(queue) {}
 
-  void Initialize(std::function<void()> onComplete) override;
+  void Initialize(OwnedCall<> onComplete) override;
   std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size, AdPosition position) override;
   void LoadInterstitial(const std::string& unitId, const AdRequest& request, InterstitialLoadCallback callback) override;
   void LoadRewarded(const std::string& unitId, const AdRequest& request, RewardedLoadCallback callback) override;
@@ -66,11 +66,11 @@ public:
   };
   struct Rewarded : RewardedAd, std::enable_shared_from_this<Rewarded> {
     bool CanShowAd() const override { return !shown && !destroyed; }
-    void Show(std::function<void(const AdReward&)> onEarned) override;
+    void Show(OwnedCall<const AdReward&> onEarned) override;
     void Destroy() override { destroyed = true; }
     std::string ResponseInfo() const override { return "fake rewarded"; }
     FakeAdvertising* owner = nullptr;
-    std::function<void(const AdReward&)> earned;
+    OwnedCall<const AdReward&> earned;
     bool shown = false, destroyed = false;
   };
 

@@ -5,7 +5,7 @@
 class FakeConsentForm : public ConsentForm {
 public:
   explicit FakeConsentForm(FakeConsent& owner) : owner_(owner) {}
-  void Show(std::function<void(std::optional<ConsentError>)> onDismissed) override {
+  void Show(OwnedCall<std::optional<ConsentError>> onDismissed) override {
     ++owner_.shows;
     if (owner_.showError) {
       std::string error = *owner_.showError;
@@ -19,14 +19,14 @@ private:
   FakeConsent& owner_;
 };
 
-void FakeConsent::Update(const ConsentRequestParameters& parameters, std::function<void(std::optional<ConsentError>)> done) {
+void FakeConsent::Update(const ConsentRequestParameters& parameters, OwnedCall<std::optional<ConsentError>> done) {
   ++updates;
   lastParameters = parameters;
   auto error = updateError;
   queue_.Post([done, error] { done(error ? std::optional<ConsentError>(ConsentError{*error}) : std::nullopt); });
 }
 
-void FakeConsent::LoadConsentForm(std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> done) {
+void FakeConsent::LoadConsentForm(OwnedCall<std::shared_ptr<ConsentForm>, std::optional<ConsentError>> done) {
   ++loads;
   if (loadError) {
     std::string error = *loadError;

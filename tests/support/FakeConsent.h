@@ -14,10 +14,10 @@ class FakeConsent : public ConsentService {
 public:
   explicit FakeConsent(MainThreadQueue& queue) : queue_(queue) {}
 
-  void Update(const ConsentRequestParameters& parameters, std::function<void(std::optional<ConsentError>)> done) override;
+  void Update(const ConsentRequestParameters& parameters, OwnedCall<std::optional<ConsentError>> done) override;
   bool IsConsentFormAvailable() const override { return available; }
   ConsentStatus Status() const override { return status; }
-  void LoadConsentForm(std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> done) override;
+  void LoadConsentForm(OwnedCall<std::shared_ptr<ConsentForm>, std::optional<ConsentError>> done) override;
 
   // The form on show is dismissed (its callback runs on the next drain).
   void Dismiss();
@@ -32,5 +32,5 @@ public:
 private:
   friend class FakeConsentForm;
   MainThreadQueue& queue_;
-  std::function<void(std::optional<ConsentError>)> pendingShow_;
+  OwnedCall<std::optional<ConsentError>> pendingShow_;
 };

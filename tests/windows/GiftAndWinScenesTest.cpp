@@ -12,8 +12,9 @@
 #include "support/GameSceneLaunch.h"
 #include "support/HeadlessWorld.h"
 #include "support/ScopedAssets.h"
-#include "windows/FortuneWheel.h"
 #include "windows/AnimationSender.h"
+#include "windows/FortuneWheel.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 class GiftAndWinScenesTest : public ::testing::Test {
@@ -31,10 +32,10 @@ protected:
 
   // As the answer board does after a right answer: the game window closes, the win window opens.
   void Win() {
-    GameManager::Close(gm->mainMenu);
+    WindowMoves::Close(gm->mainMenu);
     gm->next = true;
     gm->controladorWin->SetUp();
-    GameManager::OpenAfter(gm->winWindow, 0.4f);
+    WindowMoves::OpenAfter(gm->winWindow, 0.4f);
     ASSERT_TRUE(world.WaitTappable("nextButton", 3));
   }
 

@@ -11,6 +11,7 @@
 #include "support/HeadlessWorld.h"
 #include "support/ScopedAssets.h"
 #include "windows/AnimationSender.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 class SettingsSceneTest : public ::testing::Test {
@@ -113,8 +114,7 @@ TEST_F(SettingsSceneTest, EveryWindowOfTheTableIsLeftWithTheBackKey) {
     for (const Ref<GameObject>* w : {&gm->mainMenu, &gm->partidaWindow, &gm->settings, &gm->moreGames,
                                      &gm->winFinalWindow, &gm->update, &gm->shop, &gm->exitWindow, &gm->disclaimer,
                                      &gm->resetearValores, &gm->settingsInGame, &gm->shopInGame})
-      if (GameManager::IsOpen(*w)) GameManager::Close(*w);
-    GameManager::OpenAfter(window, 0.0f);
+      if (GameManager::IsOpen(*w)) WindowMoves::Move(*w, window, 0.0f);
     ASSERT_TRUE(WaitOpen(window));
     world.Advance(1.0);
     world.PressBack();

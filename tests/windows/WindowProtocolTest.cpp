@@ -5,6 +5,7 @@
 
 #include "platform/anim/Animator.h"
 #include "support/Clip.h"
+#include "windows/WindowMoves.h"
 
 class WindowProtocolTest : public GameManagerFixture {
 protected:
@@ -124,7 +125,7 @@ TEST_F(WindowProtocolTest, EachOpenerSetsTheSharedDelayRightBeforeOpening) {
 
 TEST_F(WindowProtocolTest, APendingOpeningIsNotCancelled) {
   LaunchWithPanel(0);
-  GameManager::OpenAfter(manager->shop, 0.5f);
+  WindowMoves::OpenAfter(manager->shop, 0.5f);
   Enter(manager->mainMenu);
   Leave(manager->shop);
   EXPECT_LT(SecondsUntilOpen(manager->shop), 0.6);

@@ -12,7 +12,7 @@ AnimationClip Named(const char* name) {
 }  // namespace
 
 AnimationClip AnimationClips::Entry() {
-  AnimationClip clip = Named("Entry");
+  AnimationClip clip = Named(ENTRY);
   clip.Add(TweenProperty::SCALE, kZero, kOne, 0.35f, Ease::EASE_OUT_BACK);
   // The fade is quicker than the pop so the overshoot is seen at full strength.
   clip.AddOpacity(0.0f, 1.0f, 0.2f, Ease::EASE_OUT);
@@ -20,14 +20,14 @@ AnimationClip AnimationClips::Entry() {
 }
 
 AnimationClip AnimationClips::Exit() {
-  AnimationClip clip = Named("Exit");
+  AnimationClip clip = Named(EXIT);
   clip.Add(TweenProperty::SCALE, kOne, kZero, 0.25f, Ease::EASE_IN);
   clip.AddOpacity(1.0f, 0.0f, 0.25f, Ease::EASE_IN);
   return clip;
 }
 
 AnimationClip AnimationClips::OnClick() {
-  AnimationClip clip = Named("OnClick");
+  AnimationClip clip = Named(ON_CLICK);
   const glm::vec3 pressed{0.9f, 0.9f, 1.0f};
   clip.Add(TweenProperty::SCALE, kOne, pressed, 0.1f, Ease::EASE_OUT);
   clip.Add(TweenProperty::SCALE, pressed, kOne, 0.1f, Ease::EASE_OUT_BACK, 0.1f);
@@ -35,7 +35,7 @@ AnimationClip AnimationClips::OnClick() {
 }
 
 AnimationClip AnimationClips::WinGold() {
-  AnimationClip clip = Named("WinGold");
+  AnimationClip clip = Named(WIN_GOLD);
   const glm::vec3 big{1.3f, 1.3f, 1.0f};
   const glm::vec3 risen{0.0f, 80.0f, 0.0f};
   clip.Add(TweenProperty::SCALE, kZero, big, 0.25f, Ease::EASE_OUT_BACK);
@@ -47,7 +47,7 @@ AnimationClip AnimationClips::WinGold() {
 }
 
 AnimationClip AnimationClips::Scale0() {
-  AnimationClip clip = Named("Scale0");
+  AnimationClip clip = Named(SCALE0);
   clip.Add(TweenProperty::SCALE, kZero, kZero, 0.0f);
   return clip;
 }

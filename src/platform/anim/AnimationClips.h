@@ -11,6 +11,13 @@
 
 class AnimationClips {
 public:
+  // The states' names, for the code that plays them.
+  static constexpr const char* ENTRY = "Entry";
+  static constexpr const char* EXIT = "Exit";
+  static constexpr const char* ON_CLICK = "OnClick";
+  static constexpr const char* WIN_GOLD = "WinGold";
+  static constexpr const char* SCALE0 = "Scale0";
+
   static AnimationClip Entry();
   static AnimationClip Exit();
   static AnimationClip OnClick();

@@ -2,13 +2,15 @@
 // Advertising: one banner view, interstitial ads and rewarded ads, each loaded for an ad unit with
 // an ad request. Every callback and every ad event (loaded, failed, paid, impression, clicked,
 // full-screen opened / closed / failed, reward earned) reaches the game on the game loop, through
-// the engine's main-thread queue; none runs inside the call that caused it. An event handler left
-// empty is simply not called. The service decides nothing about pacing or rewards: the game does.
+// the engine's main-thread queue; none runs inside the call that caused it. Callbacks and handlers
+// are owned calls: one left empty, or whose owner is gone, is simply not run. The service decides
+// nothing about pacing or rewards: the game does.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/sched/OwnedCall.h"
 
 // An ad request; the game sends empty ones.
 struct AdRequest {};
@@ -47,12 +49,12 @@ inline constexpr float CANVAS_UNITS_PER_DP = 3.0f;
 
 // Events shared by every ad; the service raises them, the game sets them.
 struct AdEvents {
-  std::function<void(const AdValue&)> onPaid;
-  std::function<void()> onImpression;
-  std::function<void()> onClicked;
-  std::function<void()> onFullScreenOpened;
-  std::function<void()> onFullScreenClosed;
-  std::function<void(const AdError&)> onFullScreenFailed;
+  OwnedCall<const AdValue&> onPaid;
+  OwnedCall<> onImpression;
+  OwnedCall<> onClicked;
+  OwnedCall<> onFullScreenOpened;
+  OwnedCall<> onFullScreenClosed;
+  OwnedCall<const AdError&> onFullScreenFailed;
 };
 
 class BannerView {
@@ -67,8 +69,8 @@ public:
   // A description of the ad last loaded, or "" when none.
   virtual std::string ResponseInfo() const = 0;
 
-  std::function<void()> onLoaded;
-  std::function<void(const AdError&)> onLoadFailed;
+  OwnedCall<> onLoaded;
+  OwnedCall<const AdError&> onLoadFailed;
   AdEvents events;  // onFullScreenFailed is never raised for a banner
 };
 
@@ -89,21 +91,21 @@ public:
   virtual ~RewardedAd() = default;
   virtual bool CanShowAd() const = 0;
   // Shows it full screen; onEarned runs when the player has watched enough, before closed.
-  virtual void Show(std::function<void(const AdReward&)> onEarned) = 0;
+  virtual void Show(OwnedCall<const AdReward&> onEarned) = 0;
   virtual void Destroy() = 0;
   virtual std::string ResponseInfo() const = 0;
   AdEvents events;
 };
 
 // A load callback gets the ad or an error (or, in a faulty service, neither).
-using InterstitialLoadCallback = std::function<void(std::shared_ptr<InterstitialAd>, std::optional<AdError>)>;
-using RewardedLoadCallback = std::function<void(std::shared_ptr<RewardedAd>, std::optional<AdError>)>;
+using InterstitialLoadCallback = OwnedCall<std::shared_ptr<InterstitialAd>, std::optional<AdError>>;
+using RewardedLoadCallback = OwnedCall<std::shared_ptr<RewardedAd>, std::optional<AdError>>;
 
 class AdvertisingService {
 public:
   virtual ~AdvertisingService() = default;
   // Starts the service; onComplete runs once it is ready (later calls complete again).
-  virtual void Initialize(std::function<void()> onComplete) = 0;
+  virtual void Initialize(OwnedCall<> onComplete) = 0;
   // A banner view for the unit, not loaded yet.
   virtual std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size,
                                                        AdPosition position) = 0;

@@ -2,12 +2,14 @@
 // User consent: the service knows whether the user must still be asked, and provides the form
 // that asks. It keeps the user's choice itself; the game only runs the exchange (update the
 // information, load the form, show it while consent is required). Every callback reaches the game
-// on the game loop, through the main-thread queue, never inside the call.
-#include <functional>
+// on the game loop, through the main-thread queue, never inside the call, and only while its owner
+// lives.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/sched/OwnedCall.h"
 
 struct ConsentError {
   std::string message;
@@ -31,18 +33,17 @@ class ConsentForm {
 public:
   virtual ~ConsentForm() = default;
   // Shows the form; onDismissed runs once the user has answered (an error: it could not show).
-  virtual void Show(std::function<void(std::optional<ConsentError>)> onDismissed) = 0;
+  virtual void Show(OwnedCall<std::optional<ConsentError>> onDismissed) = 0;
 };
 
 class ConsentService {
 public:
   virtual ~ConsentService() = default;
   // Brings the consent information up to date; done runs with an error or none.
-  virtual void Update(const ConsentRequestParameters& parameters,
-                      std::function<void(std::optional<ConsentError>)> done) = 0;
+  virtual void Update(const ConsentRequestParameters& parameters, OwnedCall<std::optional<ConsentError>> done) = 0;
   // After an update: whether a form can be loaded.
   virtual bool IsConsentFormAvailable() const = 0;
   virtual ConsentStatus Status() const = 0;
   // Loads the form; done gets the form or an error.
-  virtual void LoadConsentForm(std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> done) = 0;
+  virtual void LoadConsentForm(OwnedCall<std::shared_ptr<ConsentForm>, std::optional<ConsentError>> done) = 0;
 };

@@ -14,7 +14,7 @@ namespace {
 class DesktopConsentForm : public ConsentForm, public std::enable_shared_from_this<DesktopConsentForm> {
 public:
   explicit DesktopConsentForm(DesktopConsent& owner) : owner_(owner) {}
-  void Show(std::function<void(std::optional<ConsentError>)> onDismissed) override {
+  void Show(OwnedCall<std::optional<ConsentError>> onDismissed) override {
     if (overlay_) {
       owner_.queue().Post([onDismissed] { onDismissed(ConsentError{"The consent form is already on show."}); });
       return;
@@ -49,11 +49,11 @@ private:
   }
   DesktopConsent& owner_;
   Ref<GameObject> overlay_;
-  std::function<void(std::optional<ConsentError>)> dismissed_;
+  OwnedCall<std::optional<ConsentError>> dismissed_;
 };
 }  // namespace
 
-void DesktopConsent::Update(const ConsentRequestParameters&, std::function<void(std::optional<ConsentError>)> done) {
+void DesktopConsent::Update(const ConsentRequestParameters&, OwnedCall<std::optional<ConsentError>> done) {
   updated_ = true;
   queue_.Post([done] { done(std::nullopt); });
 }
@@ -64,7 +64,7 @@ ConsentStatus DesktopConsent::Status() const {
 }
 
 void DesktopConsent::LoadConsentForm(
-    std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> done) {
+    OwnedCall<std::shared_ptr<ConsentForm>, std::optional<ConsentError>> done) {
   if (!updated_) {
     queue_.Post([done] { done(nullptr, ConsentError{"Consent information was not updated."}); });
     return;

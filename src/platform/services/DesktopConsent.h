@@ -19,10 +19,10 @@ public:
   DesktopConsent(MainThreadQueue& queue, std::shared_ptr<PreferencesStore> prefs)
       : queue_(queue), prefs_(std::move(prefs)) {}
 
-  void Update(const ConsentRequestParameters& parameters, std::function<void(std::optional<ConsentError>)> done) override;
+  void Update(const ConsentRequestParameters& parameters, OwnedCall<std::optional<ConsentError>> done) override;
   bool IsConsentFormAvailable() const override { return updated_; }
   ConsentStatus Status() const override;
-  void LoadConsentForm(std::function<void(std::shared_ptr<ConsentForm>, std::optional<ConsentError>)> done) override;
+  void LoadConsentForm(OwnedCall<std::shared_ptr<ConsentForm>, std::optional<ConsentError>> done) override;
 
   // Stores the user's answer (the form's buttons call it).
   void Decide(bool accepted);

@@ -103,7 +103,7 @@ private:
     overlay_ = nullptr;
     Post([](HouseInterstitial& self) { self.Raise(self.events.onFullScreenClosed); });
   }
-  void Raise(const std::function<void()>& event) { if (event) event(); }
+  void Raise(const OwnedCall<>& event) { event(); }
   void Post(std::function<void(HouseInterstitial&)> work) {
     owner_.queue().Post([self = shared_from_this(), work] { work(*self); });
   }
@@ -117,7 +117,7 @@ class HouseRewarded : public RewardedAd, public std::enable_shared_from_this<Hou
 public:
   HouseRewarded(HouseAds& owner, std::string game) : owner_(owner), game_(std::move(game)) {}
   bool CanShowAd() const override { return !shown_ && !destroyed_; }
-  void Show(std::function<void(const AdReward&)> onEarned) override {
+  void Show(OwnedCall<const AdReward&> onEarned) override {
     if (!CanShowAd()) {
       Post([](HouseRewarded& self) {
         if (self.events.onFullScreenFailed) self.events.onFullScreenFailed(AdError{"The ad was already shown."});
@@ -159,13 +159,13 @@ private:
       self.Raise(self.events.onFullScreenClosed);
     });
   }
-  void Raise(const std::function<void()>& event) { if (event) event(); }
+  void Raise(const OwnedCall<>& event) { event(); }
   void Post(std::function<void(HouseRewarded&)> work) {
     owner_.queue().Post([self = shared_from_this(), work] { work(*self); });
   }
   HouseAds& owner_;
   std::string game_;
-  std::function<void(const AdReward&)> earned_;
+  OwnedCall<const AdReward&> earned_;
   Ref<GameObject> overlay_;
   bool shown_ = false, destroyed_ = false;
 };
@@ -259,7 +259,7 @@ std::string HouseAds::NextGame() {
   return games_[next_++ % games_.size()];
 }
 
-void HouseAds::Initialize(std::function<void()> onComplete) {
+void HouseAds::Initialize(OwnedCall<> onComplete) {
   queue_.Post([onComplete] { if (onComplete) onComplete(); });
 }
 

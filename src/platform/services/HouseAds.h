@@ -24,7 +24,7 @@ public:
   // The game names of <assetsDir>/content/crosspromo.json ("crossItems"[i]."game"), or none.
   static std::vector<std::string> GamesFromContent(const std::string& assetsDir);
 
-  void Initialize(std::function<void()> onComplete) override;
+  void Initialize(OwnedCall<> onComplete) override;
   std::shared_ptr<BannerView> CreateBannerView(const std::string& unitId, AdSize size, AdPosition position) override;
   void LoadInterstitial(const std::string& unitId, const AdRequest& request, InterstitialLoadCallback callback) override;
   void LoadRewarded(const std::string& unitId, const AdRequest& request, RewardedLoadCallback callback) override;

@@ -1,7 +1,7 @@
 #pragma once
 // Remote configuration: defaults registered by the game, values fetched from a server, activated
 // and read by key. Also the services bootstrap's dependency check that gates it. Game code uses
-// these interfaces only; the desktop implementation and the test double live beside them.
+// these interfaces only; the desktop implementation lives beside them, the tests' double with the tests.
 #include <cstdint>
 #include <string>
 #include <utility>

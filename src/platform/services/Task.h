@@ -1,11 +1,13 @@
 #pragma once
 // The result of a service operation that finishes later. Services finish their tasks on the game
 // loop (through the main-thread queue), so game code may poll a task once a frame or attach a
-// continuation; neither needs a lock. A finished task is completed, faulted or cancelled.
-#include <functional>
+// continuation, owned by its asker like every service callback; neither needs a lock. A finished
+// task is completed, faulted or cancelled.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/sched/OwnedCall.h"
 
 enum class TaskStatus { PENDING, COMPLETED, FAULTED, CANCELLED };
 
@@ -16,7 +18,7 @@ public:
     TaskStatus status = TaskStatus::PENDING;
     T result{};
     std::string error;
-    std::vector<std::function<void(const Task&)>> continuations;
+    std::vector<OwnedCall<const Task&>> continuations;
   };
 
   Task() : state_(std::make_shared<State>()) {}
@@ -30,8 +32,9 @@ public:
   const T& Result() const { return state_->result; }
   const std::string& Error() const { return state_->error; }
 
-  // Runs fn once the task has finished (at once when it already has). Call on the game loop.
-  void ContinueWithOnMainThread(std::function<void(const Task&)> fn) const {
+  // Runs fn once the task has finished (at once when it already has), unless its owner is gone by
+  // then. Call on the game loop.
+  void ContinueWithOnMainThread(OwnedCall<const Task&> fn) const {
     if (IsFinished()) fn(*this);
     else state_->continuations.push_back(std::move(fn));
   }

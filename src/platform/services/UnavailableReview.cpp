@@ -2,10 +2,10 @@
 
 #include "platform/sched/MainThreadQueue.h"
 
-void UnavailableReview::RequestReviewFlow(std::function<void(ReviewError, ReviewTicket)> done) {
+void UnavailableReview::RequestReviewFlow(OwnedCall<ReviewError, ReviewTicket> done) {
   queue_.Post([done = std::move(done)] { done(ReviewError::NOT_AVAILABLE, ReviewTicket{}); });
 }
 
-void UnavailableReview::LaunchReviewFlow(const ReviewTicket&, std::function<void(ReviewError)> done) {
+void UnavailableReview::LaunchReviewFlow(const ReviewTicket&, OwnedCall<ReviewError> done) {
   queue_.Post([done = std::move(done)] { done(ReviewError::NOT_AVAILABLE); });
 }

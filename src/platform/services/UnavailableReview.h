@@ -11,8 +11,8 @@ public:
   explicit UnavailableReview(MainThreadQueue& queue) : queue_(queue) {}
 
   bool IsAvailable() const override { return false; }
-  void RequestReviewFlow(std::function<void(ReviewError, ReviewTicket)> done) override;
-  void LaunchReviewFlow(const ReviewTicket& ticket, std::function<void(ReviewError)> done) override;
+  void RequestReviewFlow(OwnedCall<ReviewError, ReviewTicket> done) override;
+  void LaunchReviewFlow(const ReviewTicket& ticket, OwnedCall<ReviewError> done) override;
 
 private:
   MainThreadQueue& queue_;

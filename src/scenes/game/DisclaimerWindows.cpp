@@ -6,6 +6,7 @@
 #include "scenes/game/GameSceneParts.h"
 #include "windows/Disclaimer.h"
 #include "windows/LenguageChanger.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 const char* TEXT_ES =
@@ -36,8 +37,7 @@ void BuildDisclaimerWindows(GameSceneContext& ctx) {
   DisclaimerText(ctx, CardOf(disclaimer));
   StyledButton(ctx, CardOf(disclaimer), "disclaimerClose", UiLayout::Centered({0, -420}, {560, 170}),
                [disclaimer, settings] {
-                 GameManager::Close(disclaimer);
-                 GameManager::OpenAfter(settings, 0.4f);
+                 WindowMoves::Move(disclaimer, settings, 0.4f);
                },
                "VOLVER", "BACK", ctx.art.buttonSecondary);
 
@@ -47,8 +47,7 @@ void BuildDisclaimerWindows(GameSceneContext& ctx) {
   StyledButton(ctx, CardOf(first), "disclaimerFirstAccept", UiLayout::Centered({0, -420}, {560, 170}),
                [answer, first, menu] {
                  if (answer) answer->Acept();
-                 GameManager::Close(first);
-                 GameManager::OpenAfter(menu, 0.4f);
+                 WindowMoves::Move(first, menu, 0.4f);
                },
                "ACEPTO", "I ACCEPT", ctx.art.buttonPrimary);
 }

@@ -4,6 +4,7 @@
 #include "quiz/GameManager.h"
 #include "scenes/game/GameSceneParts.h"
 #include "windows/ExitWindow.h"
+#include "windows/WindowMoves.h"
 
 void BuildExitWindow(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
@@ -23,8 +24,7 @@ void BuildExitWindow(GameSceneContext& ctx) {
   StyledButton(ctx, card, "exitCancel", UiLayout::Centered({0, -400}, {600, 170}),
                [dialog, window, menu] {
                  if (dialog) dialog->Cancel();
-                 GameManager::Close(window);
-                 GameManager::OpenAfter(menu, 0.4f);
+                 WindowMoves::Move(window, menu, 0.4f);
                },
                "SEGUIR JUGANDO", "KEEP PLAYING", ctx.art.buttonPrimary, 50);
 }

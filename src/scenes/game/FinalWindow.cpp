@@ -8,6 +8,7 @@
 #include "quiz/GameManager.h"
 #include "quiz/WinSelector.h"
 #include "scenes/game/GameSceneParts.h"
+#include "windows/WindowMoves.h"
 
 void BuildFinalWindow(GameSceneContext& ctx) {
   GameObject* card = ctx.winFinalCard;
@@ -34,8 +35,7 @@ void BuildFinalWindow(GameSceneContext& ctx) {
   StyledButton(ctx, card, "finalMenuButton", UiLayout::Centered({0, -340}, {600, 140}),
                [gm] {
                  if (!gm || !GameManager::IsOpen(gm->winFinalWindow)) return;  // once per opening
-                 GameManager::Close(gm->winFinalWindow);
-                 GameManager::OpenAfter(gm->mainMenu, 0.4f);
+                 WindowMoves::Move(gm->winFinalWindow, gm->mainMenu, 0.4f);
                  gm->ChangeMusic(gm->musicaMenu);
                },
                "MENÚ PRINCIPAL", "MAIN MENU", ctx.art.buttonSecondary);
@@ -43,7 +43,7 @@ void BuildFinalWindow(GameSceneContext& ctx) {
                [gm] {
                  if (!gm || !GameManager::IsOpen(gm->winFinalWindow)) return;  // once per opening
                  gm->ResetValues();
-                 GameManager::Close(gm->winFinalWindow);
+                 WindowMoves::Close(gm->winFinalWindow);
                  gm->SeleccionarCategoria(0);  // straight into level 1
                  gm->ChangeMusic(gm->musicaPartida);
                },

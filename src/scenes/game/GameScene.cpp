@@ -9,6 +9,7 @@
 #include "ads/BannerSafeArea.h"
 #include "config/FirebaseEvents.h"
 #include "config/RemoteConfigMain.h"
+#include "platform/anim/AnimationClips.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -20,12 +21,14 @@
 #include "platform/app/Application.h"
 #include "quiz/GameManager.h"
 #include "quiz/QuestionPrefab.h"
+#include "quiz/WindowTable.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/LanguageLabel.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
 #include "windows/StoreNotice.h"
+#include "windows/WindowMoves.h"
 
 // Scene values of the window system.
 namespace {
@@ -192,8 +195,7 @@ void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* ba
   Ref<GameObject> self = window, parent = back;
   StyledButton(ctx, card, window->name + "Close", UiLayout::Centered({0, -450}, {560, 170}),
                [self, parent] {
-                 GameManager::Close(self);
-                 GameManager::OpenAfter(parent, 0.4f);
+                 WindowMoves::Move(self, parent, 0.4f);
                },
                "VOLVER", "BACK", ctx.art.buttonSecondary);
 }
@@ -202,7 +204,7 @@ namespace {
 // Windows whose look starts hidden: every animator that the window will animate starts at zero
 // scale, so nothing shows (or catches taps) before its "Entry".
 void HideUntilEntry(GameObject* window) {
-  for (Animator* animator : window->GetComponentsInChildren<Animator>()) animator->Play("Scale0");
+  for (Animator* animator : window->GetComponentsInChildren<Animator>()) animator->Play(AnimationClips::SCALE0);
 }
 }  // namespace
 
@@ -234,11 +236,8 @@ nlohmann::json GameScene::Dump() {
   GameManager* gm = GameManager::instance;
   if (!gm) return nullptr;
   nlohmann::json open = nlohmann::json::array();
-  for (const Ref<GameObject>* window :
-       {&gm->mainMenu, &gm->exitWindow, &gm->sinConexion, &gm->moreGames, &gm->shop, &gm->settings, &gm->partidaWindow,
-        &gm->winWindow, &gm->settingsInGame, &gm->loseWindow, &gm->shopInGame, &gm->winFinalWindow, &gm->disclaimer,
-        &gm->disclaimerFirstTime, &gm->resetearValores, &gm->update, &gm->wheel})
-    if (GameManager::IsOpen(*window)) open.push_back((*window)->name);
+  for (const WindowRow& row : WindowTable::Rows())
+    if (GameManager::IsOpen(gm->*row.field)) open.push_back((gm->*row.field)->name);
   return {
       {"preguntaActual", gm->preguntaActual},
       {"preguntaPartida", gm->preguntaPartida},
@@ -322,7 +321,7 @@ void GameScene::Build() {
   auto* effects = GameObject::Create("soundSource", managerObject)->AddComponent<AudioSource>();
   // The shared click that list entries and media buttons find by tag.
   GameObject* click = GameObject::Create("clickSource");
-  click->tag = "SoundSource";
+  click->tag = SceneNames::SOUND_SOURCE;
   click->AddComponent<AudioSource>()->clip = ctx.sounds.click;
   ctx.musicSource = music;
   ctx.soundSource = effects;
@@ -413,11 +412,8 @@ void GameScene::Build() {
   BuildBackNavigation(ctx);
   BuildAdvertising(ctx);
 
-  for (const Ref<GameObject>* window :
-       {&gm->mainMenu, &gm->exitWindow, &gm->moreGames, &gm->shop, &gm->settings, &gm->partidaWindow, &gm->winWindow,
-        &gm->settingsInGame, &gm->loseWindow, &gm->shopInGame, &gm->winFinalWindow, &gm->disclaimer,
-        &gm->disclaimerFirstTime, &gm->resetearValores, &gm->update, &gm->wheel})
-    HideUntilEntry(window->Get());
+  for (const WindowRow& row : WindowTable::Rows())
+    if (row.flag) HideUntilEntry((gm->*row.field).Get());
   HideUntilEntry(ctx.rateWindow);
   HideUntilEntry(ctx.videoWindow);
   HideUntilEntry(ctx.mediaBoard);

@@ -18,6 +18,7 @@
 #include "quiz/TextController.h"
 #include "scenes/game/GameSceneParts.h"
 #include "windows/AnimationSender.h"
+#include "windows/WindowMoves.h"
 
 // Scene values of the game window, all in one place.
 namespace {
@@ -208,9 +209,9 @@ void BuildGameWindow(GameSceneContext& ctx) {
                UiLayout::Centered({-360, CORNER_BUTTON_Y}, CORNER_BUTTON_SIZE),
                [window, settingsInGame] {
                  if (!window) return;
-                 window->PlayAnimation("Exit");
-                 if (auto* click = window->GetComponent<Animator>()) click->Play("OnClick");
-                 GameManager::OpenAfter(settingsInGame, MENU_MOVE_DELAY);
+                 WindowMoves::Close(window->gameObject);
+                 window->PlayOnClick();
+                 WindowMoves::OpenAfter(settingsInGame, MENU_MOVE_DELAY);
                },
                "AJUSTES", "SETTINGS", ctx.art.buttonSecondary, 44);
   StyledButton(ctx, content, "shopInGameButton", UiLayout::Centered({360, CORNER_BUTTON_Y}, CORNER_BUTTON_SIZE),

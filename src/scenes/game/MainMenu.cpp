@@ -18,6 +18,7 @@
 #include "windows/AnimationSender.h"
 #include "windows/Aviso.h"
 #include "windows/InitCanvas.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 struct PromotedGames {
@@ -127,9 +128,9 @@ void BuildMainMenu(GameSceneContext& ctx) {
   StyledButton(ctx, buttons, "settingsButton", UiLayout::Centered({0, -520}, {420, 150}),
                [sender, settings] {
                  if (!sender) return;
-                 sender->PlayAnimation("Exit");
-                 if (auto* click = sender->GetComponent<Animator>()) click->Play("OnClick");
-                 GameManager::OpenAfter(settings, 0.6f);
+                 WindowMoves::Close(sender->gameObject);
+                 sender->PlayOnClick();
+                 WindowMoves::OpenAfter(settings, 0.6f);
                },
                "AJUSTES", "SETTINGS", ctx.art.buttonSecondary, 50);
 

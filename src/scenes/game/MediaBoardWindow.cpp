@@ -12,6 +12,7 @@
 #include "social/MoreGames.h"
 #include "windows/AnimationManager.h"
 #include "windows/WindowContent.h"
+#include "windows/WindowMoves.h"
 
 void BuildMediaBoardWindow(GameSceneContext& ctx) {
   GameObject* window = ctx.mediaBoard;
@@ -28,8 +29,7 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
   Ref<GameObject> self = window, settings = ctx.manager->settings;
   StyledButton(ctx, content, "mediaBoardClose", UiLayout::Centered({-425, 900}, {200, 100}),
                [self, settings] {
-                 GameManager::Close(self);
-                 GameManager::OpenAfter(settings, 0.4f);
+                 WindowMoves::Move(self, settings, 0.4f);
                },
                "VOLVER", "BACK", ctx.art.buttonSecondary, 32);
 

@@ -17,6 +17,7 @@
 #include "social/MoreGames.h"
 #include "social/MoreGamesBuilder.h"
 #include "windows/AnimationManager.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 constexpr glm::vec2 ENTRY_SIZE{600.0f, 150.0f};
@@ -46,7 +47,7 @@ GameObject* MakeEntry(const GameSceneContext& ctx, GameObject* parent) {
     if (!linkRef) return;
     // A video takes the list's place, as every other move between windows does.
     if (linkRef->esVideoPluging && AnimationManager::instance) {
-      GameManager::Close(list);
+      WindowMoves::Close(list);
       AnimationManager::instance->SetUpTime(0.4f);
       *videoReturn = list;
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameSceneParts.h"
+#include "windows/WindowMoves.h"
 
 void BuildResetWindow(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
@@ -16,14 +17,12 @@ void BuildResetWindow(GameSceneContext& ctx) {
   StyledButton(ctx, card, "resetConfirm", UiLayout::Centered({0, -200}, {600, 170}),
                [manager, window, settings] {
                  if (manager) manager->ResetValues();
-                 GameManager::Close(window);
-                 GameManager::OpenAfter(settings, 0.4f);
+                 WindowMoves::Move(window, settings, 0.4f);
                },
                "EMPEZAR", "START AGAIN", ctx.art.buttonDanger);
   StyledButton(ctx, card, "resetCancel", UiLayout::Centered({0, -400}, {600, 170}),
                [window, settings] {
-                 GameManager::Close(window);
-                 GameManager::OpenAfter(settings, 0.4f);
+                 WindowMoves::Move(window, settings, 0.4f);
                },
                "CANCELAR", "CANCEL", ctx.art.buttonSecondary);
 }

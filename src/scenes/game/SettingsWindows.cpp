@@ -11,13 +11,13 @@
 #include "scenes/game/GameSceneParts.h"
 #include "windows/Flag.h"
 #include "windows/MusicSoundInGame.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 constexpr float MOVE_DELAY = 0.4f;
 
 void Move(const Ref<GameObject>& from, const Ref<GameObject>& to) {
-  GameManager::Close(from);
-  GameManager::OpenAfter(to, MOVE_DELAY);
+  WindowMoves::Move(from, to, MOVE_DELAY);
 }
 
 // An icon inside a button that neither animates nor catches taps of its own.

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameSceneParts.h"
+#include "windows/WindowMoves.h"
 
 void BuildUpdateWindow(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
@@ -20,8 +21,7 @@ void BuildUpdateWindow(GameSceneContext& ctx) {
                "ACTUALIZAR", "UPDATE", ctx.art.buttonPrimary);
   StyledButton(ctx, card, "updateBack", UiLayout::Centered({0, -400}, {600, 170}),
                [window, menu] {
-                 GameManager::Close(window);
-                 GameManager::OpenAfter(menu, 0.4f);
+                 WindowMoves::Move(window, menu, 0.4f);
                },
                "MÁS TARDE", "LATER", ctx.art.buttonSecondary);
 }

@@ -15,6 +15,7 @@
 #include "social/MoreGames.h"
 #include "social/ShareScript.h"
 #include "social/VideoPlayer.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 constexpr const char* CHANNEL_URL = "https://www.example.com/emblemix-studio/videos";
@@ -56,8 +57,7 @@ void BuildVideoWindow(GameSceneContext& ctx) {
   *origin = list;
   ::Button* close = StyledButton(ctx, card, "videoClose", UiLayout::Centered({0, -450}, {560, 170}),
                                  [self, list, origin] {
-                                   GameManager::Close(self);
-                                   GameManager::OpenAfter(*origin ? *origin : list, 0.4f);
+                                   WindowMoves::Move(self, *origin ? *origin : list, 0.4f);
                                  },
                                  "VOLVER", "BACK", ctx.art.buttonSecondary);
   ctx.videoClose = close;
