@@ -16,12 +16,19 @@
 namespace fs = std::filesystem;
 
 namespace {
-// One listing of a folder under Resources/: the files it holds, each with its resolved name, or
-// an empty one when a link leads it outside the assets directory.
+// One listing of a folder under Resources/: the files it holds by name. A plain file resolves to
+// the resolved folder and its name; a link keeps where it leads, or is refused when that is
+// outside the assets directory.
+struct Entry {
+  bool outside = false;
+  std::string target;  // a link's resolved file; empty for a plain file
+};
+
 struct Folder {
   bool listed = false;
   bool inside = true;  // the folder itself (every link on its way resolved) is under the assets
-  std::unordered_map<std::string, std::string> files;
+  std::string resolved;
+  std::unordered_map<std::string, Entry> files;
 };
 
 struct LoaderState {
@@ -139,15 +146,17 @@ void List(const std::string& relative, Folder& folder) {
   fs::path resolved = fs::canonical(fs::absolute(dir, ec), ec);
   folder.inside = !ec && !root.empty() && Inside(resolved, root);
   if (!folder.inside) return;
+  folder.resolved = resolved.string();
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code entryError;
     std::string name = it->path().filename().string();
     if (it->is_symlink(entryError)) {
       fs::path target = fs::canonical(it->path(), entryError);
       if (entryError || !fs::is_regular_file(target, entryError)) continue;
-      folder.files[name] = Inside(target, root) ? target.string() : std::string();
+      bool inside = Inside(target, root);
+      folder.files[name] = {!inside, inside ? target.string() : std::string()};
     } else if (it->is_regular_file(entryError)) {
-      folder.files[name] = (resolved / name).string();
+      folder.files[name] = {};
     }
   }
 }
@@ -176,8 +185,8 @@ std::string ResolveFile(std::string_view path, std::initializer_list<const char*
     if (!folder.inside) return refuse();
     for (const char* extension : extensions)
       if (auto it = folder.files.find(name + extension); it != folder.files.end()) {
-        if (it->second.empty()) return refuse();
-        canonical = it->second;
+        if (it->second.outside) return refuse();
+        canonical = it->second.target.empty() ? folder.resolved + '/' + it->first : it->second.target;
         return base + extension;
       }
     // A file made since the listing: list the folder again, once.
