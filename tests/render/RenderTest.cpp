@@ -219,6 +219,65 @@ TEST_F(RenderTest, SlicedImageKeepsItsBorderAtItsSize) {
   EXPECT_EQ(Count(172, 382, 368, 578, IsRed), 0);
 }
 
+// A 24 x 24 picture with a gradient, so that every stretched part shows how it was scaled, and
+// translucent corners, so that blending shows too.
+std::shared_ptr<Texture2D> SlicedPicture() {
+  auto picture = std::make_shared<Texture2D>(24, 24);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x) {
+      bool corner = (x < 6 || x >= 18) && (y < 6 || y >= 18);
+      picture->SetPixel(x, y, uint8_t(x * 10), uint8_t(y * 10), uint8_t(255 - x * 5), corner ? 90 : 255);
+    }
+  return picture;
+}
+
+TEST_F(RenderTest, PreRenderedSlicedPanelsLookLikeTheirNineCopies) {
+  // Sizes odd and even, places off the pixel grid, borders shrunk on a panel too small for them,
+  // tints with and without alpha. (Mirrored and turned panels are copied through float
+  // rectangles either way, so they match only to a pixel's rounding and are left out here.)
+  auto sprite = std::make_shared<Sprite>(Sprite{"frame", SlicedPicture(), glm::vec4(6.0f, 5.0f, 7.0f, 6.0f)});
+  struct Case {
+    glm::vec2 at, size;
+    Color tint;
+  };
+  const Case cases[] = {
+      {{-300, 600}, {401, 153}, kWhite},          {{51.3f, 300.7f}, {333.3f, 97.9f}, {1, 0.8f, 0.6f, 1}},
+      {{-200, -100}, {18, 9}, kWhite},            {{120.5f, -420.25f}, {500, 260}, {0.5f, 1, 1, 0.6f}},
+      {{-10, 100}, {1000, 41}, {1, 1, 1, 0.3f}},
+  };
+  for (const Case& c : cases) {
+    Image* image = UiBuilder::Panel(canvas, "panel", UiLayout::Centered(c.at, c.size), c.tint, sprite);
+    image->type = ImageType::SLICED;
+  }
+  Draw();
+  EXPECT_EQ(surface->Renderer().Slices().Count(), std::size(cases));
+  std::vector<uint8_t> cached = pixels;
+  surface->Renderer().SetSliceCaching(false);
+  surface->DrawScene();
+  // The pre-rendered parts are the nine copies' own pixels, tinted and blended as one picture:
+  // the same pixels exactly, no tolerance needed.
+  EXPECT_EQ(surface->ReadPixels(0, 0, 540, 960), cached);
+}
+
+TEST_F(RenderTest, SlicedPanelThatChangesSizeIsPreRenderedAgain) {
+  auto sprite = std::make_shared<Sprite>(Sprite{"frame", SlicedPicture(), glm::vec4(6.0f)});
+  Image* image = UiBuilder::Panel(canvas, "panel", UiLayout::Centered({0, 0}, {300, 120}), kWhite, sprite);
+  image->type = ImageType::SLICED;
+  Draw();
+  SliceCache& slices = surface->Renderer().Slices();
+  EXPECT_EQ(slices.Count(), 1u);
+  surface->DrawScene();  // the same panel again: the same entry
+  EXPECT_EQ(slices.Count(), 1u);
+  image->gameObject->GetComponent<RectTransform>()->sizeDelta = {420, 200};
+  world.Step();
+  surface->DrawScene();
+  EXPECT_EQ(slices.Count(), 2u);
+  std::vector<uint8_t> grown = surface->ReadPixels(0, 0, 540, 960);
+  surface->Renderer().SetSliceCaching(false);
+  surface->DrawScene();
+  EXPECT_EQ(grown, surface->ReadPixels(0, 0, 540, 960));
+}
+
 TEST_F(RenderTest, ScrollViewClipsItsContentToTheViewport) {
   GameObject* view = UiBuilder::Node(canvas, "view", UiLayout::Centered({0, 0}, {400, 400}));
   GameObject* port = UiBuilder::Node(view, "Viewport", UiLayout::Fill());

@@ -44,7 +44,7 @@ SDL_RendererFlip Flip(const DrawCommand& c) {
 SDL_Color ColourOf(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), slices_(renderer), texts_(renderer) {}
 
 bool SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
   int w = 0, h = 0;
@@ -118,20 +118,25 @@ void SdlRenderer::CopyPart(const DrawCommand& c, SDL_Texture* texture, const SDL
 void SdlRenderer::DrawImage(const DrawCommand& c) {
   TextureCache::Entry entry = textures_.Get(c.texture);
   if (!entry.texture) return;
-  SDL_Color colour = ColourOf(c.color);
-  SDL_SetTextureColorMod(entry.texture, colour.r, colour.g, colour.b);
-  SDL_SetTextureAlphaMod(entry.texture, colour.a);
-  // A turned picture leaves corners to fill, so only an upright opaque one may skip blending.
-  bool opaque = entry.opaque && colour.a == 255 && c.rotation == 0.0f;
-  SDL_SetTextureBlendMode(entry.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (c.border != glm::vec4(0.0f)) {
-    DrawSliced(c, entry.texture);
+    DrawSliced(c, entry);
     return;
   }
+  Modulate(c, entry.texture, entry.opaque);
   CopyPart(c, entry.texture, Pixels(c.source), c.dest);
 }
 
-void SdlRenderer::DrawSliced(const DrawCommand& c, SDL_Texture* texture) {
+void SdlRenderer::Modulate(const DrawCommand& c, SDL_Texture* texture, bool opaque) {
+  SDL_Color colour = ColourOf(c.color);
+  SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+  SDL_SetTextureAlphaMod(texture, colour.a);
+  // A turned picture leaves corners to fill, so only an upright opaque one may skip blending.
+  opaque = opaque && colour.a == 255 && c.rotation == 0.0f;
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawSliced(const DrawCommand& c, const TextureCache::Entry& entry) {
+  SDL_Texture* texture = entry.texture;
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
   // Picture columns and rows (y down: the top border is border.w, the bottom one border.y).
@@ -153,6 +158,24 @@ void SdlRenderer::DrawSliced(const DrawCommand& c, SDL_Texture* texture) {
   }
   float dx[4] = {c.dest.min.x, c.dest.min.x + dl, c.dest.max.x - dr, c.dest.max.x};
   float dy[4] = {c.dest.min.y, c.dest.min.y + dt, c.dest.max.y - db, c.dest.max.y};
+  if (sliceCaching_) {
+    // The panel at its whole-pixel size, its part edges rounded as the nine copies would round them.
+    SDL_Rect whole = Pixels(c.dest);
+    SliceCache::Slicing slicing;
+    for (int i = 0; i < 4; ++i) {
+      slicing.source[i] = sx[i];
+      slicing.source[4 + i] = sy[i];
+      slicing.dest[i] = int(std::lround(dx[i])) - whole.x;
+      slicing.dest[4 + i] = int(std::lround(dy[i])) - whole.y;
+    }
+    if (whole.w <= 0 || whole.h <= 0) return;
+    if (SDL_Texture* panel = slices_.Get(c.texture, texture, slicing)) {
+      Modulate(c, panel, entry.opaque);
+      CopyPart(c, panel, {0, 0, whole.w, whole.h}, c.dest);
+      return;
+    }
+  }
+  Modulate(c, texture, entry.opaque);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       SDL_Rect source{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "platform/render/DrawCommand.h"
+#include "platform/render/SliceCache.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureCache.h"
 
@@ -25,10 +26,16 @@ public:
   // Draws the commands whatever was drawn before.
   void DrawAlways(const std::vector<DrawCommand>& commands);
   // The output no longer shows the last frame (resized, exposed, target lost): the next Draw draws.
-  void Invalidate() { valid_ = false; }
+  void Invalidate() {
+    valid_ = false;
+    slices_.Clear();  // a lost target may have taken the pre-rendered panels with it
+  }
 
   SDL_Renderer* Sdl() const { return renderer_; }
   TextureCache& Textures() { return textures_; }
+  SliceCache& Slices() { return slices_; }
+  // Sliced panels pre-rendered once at their size (on) or drawn as nine copies every frame.
+  void SetSliceCaching(bool on) { sliceCaching_ = on; }
   TextRenderer& Texts() { return texts_; }
 
   Color barColor{0.114f, 0.137f, 0.251f, 1.0f};  // the palette's ink
@@ -37,7 +44,9 @@ private:
   void DrawOne(const DrawCommand& c, const SDL_Rect& picture);
   void DrawFill(const DrawCommand& c);
   void DrawImage(const DrawCommand& c);
-  void DrawSliced(const DrawCommand& c, SDL_Texture* texture);
+  void DrawSliced(const DrawCommand& c, const TextureCache::Entry& entry);
+  // The command's tint and alpha on the texture, blending only where it must.
+  void Modulate(const DrawCommand& c, SDL_Texture* texture, bool opaque);
   void DrawPie(const DrawCommand& c);
   void DrawText(const DrawCommand& c);
   // One picture part: source pixels to a destination part of the command's rectangle.
@@ -45,7 +54,9 @@ private:
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
+  SliceCache slices_;
   TextRenderer texts_;
+  bool sliceCaching_ = true;
   std::vector<DrawCommand> last_;
   bool valid_ = false;
   int lastWidth_ = 0, lastHeight_ = 0;
