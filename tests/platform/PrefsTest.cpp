@@ -118,6 +118,34 @@ TEST_F(PrefsFileTest, OnlyChangesAreWritten) {
   EXPECT_NE(watcher.DataVersion(), afterInt);
 }
 
+// Files written by earlier versions keep their table as it was (with row ids); they must read
+// and take changes like the newer layout, one key at a time and several at once.
+TEST_F(PrefsFileTest, StoreFromTheEarlierTableLayoutReadsAndWrites) {
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL;"
+                           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                           "INSERT INTO prefs VALUES ('gold', 0, 300), ('Lenguage', 1, 'es');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  {
+    SqlitePreferences prefs(dir);
+    EXPECT_EQ(prefs.GetInt("gold"), 300);
+    EXPECT_EQ(prefs.GetString("Lenguage"), "es");
+    prefs.SetInt("gold", 301);
+    prefs.DeleteAll();
+    prefs.SetInt("health", 4);
+    prefs.SetString("Lenguage", "en");
+  }
+  SqlitePreferences prefs(dir);
+  EXPECT_EQ(prefs.Entries(), (std::vector<std::pair<std::string, std::string>>{{"Lenguage", "en"}, {"health", "4"}}));
+  EXPECT_EQ(ErrorLines(), 0);
+}
+
 TEST_F(PrefsFileTest, ValueSurvivesKillRightAfterSetter) {
   pid_t child = fork();
   ASSERT_NE(child, -1);

@@ -117,7 +117,7 @@ SqlitePreferences::Outcome SqlitePreferences::OpenWritable(bool load, std::strin
   const char* setup =
       "PRAGMA journal_mode=WAL;"
       "PRAGMA synchronous=NORMAL;"
-      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
+      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
   if ((rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return Failed("set up", rc, problem);
   // journal_mode can silently stay on another mode (read-only media); check it took.
   sqlite3_stmt* check = nullptr;
@@ -146,7 +146,9 @@ SqlitePreferences::Outcome SqlitePreferences::OpenWritable(bool load, std::strin
       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
   if ((rc = sqlite3_prepare_v2(db_, upsert, -1, &upsert_, nullptr)) != SQLITE_OK ||
       (rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &remove_, nullptr)) != SQLITE_OK ||
-      (rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &removeAll_, nullptr)) != SQLITE_OK)
+      (rc = sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &removeAll_, nullptr)) != SQLITE_OK ||
+      (rc = sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE", -1, &begin_, nullptr)) != SQLITE_OK ||
+      (rc = sqlite3_prepare_v2(db_, "COMMIT", -1, &commit_, nullptr)) != SQLITE_OK)
     return Failed("prepare", rc, problem);
   // Opened again after a failure, the file adds only what this run has not changed.
   if (!LoadRows(db_, !load)) return Failed("read", sqlite3_errcode(db_), problem);
@@ -202,8 +204,8 @@ std::string SqlitePreferences::SetAside() {
 }
 
 void SqlitePreferences::Close() {
-  for (sqlite3_stmt* s : {upsert_, remove_, removeAll_}) sqlite3_finalize(s);
-  upsert_ = remove_ = removeAll_ = nullptr;
+  for (sqlite3_stmt* s : {upsert_, remove_, removeAll_, begin_, commit_}) sqlite3_finalize(s);
+  upsert_ = remove_ = removeAll_ = begin_ = commit_ = nullptr;
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -243,7 +245,10 @@ void SqlitePreferences::TraceWrite() const {
 
 bool SqlitePreferences::WritePending() {
   if (Tracing()) TraceWrite();
-  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  // One changed key (the usual case) is one statement, a transaction of its own; several are
+  // wrapped in one. BEGIN and COMMIT are prepared once: parsing them was much of a small write.
+  const bool wrapped = pendingAll_ || pending_.size() > 1;
+  if (wrapped && !Step(begin_)) return false;
   bool ok = !pendingAll_ || Step(removeAll_);
   for (auto key = pending_.begin(); ok && key != pending_.end(); ++key) {
     const MemoryPreferences::Value* value = cache_.Find(*key);
@@ -259,7 +264,7 @@ bool SqlitePreferences::WritePending() {
     }
     ok = Step(statement);
   }
-  ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  ok = ok && (!wrapped || Step(commit_));
   // A failed write leaves the file as it was before the transaction.
   if (!ok && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return ok;

@@ -66,6 +66,8 @@ private:
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* removeAll_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
   StoreHealth health_ = StoreHealth::SAVED;
   std::set<std::string> pending_;  // keys whose change is not on disk yet
   bool pendingAll_ = false;        // the whole table is to be rewritten from the cache
