@@ -15,6 +15,9 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/OffscreenSurface.h"
 #include "platform/runner/GameHost.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/ui/UiSystem.h"
@@ -127,6 +130,48 @@ void BM_GameWindowLayout(benchmark::State& state) {
 BENCHMARK(BM_GameWindowLayout)->Unit(benchmark::kMicrosecond);
 // 2,400 frames are 40 s of play, inside the level's 60 s timer.
 BENCHMARK(BM_GameWindowFrame)->Unit(benchmark::kMicrosecond)->Iterations(2400)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A software-drawn frame of the game window at the default window size while the level's timer
+// runs: each iteration steps the game until a frame changes a whole pixel (the timer bar, the
+// seconds) and times drawing that frame (draw list and drawing, main thread CPU), drawn where it
+// changed (changed:1) or whole (changed:0).
+void BM_GameWindowDrawnFrame(benchmark::State& state) {
+  bool changedOnly = state.range(0) != 0;
+  Screen::width = 540;
+  Screen::height = 960;
+  GameProcess game;
+  game.engine().LoadSceneNow(STARTUP_SCENE_INDEX);
+  if (!game.OpenGameWindow()) {
+    state.SkipWithError("the game window did not open");
+    return;
+  }
+  for (int settle = 0; settle < 180; ++settle) game.engine().Tick(STEP);  // the window's opening animations
+  OffscreenSurface surface(540, 960);
+  SdlRenderer& renderer = surface.Renderer();
+  renderer.Draw(DrawList::Build());
+  double pixels = 0.0, ticks = 0.0;
+  for (auto _ : state) {
+    for (int tick = 0; tick < 600; ++tick) {
+      game.engine().Tick(STEP);
+      ticks += 1.0;
+      double start = ThreadCpuSeconds();
+      if (!changedOnly) renderer.Changes().Forget();
+      bool drew = renderer.Draw(DrawList::Build());
+      double cpu = ThreadCpuSeconds() - start;
+      if (drew) {
+        state.SetIterationTime(cpu);
+        pixels += double(renderer.Drawn().w) * double(renderer.Drawn().h);
+        break;
+      }
+    }
+  }
+  if (!GameManager::IsOpen(GameManager::instance->partidaWindow)) state.SkipWithError("the game window closed");
+  state.counters["pixels_drawn"] = pixels / double(state.iterations());
+  state.counters["frames_per_drawn"] = ticks / double(state.iterations());
+  Screen::width = 1080;
+  Screen::height = 1920;
+}
+BENCHMARK(BM_GameWindowDrawnFrame)->ArgNames({"changed"})->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
 void BM_AutoplayFrame(benchmark::State& state) {
   for (auto _ : state) {

@@ -33,7 +33,6 @@
 
 namespace {
 constexpr size_t FIELDS_NEEDED = 10;
-constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
 }  // namespace
 
 namespace {
@@ -426,7 +425,10 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
   RemoteConfigMain* remote = RemoteConfigMain::instance;
   preguntasEmblemix = ChooseTable(remote ? &remote->preguntasEmblemix : nullptr);
 
-  std::vector<std::string_view> rows = QuestionTable::SplitRows(preguntasEmblemix);
+  // The levels' texts point into one shared copy of the table; their pictures load when shown.
+  auto source = std::make_shared<QuestionSource>(
+      QuestionSource{preguntasEmblemix, carpetaImagenes, carpetaCorrectas, carpetaRespuestasNiveles});
+  std::vector<std::string_view> rows = QuestionTable::SplitRows(source->text);
   int rowCount = int(rows.size());
   int count = rowCount;
   if (maxPreguntas) {
@@ -437,29 +439,19 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
     }
   }
 
+  questionsList->reserve(questionsList->size() + size_t(std::max(count, 0)));
   int built = 0;
+  std::array<std::string_view, FIELDS_NEEDED> fields;
   for (int i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = QuestionTable::SplitFields(rows[i]);
-    std::string problem = QuestionTable::RowProblem(fields, FIELDS_NEEDED);
+    std::string problem = QuestionTable::CutRow(rows[size_t(i)], fields);
     if (!problem.empty()) {
       Debug::LogError("Question table row " + std::to_string(i + 1) + " skipped: " + problem);
       continue;
     }
-    Question q;
-    q.pregunta = {std::string(fields[1]), std::string(fields[2])};
-    q.correcta = fields[3];
-    q.soluciones = {std::string(fields[3]), std::string(fields[4]), std::string(fields[5]), std::string(fields[6])};
-    std::string id = QuestionTable::IdFromNumber(*QuestionTable::ParseInt(fields[0]));
-    q.image = Resources::LoadSprite(carpetaImagenes + "FOTO_00" + id);
-    q.imageCorrecta = Resources::LoadSprite(carpetaCorrectas + "CORRECTO_00" + id);
-    q.textoExplica = {std::string(fields[7]), std::string(fields[7])};
-    // The loader refuses a sponsor name that would leave the assets folder.
-    q.iconoPatrocinio = Resources::LoadSprite("PATROCINIOS/" + std::string(fields[8]));
+    Question q = QuestionTable::Level(fields, size_t(i), source);
+    q.textoExplica = {fields[7], fields[7]};  // one text for both languages, held once
+    q.patrocinio = fields[8];
     q.urlPatrocinio = fields[9];
-    q.ID = id;
-    q.nivel = QuestionTable::NivelFromIndex(size_t(i));
-    for (size_t k = 0; k < 4; ++k)
-      q.iconos[k] = Resources::LoadSprite(carpetaRespuestasNiveles + "NIVEL " + q.nivel + ANSWER_SUFFIXES[k]);
     questionsList->push_back(std::move(q));
     ++built;
   }

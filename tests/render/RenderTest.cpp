@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -364,6 +366,95 @@ TEST_F(RenderTest, SubPixelChangesAreSkippedWithoutLeavingStalePixels) {
     bar->color = c.tint;
     EXPECT_EQ(renderer.Draw(DrawList::Build()), c.drawn);
     EXPECT_EQ(surface->ReadPixels(0, 0, 540, 960), fresh());
+  }
+}
+
+// An opaque picture whose every pixel differs from its neighbours, so that any other sampling of
+// it when stretched shows.
+std::shared_ptr<Texture2D> Gradient(int w, int h) {
+  auto t = std::make_shared<Texture2D>(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) t->SetPixel(x, y, uint8_t(x * 255 / w), uint8_t(y * 255 / h), uint8_t((x * 7 + y * 13) % 256));
+  return t;
+}
+
+// How many pixels of two pictures w pixels wide differ, and where: "none" when none does.
+std::string Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w) {
+  if (a.size() != b.size()) return "different sizes";
+  int n = 0, x0 = w, y0 = 1 << 30, x1 = -1, y1 = -1;
+  for (size_t i = 0; i < a.size(); i += 4)
+    if (std::memcmp(&a[i], &b[i], 4) != 0) {
+      int x = int(i / 4) % w, y = int(i / 4) / w;
+      ++n;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  if (n == 0) return "none";
+  return std::to_string(n) + " pixels within (" + std::to_string(x0) + ", " + std::to_string(y0) + ")-(" +
+         std::to_string(x1) + ", " + std::to_string(y1) + ")";
+}
+
+// The screen redrawn only where it changed looks exactly like the screen drawn whole: stretched
+// pictures, sliced panels, text and translucent layers that the changed part cuts through
+// included. A frame that moves nothing by a whole pixel draws nothing.
+TEST_F(RenderTest, RedrawingTheChangedPartLooksLikeDrawingTheWholeScreen) {
+  auto gradient = std::make_shared<Sprite>(Sprite{"gradient", Gradient(37, 23)});
+  UiBuilder::Panel(canvas, "backdrop", UiLayout::Fill(), kWhite, gradient);
+  Image* bar = UiBuilder::Panel(canvas, "bar", UiLayout::Centered({0, 800}, {700, 40}), kWhite, gradient);
+  bar->fillMethod = FillMethod::HORIZONTAL;
+  bar->fillAmount = 0.8f;
+  Text* label = UiBuilder::Label(canvas, "label", "54", UiLayout::Centered({0, 800}, {200, 60}), 40,
+                                 TextAnchor::MIDDLE_CENTER, {0, 0, 0, 1});
+  auto frame = std::make_shared<Sprite>(Sprite{"frame", SlicedPicture(), glm::vec4(6.0f)});
+  Image* window = UiBuilder::Panel(canvas, "window", UiLayout::Centered({0, -1500}, {600, 300}), kWhite, frame);
+  window->type = ImageType::SLICED;
+  UiBuilder::Label(window->gameObject, "title", "Nivel 1", UiLayout::Fill(), 50, TextAnchor::MIDDLE_CENTER, {0, 0, 0.5f, 1});
+  Image* picture = UiBuilder::Panel(canvas, "picture", UiLayout::Centered({-250, 200}, {300, 300}), kWhite,
+                                    std::make_shared<Sprite>(Sprite{"gradient", Gradient(11, 17)}));
+  Image* glass = UiBuilder::Panel(canvas, "glass", UiLayout::Centered({250, 200}, {400, 300}), {0.2f, 0.4f, 1, 0.5f});
+  Image* clock = UiBuilder::Panel(canvas, "clock", UiLayout::Centered({-300, -300}, {160, 160}), {0, 0.6f, 0.3f, 0.8f});
+  clock->fillMethod = FillMethod::RADIAL_360;
+  clock->fillAmount = 0.9f;
+  Image* veil = UiBuilder::Panel(canvas, "veil", UiLayout::Centered({150, 300}, {300, 300}), {1, 0.5f, 0, 0.4f}, frame);
+  veil->type = ImageType::SLICED;
+  Draw();
+  SdlRenderer& renderer = surface->Renderer();
+  ASSERT_TRUE(renderer.Draw(DrawList::Build()));
+  auto whole = [&] {
+    OffscreenSurface other(540, 960);
+    other.DrawScene();
+    return other.ReadPixels(0, 0, 540, 960);
+  };
+  auto move = [](Component* c, glm::vec2 to) { c->gameObject->GetComponent<RectTransform>()->anchoredPosition = to; };
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  };
+  const Case cases[] = {
+      {"the bar shrinks by a few pixels", [&] { bar->fillAmount = 0.78f; }},
+      {"the bar shrinks by a fraction of a pixel", [&] { bar->fillAmount = 0.7799f; }},
+      {"the label changes", [&] { label->text = "53"; }},
+      {"a window moves in from above", [&] { move(window, {0, -700}); }},
+      {"the window moves on", [&] { move(window, {17.3f, -402.6f}); }},
+      {"a picture disappears", [&] { picture->gameObject->SetActive(false); }},
+      {"it comes back", [&] { picture->gameObject->SetActive(true); }},
+      {"a translucent layer under another one changes colour", [&] { glass->color = {1, 0.2f, 0.2f, 0.6f}; }},
+      {"and moves under it", [&] { move(glass, {180.5f, 260.25f}); }},
+      {"the one above fades", [&] { veil->color.a = 0.2f; }},
+      {"a radial fill runs down", [&] { clock->fillAmount = 0.85f; }},
+      {"the picture is turned", [&] { picture->gameObject->transform.localEulerAngles = {0, 0, 30}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    world.Step();
+    std::vector<DrawCommand> commands = DrawList::Build();
+    bool subPixel = std::string(c.change).find("fraction") != std::string::npos;
+    EXPECT_EQ(renderer.Draw(commands), !subPixel);
+    if (!subPixel) {
+      EXPECT_LT(renderer.Drawn().w * renderer.Drawn().h, 540 * 960 / 2) << "only the changed part is drawn";
+    }
+    EXPECT_EQ(Differing(surface->ReadPixels(0, 0, 540, 960), whole(), 540), "none");
+    EXPECT_FALSE(renderer.Draw(commands)) << "the same frame again";
   }
 }
 

@@ -44,39 +44,56 @@ SDL_RendererFlip Flip(const DrawCommand& c) {
 SDL_Color ColourOf(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), slices_(renderer), texts_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), slices_(renderer), texts_(renderer) {
+  // GPU scissors cut a stretched copy without changing its sampling; SDL's software blitter does not.
+  SDL_RendererInfo info;
+  stretchExactly_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 bool SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  // Compared as drawn: a bar that grew by a fraction of a pixel shows nothing new. The last drawn
-  // commands are kept, so fractions add up until they reach a whole pixel.
-  auto drawsLike = [](const DrawCommand& a, const DrawCommand& b) { return a.DrawsLike(b); };
-  if (valid_ && w == lastWidth_ && h == lastHeight_ &&
-      std::equal(commands.begin(), commands.end(), last_.begin(), last_.end(), drawsLike))
+  drawn_ = changes_.Update(commands, w, h);
+  if (drawn_.w <= 0 || drawn_.h <= 0) {
+    drawn_ = {0, 0, 0, 0};
     return false;
-  DrawAlways(commands);
-  last_ = commands;
+  }
+  DrawArea(changes_.Shown(), drawn_, drawn_.w == w && drawn_.h == h);
   return true;
 }
 
 void SdlRenderer::DrawAlways(const std::vector<DrawCommand>& commands) {
-  SDL_GetRendererOutputSize(renderer_, &lastWidth_, &lastHeight_);
-  valid_ = true;
+  changes_.Forget();
+  Draw(commands);
+  // Whoever draws whole frames may draw something else in between (a capture at another size):
+  // the next Draw does not trust what is on the output.
+  changes_.Forget();
+}
+
+void SdlRenderer::DrawArea(const std::vector<DrawCommand>& commands, const SDL_Rect& area, bool whole) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, Byte(barColor.r), Byte(barColor.g), Byte(barColor.b), 255);
-  SDL_RenderClear(renderer_);
+  if (whole) {
+    SDL_RenderClear(renderer_);
+  } else {
+    // A clear would ignore the clip rectangle: the area is filled instead.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &area);
+  }
   glm::vec2 offset = Canvas::ScreenOffset();
   float scale = Canvas::ScaleFactor();
-  SDL_Rect picture = Pixels({offset, offset + glm::vec2(Canvas::kReferenceWidth, Canvas::kReferenceHeight) * scale});
-  for (const DrawCommand& c : commands) DrawOne(c, picture);
+  SDL_Rect picture = Intersect(area, Pixels({offset, offset + glm::vec2(Canvas::kReferenceWidth, Canvas::kReferenceHeight) * scale}));
+  for (const DrawCommand& c : commands) {
+    SDL_Rect bounds = ChangedArea::Bounds(c);
+    if (whole || SDL_HasIntersection(&area, &bounds)) DrawOne(c, picture);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void SdlRenderer::DrawOne(const DrawCommand& c, const SDL_Rect& picture) {
-  SDL_Rect clip = c.clipped ? Intersect(picture, Pixels(c.clip)) : picture;
-  if (clip.w <= 0 || clip.h <= 0) return;
-  SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = c.clipped ? Intersect(picture, Pixels(c.clip)) : picture;
+  if (clip_.w <= 0 || clip_.h <= 0) return;
+  SDL_RenderSetClipRect(renderer_, &clip_);
   switch (c.kind) {
     case DrawCommand::Kind::FILL: DrawFill(c); break;
     case DrawCommand::Kind::IMAGE: DrawImage(c); break;
@@ -102,17 +119,56 @@ void SdlRenderer::DrawFill(const DrawCommand& c) {
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
-void SdlRenderer::CopyPart(const DrawCommand& c, SDL_Texture* texture, const SDL_Rect& source, const UiRect& part) {
+void SdlRenderer::CopyPart(const DrawCommand& c, SDL_Texture* texture, const SDL_Rect& source, const UiRect& part,
+                           const std::shared_ptr<Texture2D>& picture, bool stretchWhole) {
   if (source.w <= 0 || source.h <= 0) return;
   UiRect placed = Mirror(part, c.dest, c.flipX, c.flipY);
   if (c.rotation == 0.0f && !c.flipX && !c.flipY) {
     SDL_Rect d = Pixels(placed);
-    if (d.w > 0 && d.h > 0) SDL_RenderCopy(renderer_, texture, &source, &d);
+    if (d.w <= 0 || d.h <= 0) return;
+    SDL_Rect shown;
+    bool cut = SDL_IntersectRect(&d, &clip_, &shown) && !SDL_RectEquals(&shown, &d);
+    if (stretchWhole && cut && (d.w != source.w || d.h != source.h)) {
+      // The software renderer samples a stretched copy that a clip cuts differently from the same
+      // copy uncut, which would show as a seam where a redrawn part meets the rest: the picture is
+      // stretched whole first and then copied one to one.
+      CopyStretched(texture, source, d, picture);
+      return;
+    }
+    SDL_RenderCopy(renderer_, texture, &source, &d);
     return;
   }
   SDL_FRect d{placed.min.x, placed.min.y, placed.Size().x, placed.Size().y};
   SDL_FPoint centre{c.pivot.x - placed.min.x, c.pivot.y - placed.min.y};
   SDL_RenderCopyExF(renderer_, texture, &source, &d, -double(c.rotation), &centre, Flip(c));
+}
+
+void SdlRenderer::CopyStretched(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest,
+                                const std::shared_ptr<Texture2D>& picture) {
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetTextureColorMod(texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture, &a);
+  SDL_GetTextureBlendMode(texture, &blend);
+  // One part as a slicing: empty outer columns and rows, the whole picture part in the middle.
+  SliceCache::Slicing one;
+  one.source = {source.x, source.x, source.x + source.w, source.x + source.w,
+                source.y, source.y, source.y + source.h, source.y + source.h};
+  one.dest = {0, 0, dest.w, dest.w, 0, 0, dest.h, dest.h};
+  SDL_Texture* stretched = picture ? slices_.Get(picture, texture, one) : slices_.Render(texture, one);
+  if (stretched) {
+    SDL_SetTextureColorMod(stretched, r, g, b);
+    SDL_SetTextureAlphaMod(stretched, a);
+    SDL_SetTextureBlendMode(stretched, blend);
+    SDL_RenderCopy(renderer_, stretched, nullptr, &dest);
+    if (!picture) SDL_DestroyTexture(stretched);  // a run of text: stretched for this copy only
+  } else {
+    SDL_RenderCopy(renderer_, texture, &source, &dest);
+  }
+  // The source keeps its own settings for the copies that follow.
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  SDL_SetTextureBlendMode(texture, blend);
 }
 
 void SdlRenderer::DrawImage(const DrawCommand& c) {
@@ -123,7 +179,7 @@ void SdlRenderer::DrawImage(const DrawCommand& c) {
     return;
   }
   Modulate(c, entry.texture, entry.opaque);
-  CopyPart(c, entry.texture, Pixels(c.source), c.dest);
+  CopyPart(c, entry.texture, Pixels(c.source), c.dest, c.texture, stretchExactly_);
 }
 
 void SdlRenderer::Modulate(const DrawCommand& c, SDL_Texture* texture, bool opaque) {
@@ -250,5 +306,5 @@ void SdlRenderer::DrawText(const DrawCommand& c) {
   SDL_Rect source = Pixels({from, to});
   source.w = std::min(source.w, run.width - source.x);
   source.h = std::min(source.h, run.height - source.y);
-  CopyPart(c, run.texture, source, shown);
+  CopyPart(c, run.texture, source, shown, nullptr, stretchExactly_);
 }

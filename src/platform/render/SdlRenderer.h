@@ -4,11 +4,15 @@
 // the bars that letterbox or pillarbox the 9:16 picture; the commands then draw clipped to the
 // picture (Canvas::ScreenOffset / ScaleFactor for the output size, which must equal Screen::width
 // x Screen::height). Opaque pictures and colours are drawn without blending, which is what costs
-// in software. A frame whose commands equal the last drawn ones is not drawn at all.
+// in software. Draw redraws only the part of the output that changed since the last frame
+// (ChangedArea), so the output must keep its pixels from one frame to the next: a software
+// surface does; a window's back buffer does not, so a window draws into a target texture of its
+// own. A frame that changes no pixel is not drawn at all.
 #include <vector>
 
 #include <SDL.h>
 
+#include "platform/render/ChangedArea.h"
 #include "platform/render/DrawCommand.h"
 #include "platform/render/SliceCache.h"
 #include "platform/render/TextRenderer.h"
@@ -20,16 +24,20 @@ public:
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  // Draws the commands unless they equal the last drawn ones and nothing invalidated the output
-  // since; returns whether it drew (the caller presents or reads the output only then).
+  // Draws the part of the output where the commands differ from those on it (all of it after
+  // Invalidate); returns whether it drew anything (the caller presents or reads the output only
+  // then). Drawn() is the part it drew.
   bool Draw(const std::vector<DrawCommand>& commands);
-  // Draws the commands whatever was drawn before.
+  // Draws the whole output from the commands, whatever was drawn before; the next Draw draws all.
   void DrawAlways(const std::vector<DrawCommand>& commands);
-  // The output no longer shows the last frame (resized, exposed, target lost): the next Draw draws.
+  // The part of the output (pixels, origin top left) the last Draw drew; empty when it drew nothing.
+  const SDL_Rect& Drawn() const { return drawn_; }
+  // The output no longer shows the last frame (resized, exposed, target lost): the next Draw draws all.
   void Invalidate() {
-    valid_ = false;
+    changes_.Forget();
     slices_.Clear();  // a lost target may have taken the pre-rendered panels with it
   }
+  ChangedArea& Changes() { return changes_; }
 
   SDL_Renderer* Sdl() const { return renderer_; }
   TextureCache& Textures() { return textures_; }
@@ -41,6 +49,8 @@ public:
   Color barColor{0.114f, 0.137f, 0.251f, 1.0f};  // the palette's ink
 
 private:
+  // The commands drawn over the area, which is first cleared to barColor.
+  void DrawArea(const std::vector<DrawCommand>& commands, const SDL_Rect& area, bool whole);
   void DrawOne(const DrawCommand& c, const SDL_Rect& picture);
   void DrawFill(const DrawCommand& c);
   void DrawImage(const DrawCommand& c);
@@ -49,15 +59,22 @@ private:
   void Modulate(const DrawCommand& c, SDL_Texture* texture, bool opaque);
   void DrawPie(const DrawCommand& c);
   void DrawText(const DrawCommand& c);
-  // One picture part: source pixels to a destination part of the command's rectangle.
-  void CopyPart(const DrawCommand& c, SDL_Texture* texture, const SDL_Rect& source, const UiRect& dest);
+  // One picture part: source pixels to a destination part of the command's rectangle. With
+  // stretchWhole, a stretched copy that the clip cuts is stretched whole first (CopyStretched).
+  void CopyPart(const DrawCommand& c, SDL_Texture* texture, const SDL_Rect& source, const UiRect& dest,
+                const std::shared_ptr<Texture2D>& picture = nullptr, bool stretchWhole = false);
+  // source stretched to dest's size (kept in the slice cache when it comes from picture), then
+  // copied one to one with the texture's tint, alpha and blending.
+  void CopyStretched(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& dest,
+                     const std::shared_ptr<Texture2D>& picture);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
   SliceCache slices_;
   TextRenderer texts_;
   bool sliceCaching_ = true;
-  std::vector<DrawCommand> last_;
-  bool valid_ = false;
-  int lastWidth_ = 0, lastHeight_ = 0;
+  bool stretchExactly_ = false;  // software: stretched copies cut by a clip are stretched whole first
+  SDL_Rect clip_{0, 0, 0, 0};    // the clip of the command being drawn
+  ChangedArea changes_;
+  SDL_Rect drawn_{0, 0, 0, 0};
 };

@@ -35,6 +35,8 @@ public:
   // The panel for this picture (drawn from its SDL texture) sliced so, rendered now if needed;
   // null when SDL cannot make it. Leaves the renderer's target and clip as they were.
   SDL_Texture* Get(const std::shared_ptr<Texture2D>& picture, SDL_Texture* texture, const Slicing& slicing);
+  // The slicing rendered into a new target texture that the caller owns (null when SDL cannot).
+  SDL_Texture* Render(SDL_Texture* texture, const Slicing& s);
   size_t Count() const { return entries_.size(); }
   size_t Bytes() const { return bytes_; }
   void Clear();
@@ -56,7 +58,6 @@ private:
     std::list<Key>::iterator use;
   };
   void Evict(const Key& key);
-  SDL_Texture* Render(SDL_Texture* texture, const Slicing& s);
 
   SDL_Renderer* renderer_;
   size_t maxBytes_;
