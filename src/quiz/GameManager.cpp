@@ -399,23 +399,24 @@ constexpr size_t MIN_ORDER_ENTRIES = 6;
 }  // namespace
 
 std::string GameManager::ChooseTable(const std::string* remoteTable) const {
+  // A table may be megabytes: the choice is made by pointer and copied once.
   std::string stored = PlayerPrefs::GetString(StoredKey::QUESTION_TABLE, "");
-  std::string chosen = stored;
-  if (!preguntasIncluidas.empty() && LevelsIn(stored) == 0) chosen = preguntasIncluidas;
-  if (remoteTable && !remoteTable->empty() && *remoteTable != chosen) {
-    size_t served = LevelsIn(*remoteTable), inUse = LevelsIn(chosen);
+  const std::string* chosen = &stored;
+  if (!preguntasIncluidas.empty() && LevelsIn(stored) == 0) chosen = &preguntasIncluidas;
+  if (remoteTable && !remoteTable->empty() && *remoteTable != *chosen) {
+    size_t served = LevelsIn(*remoteTable), inUse = LevelsIn(*chosen);
     if (served > 0 && served * 2 >= inUse) {
-      chosen = *remoteTable;
+      chosen = remoteTable;
     } else {
       Debug::LogError("The question table from the server was refused: it makes " + std::to_string(served) +
                       " levels, the table in use " + std::to_string(inUse) + "; the table in use stays");
     }
-  } else if (remoteTable && chosen.empty()) {
-    chosen = *remoteTable;  // nothing anywhere: the empty served text, as it came
+  } else if (remoteTable && chosen->empty()) {
+    chosen = remoteTable;  // nothing anywhere: the empty served text, as it came
   }
-  if (chosen != stored || (remoteTable && !PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE)))
-    PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, chosen);
-  return chosen;
+  if (*chosen != stored || (remoteTable && !PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE)))
+    PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, *chosen);
+  return chosen == &stored ? std::move(stored) : *chosen;
 }
 
 void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std::string& carpetaCorrectas,
@@ -423,11 +424,13 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
   if (preguntasPrefab)
     if (auto* prefab = preguntasPrefab->GetComponent<QuestionPrefab>()) prefab->questions->clear();
   RemoteConfigMain* remote = RemoteConfigMain::instance;
-  preguntasEmblemix = ChooseTable(remote ? &remote->preguntasEmblemix : nullptr);
-
-  // The levels' texts point into one shared copy of the table; their pictures load when shown.
-  auto source = std::make_shared<QuestionSource>(
-      QuestionSource{preguntasEmblemix, carpetaImagenes, carpetaCorrectas, carpetaRespuestasNiveles});
+  // The levels' texts point into the one copy of the table text in use; their pictures load when
+  // shown.
+  auto source = std::make_shared<QuestionSource>(QuestionSource{
+      ChooseTable(remote ? &remote->preguntasEmblemix : nullptr), carpetaImagenes, carpetaCorrectas,
+      carpetaRespuestasNiveles});
+  table_ = source;
+  preguntasEmblemix = source->text;
   std::vector<std::string_view> rows = QuestionTable::SplitRows(source->text);
   int rowCount = int(rows.size());
   int count = rowCount;

@@ -2,13 +2,13 @@
 // One level of the quiz: the logo to name, its four answer pictures and texts, the solved logo,
 // the explanation for the win screen and an optional sponsor. A plain record built by the
 // question bank (GameManager, GeneradorPreguntas); the answer board later rewrites `soluciones`,
-// `correcta` and `iconos` of the level it shows.
+// `correcta` (with the literals "1" to "4") and `iconos` of the level it shows.
 //
 // A bank may hold thousands of levels, so a record carries no pictures of its own: it knows
 // where they are and loads them when asked (the loader keeps one sprite per file while it is
-// held), and its table texts are views into the table text it shares with the other levels of
-// its build (`source`), which it keeps alive. Texts assigned to those views must outlive the
-// record (string literals do).
+// held); and its texts are views into the table text it shares with the other levels of its
+// build (`source`), which it keeps alive, so a record is small and cheap to copy. Texts
+// assigned to those views must outlive the record (string literals do).
 #include <array>
 #include <memory>
 #include <string>
@@ -30,8 +30,8 @@ struct Question {
   std::string nivel;                            // row position, 1-based, at least three digits ("001")
   std::string ID;                               // image identifier from the row's first field ("024")
   std::array<std::string_view, 2> pregunta;     // question text: [0] Spanish, [1] English
-  std::array<std::string, 4> soluciones;        // the four answers; [0] is the correct one
-  std::string correcta;                         // the value that names the correct answer
+  std::array<std::string_view, 4> soluciones;   // the four answers; [0] is the correct one
+  std::string_view correcta;                    // the value that names the correct answer
   std::array<SpritePtr, 4> iconos;              // the answer pictures on show, loaded by the board
   SpritePtr iconoCorrecto;                      // not filled by the builders
   std::array<std::string_view, 2> textoExplica; // win-screen explanation: [0] Spanish, [1] English

@@ -107,7 +107,7 @@ Question QuestionTable::Level(std::span<const std::string_view> fields, size_t i
   q.ID = IdFromNumber(*ParseInt(fields[0]));
   q.pregunta = {fields[1], fields[2]};
   q.correcta = fields[3];
-  q.soluciones = {std::string(fields[3]), std::string(fields[4]), std::string(fields[5]), std::string(fields[6])};
+  q.soluciones = {fields[3], fields[4], fields[5], fields[6]};
   q.source = source;
   return q;
 }

@@ -127,7 +127,7 @@ TEST_F(QuestionBankTest, OneRowFillsEveryFieldOfItsLevel) {
   EXPECT_EQ(q.ID, "000");
   EXPECT_EQ(q.nivel, "001");
   EXPECT_EQ(q.pregunta, (std::array<std::string_view, 2>{"Pe", "Pi"}));
-  EXPECT_EQ(q.soluciones, (std::array<std::string, 4>{"A", "B", "C", "D"}));
+  EXPECT_EQ(q.soluciones, (std::array<std::string_view, 4>{"A", "B", "C", "D"}));
   EXPECT_EQ(q.correcta, "A");
   EXPECT_EQ(q.textoExplica, (std::array<std::string_view, 2>{"X", "X"}));
   EXPECT_EQ(q.urlPatrocinio, "L");
@@ -380,7 +380,7 @@ TEST_F(QuestionBankTest, GeneradorPreguntasBuildsFromItsTextAsset) {
   const Question& q = (*target->questions)[1];
   EXPECT_EQ(q.ID, "011");
   EXPECT_EQ(q.nivel, "002");
-  EXPECT_EQ(q.soluciones, (std::array<std::string, 4>{"s", "t", "u", "v"}));
+  EXPECT_EQ(q.soluciones, (std::array<std::string_view, 4>{"s", "t", "u", "v"}));
   EXPECT_EQ(q.correcta, "s");
   EXPECT_EQ(FileOf(q.Image(), resources), "IMAGENES/FOTO_00011.png");
   EXPECT_EQ(FileOf(q.Icono(1), resources), "RESPUESTAS NIVELES/NIVEL 002_00001.png");
