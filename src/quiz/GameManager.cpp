@@ -169,6 +169,7 @@ void GameManager::Start() {
 
   QuestionPrefab* prefab = Prefab();
   if (prefab) questionsList = prefab->questions;
+  order->reserve(order->size() + questionsList->size());
   for (const Question& q : *questionsList) order->push_back(q.ID);
   // The holder's own list was followed already (a second manager sees it and destroys itself).
   if (prefab && !(remote && remote->order == prefab->order) && Reorder()) Debug::Log("reorder");
