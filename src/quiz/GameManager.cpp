@@ -452,11 +452,10 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
       Debug::LogError("Question table row " + std::to_string(i + 1) + " skipped: " + problem);
       continue;
     }
-    Question q = QuestionTable::Level(fields, size_t(i), source);
+    Question& q = QuestionTable::AddLevel(*questionsList, fields, size_t(i), source);
     q.textoExplica = {fields[7], fields[7]};  // one text for both languages, held once
     q.patrocinio = fields[8];
     q.urlPatrocinio = fields[9];
-    questionsList->push_back(std::move(q));
     ++built;
   }
   // Equal to the count for a well-formed table; a skipped row is not a level.
