@@ -169,6 +169,7 @@ void GameManager::Start() {
 
   QuestionPrefab* prefab = Prefab();
   if (prefab) questionsList = prefab->questions;
+  order->reserve(order->size() + questionsList->size());
   for (const Question& q : *questionsList) order->push_back(q.ID);
   // The holder's own list was followed already (a second manager sees it and destroys itself).
   if (prefab && !(remote && remote->order == prefab->order) && Reorder()) Debug::Log("reorder");
@@ -451,11 +452,10 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
       Debug::LogError("Question table row " + std::to_string(i + 1) + " skipped: " + problem);
       continue;
     }
-    Question q = QuestionTable::Level(fields, size_t(i), source);
+    Question& q = QuestionTable::AddLevel(*questionsList, fields, size_t(i), source);
     q.textoExplica = {fields[7], fields[7]};  // one text for both languages, held once
     q.patrocinio = fields[8];
     q.urlPatrocinio = fields[9];
-    questionsList->push_back(std::move(q));
     ++built;
   }
   // Equal to the count for a well-formed table; a skipped row is not a level.

@@ -48,7 +48,7 @@ void GeneradorPreguntas::SetUpQuestions() {
       Debug::LogError("GeneradorPreguntas: row " + std::to_string(i + 1) + " of \"" + path + "\" skipped: " + problem);
       continue;
     }
-    questionsList->push_back(QuestionTable::Level(fields, i, source));
+    QuestionTable::AddLevel(*questionsList, fields, i, source);
   }
   prefab->questions = questionsList;
 }

@@ -100,9 +100,9 @@ size_t QuestionTable::CountLevels(std::string_view text, size_t minFields) {
   return levels;
 }
 
-Question QuestionTable::Level(std::span<const std::string_view> fields, size_t index,
-                              const std::shared_ptr<const QuestionSource>& source) {
-  Question q;
+Question& QuestionTable::AddLevel(std::vector<Question>& list, std::span<const std::string_view> fields,
+                                  size_t index, const std::shared_ptr<const QuestionSource>& source) {
+  Question& q = list.emplace_back();  // filled in place: a record moved is a record copied
   q.nivel = NivelFromIndex(index);
   q.ID = IdFromNumber(*ParseInt(fields[0]));
   q.pregunta = {fields[1], fields[2]};

@@ -250,9 +250,13 @@ TEST_F(QuestionBankTest, SponsorNamesCannotReachOutsideTheAssets) {
   GameManager* manager = Built(table);
 
   ASSERT_EQ(manager->questionsList->size(), 3u);
+  // Sponsor icons load when a win screen shows them: the refusal is said then, once per asking.
+  EXPECT_EQ(ErrorLines(), 0);
   EXPECT_EQ((*manager->questionsList)[0].IconoPatrocinio(), nullptr);
   EXPECT_EQ((*manager->questionsList)[1].IconoPatrocinio(), nullptr);
   EXPECT_EQ(FileOf((*manager->questionsList)[2].IconoPatrocinio(), resources), "PATROCINIOS/ok.png");
+  EXPECT_TRUE(Debug::Contains("Resources: refused path \"PATROCINIOS/../../secret\"", LogLevel::ERROR));
+  EXPECT_EQ(ErrorLines(), 1);  // "PATROCINIOS//etc/passwd" stays inside and is only missing
 }
 
 TEST_F(QuestionBankTest, ChoosingTheStoredOrTheRemoteTable) {
