@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
@@ -157,15 +158,17 @@ struct Watched {
       content = view->content.Get();
     }
   }
+  // Compared bit for bit: cheaper than float by float, and a NaN that stays put counts as put.
+  template <class T>
+  static bool Bits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
   bool Same() const {
-    const Transform& t = object->transform;
-    if (t.localPosition != transform.localPosition || t.localScale != transform.localScale ||
-        t.localEulerAngles != transform.localEulerAngles)
+    if (!Bits(object->transform, transform)) return false;
+    if (rt && !(Bits(rt->anchorMin, anchorMin) && Bits(rt->anchorMax, anchorMax) && Bits(rt->pivot, pivot) &&
+                Bits(rt->anchoredPosition, anchoredPosition) && Bits(rt->sizeDelta, sizeDelta)))
       return false;
-    if (rt && (rt->anchorMin != anchorMin || rt->anchorMax != anchorMax || rt->pivot != pivot ||
-               rt->anchoredPosition != anchoredPosition || rt->sizeDelta != sizeDelta))
-      return false;
-    if (animator && (animator->PositionOffset() != offset || animator->Opacity() != opacity)) return false;
+    if (animator && (!Bits(animator->PositionOffset(), offset) || !Bits(animator->Opacity(), opacity))) return false;
     if (view && (view->normalizedPosition != scrolled || view->horizontal != horizontal ||
                  view->vertical != vertical || view->content.Get() != content))
       return false;
