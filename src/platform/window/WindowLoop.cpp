@@ -1,7 +1,9 @@
 #include "platform/window/WindowLoop.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -79,6 +81,7 @@ int RunWindow(GameHost& host, const WindowOptions& options) {
   // For measuring start-up: EMBLEMIX_QUIT_AFTER_FRAMES=N ends the game once N frames showed.
   const char* quitAfter = std::getenv("EMBLEMIX_QUIT_AFTER_FRAMES");
   int framesToQuit = quitAfter ? std::atoi(quitAfter) : 0;
+  bool measured = false;
 
   std::unique_ptr<ScreenshotRecorder> recorder;
   std::unique_ptr<OffscreenSurface> shotSurface;
@@ -99,7 +102,8 @@ int RunWindow(GameHost& host, const WindowOptions& options) {
     // The buttons' art rounds its corners by 24 of its pixels; the ring follows them.
     if (auto ring = state.input.Focus().RingRect())
       DrawList::AddRing(commands, *ring, 6.0f * Canvas::ScaleFactor(), 24.0f * Canvas::ScaleFactor());
-    drew = state.output->Show(commands);
+    // Once a start-up measurement has what it came for, nothing more is shown.
+    drew = (framesToQuit <= 0 || state.output->Presents() < framesToQuit) && state.output->Show(commands);
   };
 
   FrameClock clock;
@@ -115,7 +119,7 @@ int RunWindow(GameHost& host, const WindowOptions& options) {
           state.output->Resized();
           state.UpdateScreen();
         }
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) state.output->Invalidate();
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) state.output->Exposed();
       } else if (event.type == SDL_RENDER_TARGETS_RESET) {
         state.output->Invalidate();
       } else if (event.type == SDL_RENDER_DEVICE_RESET) {
@@ -132,11 +136,17 @@ int RunWindow(GameHost& host, const WindowOptions& options) {
     drew = false;
     engine.Tick(clock.Tick(now));
     if (recorder) recorder->AfterFrame(drew, FrameClock::Now());
-    if (drew && !iconSet) {
+    if (drew && !iconSet && framesToQuit <= 0) {
       SetIcon(state.window, options.iconFile);
       iconSet = true;
     }
-    if (framesToQuit > 0 && state.output->Presents() >= framesToQuit) {
+    if (framesToQuit > 0 && state.output->Presents() >= framesToQuit && !measured) {
+      measured = true;
+      // The wall clock (Unix time) when the frame showed, for the one who times the start-up.
+      timespec shown{};
+      clock_gettime(CLOCK_REALTIME, &shown);
+      std::printf("Frame %d shown at %lld.%06ld\n", framesToQuit, (long long)shown.tv_sec, shown.tv_nsec / 1000);
+      std::fflush(stdout);
       engine.RequestQuit();
       nextFrame = FrameClock::Now();  // the quitting frame comes at once
     }

@@ -158,6 +158,16 @@ void WindowOutput::Invalidate() {
   if (renderer_) renderer_->Invalidate();
 }
 
+void WindowOutput::Exposed() {
+  if (!renderer_ || presents_ == 0) return;  // nothing shown yet: the first Show shows all
+  if (mode_ == Mode::SURFACE) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (target_) {
+    SDL_RenderCopy(sdl_, target_, nullptr, nullptr);
+    SDL_RenderPresent(sdl_);
+  }
+}
+
 bool WindowOutput::Show(const std::vector<DrawCommand>& commands) {
   if (!renderer_ || (mode_ == Mode::ACCELERATED && !target_)) return false;
   if (mode_ == Mode::SURFACE) {

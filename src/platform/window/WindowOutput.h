@@ -38,6 +38,8 @@ public:
   bool Resized();
   // The screen lost what was shown (exposed, targets reset): the next Show draws and shows all.
   void Invalidate();
+  // The system showed the window again and asks for its picture: the last frame is shown again.
+  void Exposed();
   // Everything SDL held for drawing was lost (the GPU device reset): made again, caches too.
   bool Reopen();
 
