@@ -103,6 +103,20 @@ void BM_GameWindowFrame(benchmark::State& state) {
   state.counters["objects"] = double(game.engine().AllObjects().size());
 }
 
+// Frames back to back on the game scene's first screen (the main menu under the consent form),
+// once its opening animations are over: the screen a paced run idles on.
+void BM_MenuFrame(benchmark::State& state) {
+  GameProcess game;
+  game.engine().LoadSceneNow(GameScene::INDEX);
+  game.runner->Advance(3.0);
+  if (!GameManager::instance) {
+    state.SkipWithError("the game scene did not start");
+    return;
+  }
+  for (auto _ : state) game.engine().Tick(STEP);
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond)->Iterations(2400)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // The layout alone, on the same screen.
 void BM_GameWindowLayout(benchmark::State& state) {
   GameProcess game;

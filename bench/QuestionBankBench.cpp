@@ -1,6 +1,7 @@
-// Cost of the question bank on a large table: building 10,000 levels (pictures only resolved)
-// against a builder that also decodes every picture it loads; and putting 10,000 levels into a
-// 10,000-entry order through the ID index against walking the whole list once per entry.
+// Cost of the question bank on a large table: building 10,000 levels (their pictures load only
+// when a level is shown) against a builder that also loads and decodes every picture; and putting
+// 10,000 levels into a 10,000-entry order through the ID index against walking the whole list
+// once per entry.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -120,19 +121,24 @@ void BM_BuildBank(benchmark::State& state) {
     world.Build();
     benchmark::DoNotOptimize(world.manager->questionsList->data());
   }
-  if (world.manager->questionsList->size() != size_t(LEVELS) || !world.manager->questionsList->back().iconos[3])
-    state.SkipWithError("the bank was not built with its pictures");
+  if (world.manager->questionsList->size() != size_t(LEVELS) || !world.manager->questionsList->back().Icono(3))
+    state.SkipWithError("the bank was not built or does not find its pictures");
 }
 
-// The same build, then every picture decoded at once, as a loader without lazy textures would.
+// The same build, then every picture loaded and decoded at once, as a bank that holds its
+// pictures decoded would.
 void BM_BuildBankDecodingPictures(benchmark::State& state) {
   BankWorld world;
   for (auto _ : state) {
     world.Build();
+    std::vector<SpritePtr> held;
     for (const Question& q : *world.manager->questionsList)
-      for (const SpritePtr& sprite : {q.image, q.imageCorrecta, q.iconoPatrocinio, q.iconos[0], q.iconos[1],
-                                      q.iconos[2], q.iconos[3]})
-        if (sprite) benchmark::DoNotOptimize(sprite->texture->EnsureDecoded());
+      for (SpritePtr sprite : {q.Image(), q.ImageCorrecta(), q.IconoPatrocinio(), q.Icono(0), q.Icono(1), q.Icono(2),
+                               q.Icono(3)})
+        if (sprite) {
+          benchmark::DoNotOptimize(sprite->texture->EnsureDecoded());
+          held.push_back(std::move(sprite));
+        }
   }
 }
 
@@ -143,16 +149,14 @@ double ResidentMiB() {
   return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The game's 10,000 levels and every ID once, shuffled.
 struct ReorderInput {
   std::vector<Question> questions;
   std::vector<std::string> order;
   ReorderInput() {
-    questions.resize(LEVELS);
-    for (int i = 0; i < LEVELS; ++i) {
-      questions[size_t(i)].ID = QuestionTable::IdFromNumber(i + 1);
-      questions[size_t(i)].nivel = QuestionTable::NivelFromIndex(size_t(i));
-      questions[size_t(i)].pregunta = {"Pregunta " + std::to_string(i), "Question " + std::to_string(i)};
-    }
+    BankWorld world;
+    world.Build();
+    questions = *world.manager->questionsList;
     for (const Question& q : questions) order.push_back(q.ID);
     std::shuffle(order.begin(), order.end(), std::mt19937(7));
   }

@@ -1,8 +1,10 @@
 #include "app/Autoplay.h"
 
 #include <ostream>
+#include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/ui/UiSystem.h"
 #include "quiz/GameManager.h"
@@ -31,13 +33,17 @@ bool Autoplay::WaitFor(const std::function<bool()>& condition, double seconds) {
   return true;
 }
 
+void Autoplay::Look() const {
+  if (std::exchange(lookedAtFrame_, Time::frameCount) != Time::frameCount) UiSystem::ComputeLayout();
+}
+
 bool Autoplay::CanTap(const std::string& name) const {
-  UiSystem::ComputeLayout();
+  Look();
   return runner_.TapTargets(name).size() == 1;
 }
 
 bool Autoplay::Tap(const std::string& name) {
-  UiSystem::ComputeLayout();
+  Look();
   auto targets = runner_.TapTargets(name);
   if (targets.size() != 1) return false;
   engine_.QueueTap(UiSystem::ScreenCenter(targets[0]));

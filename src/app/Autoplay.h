@@ -32,6 +32,9 @@ public:
 private:
   bool WaitFor(const std::function<bool()>& condition, double seconds);
   bool CanTap(const std::string& name) const;
+  // Brings the layout up to date once a frame: between frames nothing on screen moves, so one
+  // check serves every look until the next frame runs.
+  void Look() const;
   bool Tap(const std::string& name);
   bool Chance(int percent);
   // Uses the bomb or the magnifier when the stock or the coins allow; true when one was used.
@@ -44,4 +47,5 @@ private:
   std::ostream& out_;
   AutoplayOptions options_;
   std::mt19937 random_;
+  mutable uint64_t lookedAtFrame_ = UINT64_MAX;
 };

@@ -120,9 +120,9 @@ void CorrectasEincorrectas::ReMakeAnswer() {
     if (k < iconosPosiblesRespuestas.size() && iconosPosiblesRespuestas[k])
       if (Image* picture = iconosPosiblesRespuestas[k]->GetComponentInChildren<Image>(true))
         picture->sprite = q->iconos[k];
-    if (buttons[k]) buttons[k]->gameObject->name = q->soluciones[k];
+    if (buttons[k]) buttons[k]->gameObject->name = std::string(q->soluciones[k]);
   }
-  botonesTemp = q->soluciones;
+  std::copy(q->soluciones.begin(), q->soluciones.end(), botonesTemp.begin());
 
   std::vector<Button*> active = ActiveButtons();
   botonCorrecto = nullptr;
@@ -137,7 +137,7 @@ void CorrectasEincorrectas::ReMakeAnswer() {
   if (shareWindow::instance) shareWindow::instance->SiguientePregunta();
 }
 
-std::span<std::string> CorrectasEincorrectas::barajar(std::span<std::string> array,
+std::span<std::string_view> CorrectasEincorrectas::barajar(std::span<std::string_view> array,
                                                       std::span<SpritePtr> posiblesIconos) {
   if (!desordenarRespuestas) return array;
   size_t n = std::min(array.size(), posiblesIconos.size());

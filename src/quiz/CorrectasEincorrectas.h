@@ -111,7 +111,7 @@ public:
 
   // Shuffles array and posiblesIconos together in place (Fisher-Yates from the last slot down,
   // the same draws for both) when desordenarRespuestas is set; returns array.
-  std::span<std::string> barajar(std::span<std::string> array, std::span<SpritePtr> posiblesIconos);
+  std::span<std::string_view> barajar(std::span<std::string_view> array, std::span<SpritePtr> posiblesIconos);
 
 protected:
   std::span<const InvokableMethod> InvokableMethods() const override;

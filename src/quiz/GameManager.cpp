@@ -33,7 +33,6 @@
 
 namespace {
 constexpr size_t FIELDS_NEEDED = 10;
-constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
 }  // namespace
 
 namespace {
@@ -170,6 +169,7 @@ void GameManager::Start() {
 
   QuestionPrefab* prefab = Prefab();
   if (prefab) questionsList = prefab->questions;
+  order->reserve(order->size() + questionsList->size());
   for (const Question& q : *questionsList) order->push_back(q.ID);
   // The holder's own list was followed already (a second manager sees it and destroys itself).
   if (prefab && !(remote && remote->order == prefab->order) && Reorder()) Debug::Log("reorder");
@@ -400,23 +400,24 @@ constexpr size_t MIN_ORDER_ENTRIES = 6;
 }  // namespace
 
 std::string GameManager::ChooseTable(const std::string* remoteTable) const {
+  // A table may be megabytes: the choice is made by pointer and copied once.
   std::string stored = PlayerPrefs::GetString(StoredKey::QUESTION_TABLE, "");
-  std::string chosen = stored;
-  if (!preguntasIncluidas.empty() && LevelsIn(stored) == 0) chosen = preguntasIncluidas;
-  if (remoteTable && !remoteTable->empty() && *remoteTable != chosen) {
-    size_t served = LevelsIn(*remoteTable), inUse = LevelsIn(chosen);
+  const std::string* chosen = &stored;
+  if (!preguntasIncluidas.empty() && LevelsIn(stored) == 0) chosen = &preguntasIncluidas;
+  if (remoteTable && !remoteTable->empty() && *remoteTable != *chosen) {
+    size_t served = LevelsIn(*remoteTable), inUse = LevelsIn(*chosen);
     if (served > 0 && served * 2 >= inUse) {
-      chosen = *remoteTable;
+      chosen = remoteTable;
     } else {
       Debug::LogError("The question table from the server was refused: it makes " + std::to_string(served) +
                       " levels, the table in use " + std::to_string(inUse) + "; the table in use stays");
     }
-  } else if (remoteTable && chosen.empty()) {
-    chosen = *remoteTable;  // nothing anywhere: the empty served text, as it came
+  } else if (remoteTable && chosen->empty()) {
+    chosen = remoteTable;  // nothing anywhere: the empty served text, as it came
   }
-  if (chosen != stored || (remoteTable && !PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE)))
-    PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, chosen);
-  return chosen;
+  if (*chosen != stored || (remoteTable && !PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE)))
+    PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, *chosen);
+  return chosen == &stored ? std::move(stored) : *chosen;
 }
 
 void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std::string& carpetaCorrectas,
@@ -424,9 +425,14 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
   if (preguntasPrefab)
     if (auto* prefab = preguntasPrefab->GetComponent<QuestionPrefab>()) prefab->questions->clear();
   RemoteConfigMain* remote = RemoteConfigMain::instance;
-  preguntasEmblemix = ChooseTable(remote ? &remote->preguntasEmblemix : nullptr);
-
-  std::vector<std::string_view> rows = QuestionTable::SplitRows(preguntasEmblemix);
+  // The levels' texts point into the one copy of the table text in use; their pictures load when
+  // shown.
+  auto source = std::make_shared<QuestionSource>(QuestionSource{
+      ChooseTable(remote ? &remote->preguntasEmblemix : nullptr), carpetaImagenes, carpetaCorrectas,
+      carpetaRespuestasNiveles});
+  table_ = source;
+  preguntasEmblemix = source->text;
+  std::vector<std::string_view> rows = QuestionTable::SplitRows(source->text);
   int rowCount = int(rows.size());
   int count = rowCount;
   if (maxPreguntas) {
@@ -437,30 +443,19 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
     }
   }
 
+  questionsList->reserve(questionsList->size() + size_t(std::max(count, 0)));
   int built = 0;
+  std::array<std::string_view, FIELDS_NEEDED> fields;
   for (int i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = QuestionTable::SplitFields(rows[i]);
-    std::string problem = QuestionTable::RowProblem(fields, FIELDS_NEEDED);
+    std::string problem = QuestionTable::CutRow(rows[size_t(i)], fields);
     if (!problem.empty()) {
       Debug::LogError("Question table row " + std::to_string(i + 1) + " skipped: " + problem);
       continue;
     }
-    Question q;
-    q.pregunta = {std::string(fields[1]), std::string(fields[2])};
-    q.correcta = fields[3];
-    q.soluciones = {std::string(fields[3]), std::string(fields[4]), std::string(fields[5]), std::string(fields[6])};
-    std::string id = QuestionTable::IdFromNumber(*QuestionTable::ParseInt(fields[0]));
-    q.image = Resources::LoadSprite(carpetaImagenes + "FOTO_00" + id);
-    q.imageCorrecta = Resources::LoadSprite(carpetaCorrectas + "CORRECTO_00" + id);
-    q.textoExplica = {std::string(fields[7]), std::string(fields[7])};
-    // The loader refuses a sponsor name that would leave the assets folder.
-    q.iconoPatrocinio = Resources::LoadSprite("PATROCINIOS/" + std::string(fields[8]));
+    Question& q = QuestionTable::AddLevel(*questionsList, fields, size_t(i), source);
+    q.textoExplica = {fields[7], fields[7]};  // one text for both languages, held once
+    q.patrocinio = fields[8];
     q.urlPatrocinio = fields[9];
-    q.ID = id;
-    q.nivel = QuestionTable::NivelFromIndex(size_t(i));
-    for (size_t k = 0; k < 4; ++k)
-      q.iconos[k] = Resources::LoadSprite(carpetaRespuestasNiveles + "NIVEL " + q.nivel + ANSWER_SUFFIXES[k]);
-    questionsList->push_back(std::move(q));
     ++built;
   }
   // Equal to the count for a well-formed table; a skipped row is not a level.

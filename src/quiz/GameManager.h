@@ -181,7 +181,7 @@ public:
 
   QuestionList questionsList = std::make_shared<std::vector<Question>>();
   int totalPreguntas = 0;         // rows built
-  std::string preguntasEmblemix;  // the table text in use
+  std::string_view preguntasEmblemix;  // the table text in use (the text the levels share)
   std::string nuevoOrden;         // the order text in use: the IDs of the list, as played
   // The table that ships with the game (scene): it stands in when neither the server nor the
   // store has a table that builds levels.
@@ -259,6 +259,7 @@ private:
   Routine RmakeAnswer();
 
   std::string unreadableMoreGames_;  // the last cross-promotion text that was not valid JSON
+  std::shared_ptr<const QuestionSource> table_;  // holds preguntasEmblemix
 };
 
 // The cross-promotion list reads from its JSON by field name (FromJson).

@@ -1,6 +1,7 @@
 #include "quiz/GeneradorPreguntas.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/Debug.h"
 #include "platform/resources/Resources.h"
@@ -9,7 +10,6 @@
 
 namespace {
 constexpr size_t FIELDS_NEEDED = 7;
-constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
 }  // namespace
 
 void GeneradorPreguntas::SetUpQuestions() {
@@ -27,7 +27,9 @@ void GeneradorPreguntas::SetUpQuestions() {
     prefab->questions = questionsList;
     return;
   }
-  std::vector<std::string_view> rows = QuestionTable::SplitRows(*text);
+  // No solved logos, explanations or sponsors here; the pictures load when a level is shown.
+  auto source = std::make_shared<QuestionSource>(QuestionSource{std::move(*text), "IMAGENES/", "", "RESPUESTAS NIVELES/"});
+  std::vector<std::string_view> rows = QuestionTable::SplitRows(source->text);
 
   size_t count = rows.size();
   if (maxPreguntas) {
@@ -38,23 +40,15 @@ void GeneradorPreguntas::SetUpQuestions() {
     count = size_t(std::clamp(numerosDePreguntas, 0, int(rows.size())));
   }
 
+  questionsList->reserve(questionsList->size() + count);
+  std::array<std::string_view, FIELDS_NEEDED> fields;
   for (size_t i = 0; i < count; ++i) {
-    std::vector<std::string_view> fields = QuestionTable::SplitFields(rows[i]);
-    std::string problem = QuestionTable::RowProblem(fields, FIELDS_NEEDED);
+    std::string problem = QuestionTable::CutRow(rows[i], fields);
     if (!problem.empty()) {
       Debug::LogError("GeneradorPreguntas: row " + std::to_string(i + 1) + " of \"" + path + "\" skipped: " + problem);
       continue;
     }
-    Question q;
-    q.pregunta = {std::string(fields[1]), std::string(fields[2])};
-    q.correcta = fields[3];
-    q.soluciones = {std::string(fields[3]), std::string(fields[4]), std::string(fields[5]), std::string(fields[6])};
-    q.ID = QuestionTable::IdFromNumber(*QuestionTable::ParseInt(fields[0]));
-    q.image = Resources::LoadSprite("IMAGENES/FOTO_00" + q.ID);
-    q.nivel = QuestionTable::NivelFromIndex(i);
-    for (size_t k = 0; k < 4; ++k)
-      q.iconos[k] = Resources::LoadSprite("RESPUESTAS NIVELES/NIVEL " + q.nivel + ANSWER_SUFFIXES[k]);
-    questionsList->push_back(std::move(q));
+    QuestionTable::AddLevel(*questionsList, fields, i, source);
   }
   prefab->questions = questionsList;
 }

@@ -1,28 +1,51 @@
 #pragma once
 // One level of the quiz: the logo to name, its four answer pictures and texts, the solved logo,
 // the explanation for the win screen and an optional sponsor. A plain record built by the
-// question bank (GameManager, GeneradorPreguntas); the answer board later rewrites `soluciones`
-// and `correcta` of the level it shows. Sprites are empty when their file is missing.
+// question bank (GameManager, GeneradorPreguntas); the answer board later rewrites `soluciones`,
+// `correcta` (with the literals "1" to "4") and `iconos` of the level it shows.
+//
+// A bank may hold thousands of levels, so a record carries no pictures of its own: it knows
+// where they are and loads them when asked (the loader keeps one sprite per file while it is
+// held); and its texts are views into the table text it shares with the other levels of its
+// build (`source`), which it keeps alive, so a record is small and cheap to copy. Texts
+// assigned to those views must outlive the record (string literals do).
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/resources/Sprite.h"
 
+// What the levels of one build share: the table text their texts point into and the folders
+// of their pictures.
+struct QuestionSource {
+  std::string text;
+  std::string carpetaImagenes;           // logos, "FOTO_00" + ID
+  std::string carpetaCorrectas;          // solved logos, "CORRECTO_00" + ID; empty: none
+  std::string carpetaRespuestasNiveles;  // answer pictures, "NIVEL " + nivel + "_0000k"
+};
+
 struct Question {
-  std::string nivel;                  // row position, 1-based, at least three digits ("001")
-  SpritePtr image;                    // the logo, "FOTO_00" + ID
-  SpritePtr imageCorrecta;            // the solved logo, "CORRECTO_00" + ID
-  std::string ID;                     // image identifier from the row's first field ("024")
-  std::array<std::string, 2> pregunta;     // question text: [0] Spanish, [1] English
-  std::array<std::string, 4> soluciones;   // the four answers; [0] is the correct one
-  std::string correcta;               // the value that names the correct answer
-  std::array<SpritePtr, 4> iconos;    // the four answer pictures; [0] is the correct one's
-  SpritePtr iconoCorrecto;            // not filled by the builders
-  std::array<std::string, 2> textoExplica;  // win-screen explanation: [0] Spanish, [1] English
-  SpritePtr iconoPatrocinio;          // sponsor icon from "PATROCINIOS/"
-  std::string urlPatrocinio;          // sponsor link
+  std::string nivel;                            // row position, 1-based, at least three digits ("001")
+  std::string ID;                               // image identifier from the row's first field ("024")
+  std::array<std::string_view, 2> pregunta;     // question text: [0] Spanish, [1] English
+  std::array<std::string_view, 4> soluciones;   // the four answers; [0] is the correct one
+  std::string_view correcta;                    // the value that names the correct answer
+  std::array<SpritePtr, 4> iconos;              // the answer pictures on show, loaded by the board
+  SpritePtr iconoCorrecto;                      // not filled by the builders
+  std::array<std::string_view, 2> textoExplica; // win-screen explanation: [0] Spanish, [1] English
+  std::string_view patrocinio;                  // the sponsor icon's name in "PATROCINIOS/"; empty: none
+  std::string_view urlPatrocinio;               // sponsor link
+  std::shared_ptr<const QuestionSource> source; // keeps the texts alive; names the picture folders
+
+  // The pictures, loaded when asked; nullptr when the file is missing (or no folder is known).
+  SpritePtr Image() const;          // the logo
+  SpritePtr ImageCorrecta() const;  // the solved logo
+  SpritePtr Icono(size_t k) const;  // answer picture k as the table orders them: 0 is the correct one's
+  SpritePtr IconoPatrocinio() const;
+  // The resource path of answer picture k ("RESPUESTAS EMBLEMIX/NIVEL 001_00000").
+  std::string IconoPath(size_t k) const;
 };
 
 // The live question list is one object shared by its holders (GameManager, QuestionPrefab).

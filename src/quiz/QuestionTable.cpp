@@ -1,21 +1,16 @@
 #include "quiz/QuestionTable.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 
 namespace {
-std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separators) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find_first_of(separators, start);
-    if (end == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
+// The next c at or after p, or end: memchr is many times faster than testing every byte.
+const char* Next(const char* p, const char* end, char c) {
+  const void* found = p < end ? std::memchr(p, c, size_t(end - p)) : nullptr;
+  return found ? static_cast<const char*>(found) : end;
 }
 
 std::string ZeroPadded(int64_t value, size_t width) {
@@ -25,9 +20,43 @@ std::string ZeroPadded(int64_t value, size_t width) {
 }
 }  // namespace
 
-std::vector<std::string_view> QuestionTable::SplitRows(std::string_view text) { return SplitAt(text, "\t\n"); }
+std::vector<std::string_view> QuestionTable::SplitRows(std::string_view text) {
+  std::vector<std::string_view> rows;
+  const char *p = text.data(), *end = p + text.size();
+  const char *tab = Next(p, end, '\t'), *newline = Next(p, end, '\n');
+  while (true) {
+    const char* cut = std::min(tab, newline);
+    rows.emplace_back(p, size_t(cut - p));
+    if (cut == end) return rows;
+    p = cut + 1;
+    if (tab < p) tab = Next(p, end, '\t');
+    if (newline < p) newline = Next(p, end, '\n');
+  }
+}
 
-std::vector<std::string_view> QuestionTable::SplitFields(std::string_view row) { return SplitAt(row, ","); }
+std::vector<std::string_view> QuestionTable::SplitFields(std::string_view row) {
+  std::vector<std::string_view> fields;
+  const char *p = row.data(), *end = p + row.size();
+  while (true) {
+    const char* comma = Next(p, end, ',');
+    fields.emplace_back(p, size_t(comma - p));
+    if (comma == end) return fields;
+    p = comma + 1;
+  }
+}
+
+std::string QuestionTable::CutRow(std::string_view row, std::span<std::string_view> fields) {
+  const char *p = row.data(), *end = p + row.size();
+  size_t count = 0;
+  while (count < fields.size()) {
+    const char* comma = Next(p, end, ',');
+    fields[count++] = std::string_view(p, size_t(comma - p));
+    if (comma == end) break;
+    p = comma + 1;
+  }
+  if (count == fields.size() && ParseInt(fields[0])) return {};
+  return RowProblem(SplitFields(row), fields.size());  // the rare row that cannot: say why
+}
 
 std::optional<int32_t> QuestionTable::ParseInt(std::string_view text) {
   bool negative = false;
@@ -65,22 +94,44 @@ std::string QuestionTable::RowProblem(const std::vector<std::string_view>& field
 }
 
 size_t QuestionTable::CountLevels(std::string_view text, size_t minFields) {
+  std::vector<std::string_view> fields(minFields);
   size_t levels = 0;
-  for (std::string_view row : SplitRows(text)) levels += RowProblem(SplitFields(row), minFields).empty();
+  for (std::string_view row : SplitRows(text)) levels += CutRow(row, fields).empty();
   return levels;
+}
+
+Question& QuestionTable::AddLevel(std::vector<Question>& list, std::span<const std::string_view> fields,
+                                  size_t index, const std::shared_ptr<const QuestionSource>& source) {
+  Question& q = list.emplace_back();  // filled in place: a record moved is a record copied
+  q.nivel = NivelFromIndex(index);
+  q.ID = IdFromNumber(*ParseInt(fields[0]));
+  q.pregunta = {fields[1], fields[2]};
+  q.correcta = fields[3];
+  q.soluciones = {fields[3], fields[4], fields[5], fields[6]};
+  q.source = source;
+  return q;
 }
 
 std::vector<Question> QuestionTable::Reordered(const std::vector<Question>& questions,
                                                const std::vector<std::string>& order) {
-  std::unordered_map<std::string_view, std::vector<size_t>> byId;
-  byId.reserve(questions.size());
-  for (size_t i = 0; i < questions.size(); ++i) byId[questions[i].ID].push_back(i);
+  // Each ID's first record, and for every record the next one with its ID (NONE after the last).
+  constexpr size_t NONE = SIZE_MAX;
+  std::unordered_map<std::string_view, size_t> first;
+  first.reserve(questions.size());
+  std::vector<size_t> next(questions.size(), NONE);
+  for (size_t i = questions.size(); i-- > 0;) {
+    auto [it, fresh] = first.try_emplace(questions[i].ID, i);
+    if (!fresh) {
+      next[i] = it->second;
+      it->second = i;
+    }
+  }
   std::vector<Question> result;
   result.reserve(order.size());
   for (const std::string& id : order) {
-    auto it = byId.find(id);
-    if (it == byId.end()) continue;
-    for (size_t i : it->second) result.push_back(questions[i]);
+    auto it = first.find(id);
+    if (it == first.end()) continue;
+    for (size_t i = it->second; i != NONE; i = next[i]) result.push_back(questions[i]);
   }
   return result;
 }

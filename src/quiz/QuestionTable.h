@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +28,20 @@ public:
   // Why a row's fields cannot make a level (empty row, fewer than minFields fields, a first
   // field that is not an integer), or "" when they can.
   static std::string RowProblem(const std::vector<std::string_view>& fields, size_t minFields);
+  // Cuts the row's first fields.size() fields into fields without allocating (fields past those
+  // are ignored) and says why the row cannot make a level with that many fields, or "" when it can.
+  static std::string CutRow(std::string_view row, std::span<std::string_view> fields);
   // How many rows of the table text can make a level (rows with at least minFields fields).
   static size_t CountLevels(std::string_view text, size_t minFields);
+  // Appends the level of one row with the fields the two builders share: `pregunta` (fields 1,
+  // 2), `correcta` and `soluciones` (3 to 6), `ID` (0) and `nivel` (the row index). fields come
+  // from CutRow on a row of source->text, which the record's views point into.
+  static Question& AddLevel(std::vector<Question>& list, std::span<const std::string_view> fields, size_t index,
+                            const std::shared_ptr<const QuestionSource>& source);
   // The records listed by `order`: for each entry, every record with that exact ID, in list
   // order. Unlisted records are dropped, unknown entries add nothing, repeats add again.
-  // Indexes the IDs once, so the cost grows with the list plus the order, not their product.
+  // Indexes the IDs once, so the cost grows with the list plus the order, not their product;
+  // records are cheap to copy (their texts are shared).
   static std::vector<Question> Reordered(const std::vector<Question>& questions,
                                          const std::vector<std::string>& order);
 };

@@ -65,7 +65,8 @@ void WinManager::SetUp() {
 void WinManager::ShowSponsor(const Question* q) {
   // A level without a sponsor icon has nothing to promote: the sponsor stays hidden, as when the
   // remote configuration asks for none, and the window opens as usual.
-  bool show = q && q->iconoPatrocinio;
+  SpritePtr icon = q ? q->IconoPatrocinio() : nullptr;
+  bool show = icon != nullptr;
   if (objetoTextoTeRecomendamos) objetoTextoTeRecomendamos->SetActive(show);
   muestraPatrocinio = show;
   if (!show) {
@@ -75,9 +76,9 @@ void WinManager::ShowSponsor(const Question* q) {
   urlPatrocinio = q->urlPatrocinio;
   if (botonPatrocinio)
     if (auto* link = botonPatrocinio->GetComponent<AbrirApp>()) link->direccionUrl = urlPatrocinio;
-  SetSprite(iconoPatrocino.Get(), q->iconoPatrocinio);
+  SetSprite(iconoPatrocino.Get(), icon);
   if (objetoTextoPatrocinio)
-    if (auto* label = objetoTextoPatrocinio->GetComponent<Text>()) label->text = q->iconoPatrocinio->name;
+    if (auto* label = objetoTextoPatrocinio->GetComponent<Text>()) label->text = icon->name;
   if (botonPatrocinio) botonPatrocinio->SetActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/AnimationClips.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiSystem.h"
@@ -192,10 +194,19 @@ TEST_F(UiTest, ScrollRectShowsTheEndsOfItsContent) {
   EXPECT_NEAR(content->CanvasRect().min.y, 760.0f, 1e-3f);
 }
 
-// A layout that nothing could have changed is reused; every kind of change must still show. Each
-// case changes one input after a layout, then the reused-or-redone layout must equal a layout
+// A layout that nothing could have changed is reused, and one where something changed lays out
+// again only the subtrees whose inputs changed; every kind of change must still show. Each case
+// changes inputs after a layout, then the reused-or-partly-redone layout must equal a layout
 // forced from scratch.
 TEST_F(UiTest, ReusedLayoutMatchesAFullOneAfterEveryKindOfChange) {
+  // A scroll bar's handle that comes before its bar in layout order, so the bar moves it after it
+  // was laid out.
+  GameObject* barArea = MakeImage("barArea", canvas, {450, 0}, {40, 800});
+  auto* handle = Rect(GameObject::Create("handle", barArea), {0, 0}, {0, 0});
+  GameObject* barObject = MakeImage("bar", canvas, {480, 0}, {40, 800});
+  auto* bar = barObject->AddComponent<Scrollbar>();
+  bar->direction = ScrollbarDirection::BOTTOM_TO_TOP;
+  bar->handleRect = handle;
   GameObject* panel = MakeImage("panel", canvas, {0, 0}, {800, 800});
   auto* group = panel->AddComponent<CanvasGroup>();
   GameObject* gridObject = MakeImage("grid", panel, {0, 200}, {600, 300});
@@ -208,7 +219,12 @@ TEST_F(UiTest, ReusedLayoutMatchesAFullOneAfterEveryKindOfChange) {
   auto* content = Rect(GameObject::Create("content", viewport), {0, 0}, {400, 1000});
   auto* scroll = view->AddComponent<ScrollRect>();
   scroll->content = content;
+  scroll->verticalScrollbar = bar;
   GameObject* extra = MakeImage("extra", panel, {100, 100}, {50, 50});
+  GameObject* inner = MakeImage("inner", extra, {10, 10}, {20, 20});
+  auto* animator = extra->AddComponent<Animator>();
+  animator->AddStandardStates();
+  GameObject* other = MakeImage("other", MakeCanvas("otherCanvas", 1), {-300, 300}, {100, 100});
 
   struct Case {
     const char* name;
@@ -235,6 +251,20 @@ TEST_F(UiTest, ReusedLayoutMatchesAFullOneAfterEveryKindOfChange) {
       {"shown", [&] { cells[1]->SetActive(true); }},
       {"screen", [&] { Screen::width = 800; }},
       {"new object", [&] { MakeImage("late", panel, {-100, -100}, {30, 30}); }},
+      {"animated", [&] { animator->Play(AnimationClips::ENTRY), animator->Advance(0.1f); }},
+      {"animation goes on", [&] { animator->Advance(0.1f); }},
+      {"child of a moved parent", [&] {
+         extra->transform.localPosition.y = -30;
+         inner->GetComponent<RectTransform>()->sizeDelta = {44, 12};
+       }},
+      {"two subtrees and another canvas", [&] {
+         cells[2]->transform.localScale = {0.5f, 0.5f, 1};
+         inner->transform.localEulerAngles.z = 45;
+         other->GetComponent<RectTransform>()->anchoredPosition = {200, -200};
+       }},
+      {"scrolled to the end: the bar follows", [&] { scroll->normalizedPosition = {0, 1}; }},
+      {"content grows while scrolled", [&] { content->sizeDelta = {400, 2000}; }},
+      {"the bar by hand", [&] { bar->value = 0.5f, bar->size = 0.5f; }},
   };
   auto snapshot = [&] {
     std::vector<float> out;

@@ -1,6 +1,6 @@
 // What a player keeps from one launch to the next, over one preferences file on disk: coins spent
-// on power-ups, the question table when the server sends a broken one, and the sequence of
-// levels when an order is in force or a new one arrives. Each launch goes the way the game goes:
+// on power-ups, the question table when the server sends a broken one, the sequence of levels
+// when an order is in force or a new one arrives, and the pictures each level shows. Each launch goes the way the game goes:
 // the start-up scene's configuration holder reads what the server sends, then the game scene.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "config/RemoteConfigMain.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "platform/ui/Image.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/startup/StartupScene.h"
@@ -67,6 +68,22 @@ protected:
     return ids;
   }
   std::string CurrentId() const { return (*gm->questionsList)[size_t(gm->preguntaActual)].ID; }
+  const Question& Current() const { return (*gm->questionsList)[size_t(gm->preguntaActual)]; }
+
+  // The name of the picture an image shows, or "" for none.
+  static std::string Shown(GameObject* holder) {
+    Image* image = holder ? holder->GetComponent<Image>() : nullptr;
+    return image && image->sprite ? image->sprite->name : "";
+  }
+  // The board of the level on show: the logo, and answer k's picture on the card named k.
+  void ExpectBoardOf(const Question& q, bool logoPresent = true) {
+    EXPECT_EQ(Shown(gm->padreObjetoImagenPregunta->FindChild("camiseta")), logoPresent ? "FOTO_00" + q.ID : "");
+    for (int k = 1; k <= 4; ++k) {
+      GameObject* card = world->Find(std::to_string(k));
+      ASSERT_NE(card, nullptr);
+      EXPECT_EQ(Shown(card->FindChild("respuesta/icono")), "NIVEL " + q.nivel + "_0000" + std::to_string(k - 1));
+    }
+  }
 
   bool ErrorLogged(const std::string& start) const {
     for (const LogLine& line : world->Log())
@@ -169,5 +186,44 @@ TEST_F(ProgressAcrossLaunchesTest, TheSequenceOfLevelsHoldsAcrossLaunchesAndANew
   EXPECT_EQ(Sequence(), merged) << "the same order again changes nothing";
   Play();
   EXPECT_EQ(CurrentId(), merged[2]);
+}
+// Levels of a served table in a served order: the board and the win screen show the pictures of
+// the level on show (logos by its ID, answer pictures by its row), before and after a relaunch;
+// a level whose logo files are missing is still played, without them and without an error.
+TEST_F(ProgressAcrossLaunchesTest, EachLevelShowsItsOwnPicturesInAServedOrderAndAfterARelaunch) {
+  // The bundled table, its first row renumbered to an ID that has no logo files.
+  std::string table = Bundled("preguntas.txt");
+  table = "900" + table.substr(table.find(','));
+  std::vector<std::string> order = {"899"};
+  std::vector<std::string> bundledOrder = RemoteConfigMain::CutOrder(Bundled("order.txt"));
+  for (auto id = bundledOrder.rbegin(); id != bundledOrder.rend(); ++id)
+    if (*id != "000") order.push_back(*id);
+  std::string served;
+  for (const std::string& id : order) served += (served.empty() ? "" : " ") + id;
+  std::map<std::string, std::string> values = {{"preguntasEmblemix", table}, {"order", served}};
+
+  Launch(values);
+  ASSERT_EQ(Sequence(), order);
+  Play();
+  EXPECT_EQ(Current().nivel, "001");
+  ExpectBoardOf(Current(), false);
+  world->Tap("1");
+  ASSERT_TRUE(world->WaitTappable("nextButton"));
+  EXPECT_EQ(Shown(world->Find("winLogo")), "");
+  world->Tap("nextButton");
+  ASSERT_TRUE(world->AdvanceUntil([&] { return !gm->next && world->Tappable("1"); }, 5));
+  ExpectBoardOf(Current());
+  EXPECT_FALSE(ErrorLogged("Resources"));
+
+  Launch(values);
+  ASSERT_EQ(Sequence(), order);
+  EXPECT_EQ(CurrentId(), order[1]);
+  Play();
+  const Question& level = Current();
+  EXPECT_NE(level.nivel, "002") << "the answer pictures follow the row, not the place in the order";
+  ExpectBoardOf(level);
+  world->Tap("1");
+  ASSERT_TRUE(world->WaitTappable("nextButton"));
+  EXPECT_EQ(Shown(world->Find("winLogo")), "CORRECTO_00" + level.ID);
 }
 }  // namespace

@@ -126,16 +126,16 @@ TEST_F(QuestionBankTest, OneRowFillsEveryFieldOfItsLevel) {
   const Question& q = manager->questionsList->front();
   EXPECT_EQ(q.ID, "000");
   EXPECT_EQ(q.nivel, "001");
-  EXPECT_EQ(q.pregunta, (std::array<std::string, 2>{"Pe", "Pi"}));
-  EXPECT_EQ(q.soluciones, (std::array<std::string, 4>{"A", "B", "C", "D"}));
+  EXPECT_EQ(q.pregunta, (std::array<std::string_view, 2>{"Pe", "Pi"}));
+  EXPECT_EQ(q.soluciones, (std::array<std::string_view, 4>{"A", "B", "C", "D"}));
   EXPECT_EQ(q.correcta, "A");
-  EXPECT_EQ(q.textoExplica, (std::array<std::string, 2>{"X", "X"}));
+  EXPECT_EQ(q.textoExplica, (std::array<std::string_view, 2>{"X", "X"}));
   EXPECT_EQ(q.urlPatrocinio, "L");
-  EXPECT_EQ(FileOf(q.image, resources), "IMAGENES EMBLEMIX/FOTO_00000.png");
-  EXPECT_EQ(FileOf(q.imageCorrecta, resources), "CORRECTAS EMBLEMIX/CORRECTO_00000.png");
-  EXPECT_EQ(FileOf(q.iconoPatrocinio, resources), "PATROCINIOS/S.png");
+  EXPECT_EQ(FileOf(q.Image(), resources), "IMAGENES EMBLEMIX/FOTO_00000.png");
+  EXPECT_EQ(FileOf(q.ImageCorrecta(), resources), "CORRECTAS EMBLEMIX/CORRECTO_00000.png");
+  EXPECT_EQ(FileOf(q.IconoPatrocinio(), resources), "PATROCINIOS/S.png");
   for (int k = 0; k < 4; ++k)
-    EXPECT_EQ(FileOf(q.iconos[k], resources), "RESPUESTAS EMBLEMIX/NIVEL 001_0000" + std::to_string(k) + ".png");
+    EXPECT_EQ(FileOf(q.Icono(k), resources), "RESPUESTAS EMBLEMIX/NIVEL 001_0000" + std::to_string(k) + ".png");
   EXPECT_EQ(q.iconoCorrecto, nullptr);
   EXPECT_EQ(manager->totalPreguntas, 1);
   EXPECT_EQ(manager->numerosDePreguntas, 1);
@@ -151,11 +151,11 @@ TEST_F(QuestionBankTest, LogosFollowTheIdAndAnswerPicturesTheRowPosition) {
   const Question& second = (*manager->questionsList)[1];
   EXPECT_EQ(second.ID, "024");
   EXPECT_EQ(second.nivel, "002");
-  EXPECT_EQ(FileOf(second.image, resources), "IMAGENES EMBLEMIX/FOTO_00024.png");
-  EXPECT_EQ(FileOf(second.iconos[3], resources), "RESPUESTAS EMBLEMIX/NIVEL 002_00003.png");
+  EXPECT_EQ(FileOf(second.Image(), resources), "IMAGENES EMBLEMIX/FOTO_00024.png");
+  EXPECT_EQ(FileOf(second.Icono(3), resources), "RESPUESTAS EMBLEMIX/NIVEL 002_00003.png");
   // Missing pictures leave their fields empty; the level is still built.
-  EXPECT_EQ(second.imageCorrecta, nullptr);
-  EXPECT_EQ((*manager->questionsList)[0].image, nullptr);
+  EXPECT_EQ(second.ImageCorrecta(), nullptr);
+  EXPECT_EQ((*manager->questionsList)[0].Image(), nullptr);
 }
 
 TEST_F(QuestionBankTest, TabsAndNewlinesCutRowsAlikeAndCarriageReturnsStay) {
@@ -250,9 +250,13 @@ TEST_F(QuestionBankTest, SponsorNamesCannotReachOutsideTheAssets) {
   GameManager* manager = Built(table);
 
   ASSERT_EQ(manager->questionsList->size(), 3u);
-  EXPECT_EQ((*manager->questionsList)[0].iconoPatrocinio, nullptr);
-  EXPECT_EQ((*manager->questionsList)[1].iconoPatrocinio, nullptr);
-  EXPECT_EQ(FileOf((*manager->questionsList)[2].iconoPatrocinio, resources), "PATROCINIOS/ok.png");
+  // Sponsor icons load when a win screen shows them: the refusal is said then, once per asking.
+  EXPECT_EQ(ErrorLines(), 0);
+  EXPECT_EQ((*manager->questionsList)[0].IconoPatrocinio(), nullptr);
+  EXPECT_EQ((*manager->questionsList)[1].IconoPatrocinio(), nullptr);
+  EXPECT_EQ(FileOf((*manager->questionsList)[2].IconoPatrocinio(), resources), "PATROCINIOS/ok.png");
+  EXPECT_TRUE(Debug::Contains("Resources: refused path \"PATROCINIOS/../../secret\"", LogLevel::ERROR));
+  EXPECT_EQ(ErrorLines(), 1);  // "PATROCINIOS//etc/passwd" stays inside and is only missing
 }
 
 TEST_F(QuestionBankTest, ChoosingTheStoredOrTheRemoteTable) {
@@ -380,12 +384,12 @@ TEST_F(QuestionBankTest, GeneradorPreguntasBuildsFromItsTextAsset) {
   const Question& q = (*target->questions)[1];
   EXPECT_EQ(q.ID, "011");
   EXPECT_EQ(q.nivel, "002");
-  EXPECT_EQ(q.soluciones, (std::array<std::string, 4>{"s", "t", "u", "v"}));
+  EXPECT_EQ(q.soluciones, (std::array<std::string_view, 4>{"s", "t", "u", "v"}));
   EXPECT_EQ(q.correcta, "s");
-  EXPECT_EQ(FileOf(q.image, resources), "IMAGENES/FOTO_00011.png");
-  EXPECT_EQ(FileOf(q.iconos[1], resources), "RESPUESTAS NIVELES/NIVEL 002_00001.png");
-  EXPECT_EQ(q.imageCorrecta, nullptr);
-  EXPECT_EQ(q.textoExplica, (std::array<std::string, 2>{}));
+  EXPECT_EQ(FileOf(q.Image(), resources), "IMAGENES/FOTO_00011.png");
+  EXPECT_EQ(FileOf(q.Icono(1), resources), "RESPUESTAS NIVELES/NIVEL 002_00001.png");
+  EXPECT_EQ(q.ImageCorrecta(), nullptr);
+  EXPECT_EQ(q.textoExplica, (std::array<std::string_view, 2>{}));
   EXPECT_EQ(q.urlPatrocinio, "");
   EXPECT_TRUE(Debug::Contains("GeneradorPreguntas: numerosDePreguntas 9 exceeds the 4 rows of \"TXTs/tabla\"",
                               LogLevel::ERROR));

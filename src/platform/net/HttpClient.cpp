@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <cctype>
 #include <cmath>
-#include <mutex>
+#include <type_traits>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include "platform/sched/BackgroundWork.h"
 #include "platform/sched/MainThreadQueue.h"
@@ -90,11 +91,63 @@ std::string HttpResponse::Header(const std::string& name) const {
   return it == headers.end() ? std::string() : it->second;
 }
 
-bool HttpClient::GlobalInit() {
-  static std::once_flag once;
-  static bool ok = false;
-  std::call_once(once, [] { ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
-  return ok;
+namespace {
+// libcurl is loaded with the first request, not with the program: most runs make none, and the
+// library with the TLS and protocol libraries it brings costs milliseconds at every start and
+// memory for the whole run.
+struct Curl {
+  decltype(&curl_global_init) global_init;
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_perform) easy_perform;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_url) url;
+  decltype(&curl_url_set) url_set;
+  decltype(&curl_url_get) url_get;
+  decltype(&curl_url_cleanup) url_cleanup;
+  decltype(&curl_free) free;
+  decltype(&curl_getdate) getdate;
+};
+
+// The loaded and initialised library, or null when it cannot be had (then never tried again).
+const Curl* LoadCurl() {
+  static const Curl* loaded = []() -> const Curl* {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static Curl curl;
+    bool found = true;
+    auto bind = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+      found = found && function;
+    };
+    bind(curl.global_init, "curl_global_init");
+    bind(curl.easy_init, "curl_easy_init");
+    bind(curl.easy_setopt, "curl_easy_setopt");
+    bind(curl.easy_perform, "curl_easy_perform");
+    bind(curl.easy_getinfo, "curl_easy_getinfo");
+    bind(curl.easy_cleanup, "curl_easy_cleanup");
+    bind(curl.easy_strerror, "curl_easy_strerror");
+    bind(curl.url, "curl_url");
+    bind(curl.url_set, "curl_url_set");
+    bind(curl.url_get, "curl_url_get");
+    bind(curl.url_cleanup, "curl_url_cleanup");
+    bind(curl.free, "curl_free");
+    bind(curl.getdate, "curl_getdate");
+    if (!found || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    return &curl;
+  }();
+  return loaded;
+}
+}  // namespace
+
+bool HttpClient::GlobalInit() { return LoadCurl() != nullptr; }
+
+int64_t HttpClient::ParseDate(const std::string& text) {
+  const Curl* curl = LoadCurl();
+  time_t when = curl ? curl->getdate(text.c_str(), nullptr) : time_t(-1);
+  return when == time_t(-1) ? -1 : int64_t(when);
 }
 
 namespace {
@@ -103,20 +156,21 @@ namespace {
 bool LoopbackAllows(const std::string& url) {
   const char* only = std::getenv("EMBLEMIX_LOOPBACK_ONLY");
   if (!only || !*only || std::string(only) == "0") return true;
-  CURLU* parsed = curl_url();
+  const Curl* curl = LoadCurl();
+  CURLU* parsed = curl ? curl->url() : nullptr;
   if (!parsed) return false;
   bool allowed = false;
-  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+  if (curl->url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
     char* scheme = nullptr;
     char* host = nullptr;
-    curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
-    curl_url_get(parsed, CURLUPART_HOST, &host, 0);
+    curl->url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
+    curl->url_get(parsed, CURLUPART_HOST, &host, 0);
     std::string h = host ? host : "";
     allowed = (scheme && std::string(scheme) == "file") || h == "127.0.0.1" || h == "localhost" || h == "[::1]";
-    curl_free(scheme);
-    curl_free(host);
+    curl->free(scheme);
+    curl->free(host);
   }
-  curl_url_cleanup(parsed);
+  curl->url_cleanup(parsed);
   return allowed;
 }
 }  // namespace
@@ -125,8 +179,9 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
   Transfer transfer;
   transfer.maxBody = options.maxBodyBytes;
   transfer.cancel = options.cancel;
-  if (!GlobalInit()) {
-    transfer.response.error = "the HTTP library could not be initialised";
+  const Curl* library = LoadCurl();
+  if (!library) {
+    transfer.response.error = "the HTTP library (libcurl.so.4) could not be loaded or initialised";
     return transfer.response;
   }
   if (url.empty()) {
@@ -141,7 +196,7 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
     transfer.response.error = "refused: this run may reach loopback addresses only (" + url + ")";
     return transfer.response;
   }
-  CURL* curl = curl_easy_init();
+  CURL* curl = library->easy_init();
   if (!curl) {
     transfer.response.error = "cannot start a transfer";
     return transfer.response;
@@ -149,36 +204,36 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
   char errorText[CURL_ERROR_SIZE] = {};
   const char* protocols = options.allowFile ? "http,https,file" : "http,https";
   double connectLimit = std::min(HttpOptions::ClampSeconds(options.connectTimeoutSeconds), HttpOptions::ClampSeconds(options.timeoutSeconds));
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+  library->easy_setopt(curl, CURLOPT_URL, url.c_str());
+  library->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  library->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals and threads do not mix
+  library->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
   // A server must never be able to send us to a local file, whatever the first address was.
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectLimit));
-  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
-  curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // any encoding curl can decode
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "emblemix/" EMBLEMIX_VERSION);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+  library->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  library->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  library->easy_setopt(curl, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+  library->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  library->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!options.caFile.empty()) library->easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+  library->easy_setopt(curl, CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
+  library->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectLimit));
+  library->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+  library->easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // any encoding curl can decode
+  library->easy_setopt(curl, CURLOPT_USERAGENT, "emblemix/" EMBLEMIX_VERSION);
+  library->easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+  library->easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  library->easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+  library->easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
   if (options.cancel) {
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    library->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    library->easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    library->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
   }
 
-  CURLcode code = curl_easy_perform(curl);
+  CURLcode code = library->easy_perform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_cleanup(curl);
+  library->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  library->easy_cleanup(curl);
 
   HttpResponse& response = transfer.response;
   if (code == CURLE_OK) {
@@ -198,7 +253,7 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
   else if (code == CURLE_TOO_MANY_REDIRECTS)
     response.error = "too many redirects";
   else
-    response.error = *errorText ? errorText : curl_easy_strerror(code);
+    response.error = *errorText ? errorText : library->easy_strerror(code);
   return response;
 }
 

@@ -7,6 +7,7 @@
 // allow it. Transport failures are reported in HttpResponse::error, never thrown.
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -51,8 +52,12 @@ public:
   HttpClient& operator=(const HttpClient&) = delete;
   ~HttpClient();  // Shutdown
 
-  // libcurl's process-wide set-up, done once; true when it succeeded. Get calls it.
+  // Loads libcurl and does its process-wide set-up, once; true when both succeeded. Get calls it,
+  // so a run that makes no request never loads the library.
   static bool GlobalInit();
+  // Seconds since 1970 of an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT" and the older forms), or
+  // -1 when it is none or the library is missing.
+  static int64_t ParseDate(const std::string& text);
   // Fetches url, blocking the calling thread for at most about options.timeoutSeconds.
   static HttpResponse Get(const std::string& url, const HttpOptions& options = {});
 

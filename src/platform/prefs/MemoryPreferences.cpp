@@ -35,7 +35,7 @@ const MemoryPreferences::Value* MemoryPreferences::Find(const std::string& key) 
 }
 
 bool MemoryPreferences::Put(const std::string& key, Value value) {
-  auto [it, inserted] = values_.try_emplace(key, value);
+  auto [it, inserted] = values_.try_emplace(key, std::move(value));  // left as it is when the key exists
   if (inserted) return true;
   if (it->second == value) return false;  // variant equality compares the kind first
   it->second = std::move(value);

@@ -174,12 +174,12 @@ std::vector<GameObject*> ScriptRunner::TapTargets(Engine& engine, const std::str
   bool isPath = nameOrPath.find('/') != std::string::npos;
   std::string first = nameOrPath.substr(0, nameOrPath.find('/'));
   std::string rest = isPath ? nameOrPath.substr(nameOrPath.find('/') + 1) : "";
-  engine.ForEachObject([&](GameObject& o) {
-    GameObject* candidate = nullptr;
-    if (!isPath && o.name == nameOrPath) candidate = &o;
-    if (isPath && !o.GetParent() && o.name == first) candidate = o.FindChild(rest);
+  // Every live object is in the registry; names are compared before anything costlier.
+  for (GameObject* o : engine.AllObjects()) {
+    if (!o || o->name != (isPath ? first : nameOrPath)) continue;
+    GameObject* candidate = !isPath ? o : o->GetParent() ? nullptr : o->FindChild(rest);
     if (candidate && candidate->activeInHierarchy() && UiSystem::CanReceiveTap(candidate)) out.push_back(candidate);
-  });
+  }
   return out;
 }
 

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <curl/curl.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -124,8 +123,8 @@ int64_t ThrottleEndMs(const std::string& retryAfter, int64_t nowMs) {
     return nowMs + DesktopRemoteConfig::DEFAULT_THROTTLE_MS;
   }
   if (!text.empty()) {
-    time_t when = curl_getdate(text.c_str(), nullptr);
-    if (when != -1) return static_cast<int64_t>(when) * 1000;
+    int64_t when = HttpClient::ParseDate(text);
+    if (when != -1) return when * 1000;
   }
   return nowMs + DesktopRemoteConfig::DEFAULT_THROTTLE_MS;
 }

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "platform/core/Debug.h"
-#include "platform/net/HttpClient.h"
 #include "platform/sched/MainThreadQueue.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +20,6 @@ DesktopServicesBootstrap::~DesktopServicesBootstrap() {
 }
 
 std::string DesktopServicesBootstrap::Problem(const std::string& dataDirectory) {
-  if (!HttpClient::GlobalInit()) return "the HTTP library could not be initialised";
   if (dataDirectory.empty()) return "no data directory";
   std::error_code ec;
   fs::create_directories(dataDirectory, ec);

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop dependency check of the services: the data directory can be written (the remote
-// configuration caches its values there, analytics writes its file there) and the HTTP library
-// is initialised. The check runs on a worker thread and its task finishes on the game loop.
+// configuration caches its values there, analytics writes its file there). The HTTP library is
+// not part of it: it is loaded with the first request, which says so when it cannot be, so a
+// run that never fetches never pays for it. The check runs on a worker thread and its task
+// finishes on the game loop.
 // Destroying the bootstrap waits for a check under way; its task is then left pending.
 #include <memory>
 #include <string>

@@ -39,6 +39,7 @@ void InstallUi(Engine& engine) {
 
 namespace {
 constexpr float kTiny = 1e-6f;
+constexpr size_t PREFETCH_AHEAD = 8;
 
 glm::mat3 Translate(glm::vec2 t) {
   glm::mat3 m(1.0f);
@@ -84,11 +85,13 @@ struct WidgetLooks {
   std::unordered_map<const Graphic*, Color> tint;
   std::unordered_set<const Graphic*> hidden;
 
-  WidgetLooks() {
+  // Taps need only the hidden check marks, not the tints.
+  explicit WidgetLooks(bool tints = true) {
     Engine& engine = Engine::Current();
-    for (Selectable* s : engine.FindObjectsOfType<Selectable>())
-      if (s->IsActiveAndEnabled())
-        if (Graphic* g = s->TargetGraphic()) tint[g] = s->CurrentTint();
+    if (tints)
+      for (Selectable* s : engine.FindObjectsOfType<Selectable>())
+        if (s->IsActiveAndEnabled())
+          if (Graphic* g = s->TargetGraphic()) tint[g] = s->CurrentTint();
     for (Toggle* t : engine.FindObjectsOfType<Toggle>())
       if (!t->isOn)
         if (Graphic* g = t->graphic.Get()) hidden.insert(g);
@@ -100,6 +103,16 @@ struct WidgetLooks {
 };
 
 }  // namespace
+
+struct UiSystem::Frame {
+  UiRect rect;                  // the node's rectangle in its layout space
+  glm::mat3 toCanvas{1.0f};     // layout space of the node's children -> canvas
+  glm::vec2 scale{1.0f};
+  float squash = 1.0f;
+  float rotation = 0.0f;
+  float opacity = 1.0f;
+  bool blocks = true;
+};
 
 namespace {
 // What the last layout read from one object, to tell whether laying out again would change
@@ -114,6 +127,7 @@ struct Watched {
   LayoutGroup* layout;
   Scrollbar* bar;
   ScrollRect* view;
+  uint32_t end;  // one past the last node of its subtree, in layout order
   Transform transform;
   glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
   glm::vec3 offset;
@@ -159,11 +173,20 @@ struct Watched {
   }
 };
 
+// Where a node was laid out from: kept apart from the watched values, which every frame reads.
+struct Origin {
+  UiSystem::Frame parent;
+  bool isRoot;
+};
+
 struct LayoutMemo {
   uint64_t version = ~uint64_t(0);
   int width = -1, height = -1;
   std::vector<Canvas*> canvases;
-  std::vector<Watched> nodes;  // depth first, as laid out
+  std::vector<Watched> nodes;   // depth first, as laid out
+  std::vector<Origin> origins;  // beside nodes
+  std::vector<uint32_t> views;  // nodes with a scroll view, in order
+  bool bars = false;            // whether any node has a scroll bar
 };
 
 LayoutMemo& Memo() {
@@ -171,27 +194,10 @@ LayoutMemo& Memo() {
   return memo;
 }
 
-bool LayoutStillHolds(const std::vector<Canvas*>& canvases) {
+bool SameStructure(const std::vector<Canvas*>& canvases) {
   const LayoutMemo& memo = Memo();
-  if (memo.version != Engine::HierarchyVersion() || memo.width != Screen::width || memo.height != Screen::height ||
-      memo.canvases != canvases)
-    return false;
-  // Placing children writes nothing new when nothing changed; when it did, the children differ.
-  // They come after their group in this order, so one pass sees what the group wrote; a scroll
-  // bar's handle may lie anywhere, so bars cost a second pass.
-  bool bars = false;
-  for (const Watched& node : memo.nodes) {
-    if (!node.Same()) return false;
-    if (node.bar && node.bar->IsActiveAndEnabled()) {
-      node.bar->UpdateHandle();
-      bars = true;
-    }
-    if (node.layout && node.layout->IsActiveAndEnabled() && node.rt) node.layout->Arrange(node.rt->LocalRect().Size());
-  }
-  if (bars)
-    for (const Watched& node : memo.nodes)
-      if (!node.Same()) return false;
-  return true;
+  return memo.version == Engine::HierarchyVersion() && memo.width == Screen::width &&
+         memo.height == Screen::height && memo.canvases == canvases;
 }
 }  // namespace
 
@@ -223,21 +229,16 @@ void ForEachGraphic(const std::function<void(Graphic&, RectTransform&, Canvas&)>
 }
 }  // namespace
 
-struct UiSystem::Frame {
-  UiRect rect;                  // the node's rectangle in its layout space
-  glm::mat3 toCanvas{1.0f};     // layout space of the node's children -> canvas
-  glm::vec2 scale{1.0f};
-  float squash = 1.0f;
-  float rotation = 0.0f;
-  float opacity = 1.0f;
-  bool blocks = true;
-};
-
 struct UiSystem::Pass {
   Canvas* canvas = nullptr;
   float screenScale = 1.0f;
   std::unordered_map<const RectTransform*, ScrollRect*> scrolled;  // content -> its scroll view
   LayoutMemo* memo = nullptr;
+  // Laying out one subtree again: nodes are written over from `next` on, and must be the same
+  // objects as before.
+  bool rewrite = false;
+  size_t next = 0;
+  bool mismatch = false;
 };
 
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
@@ -252,9 +253,40 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
 
 void UiSystem::ComputeLayout() {
   std::vector<Canvas*> canvases = CanvasesInDrawOrder();
-  if (LayoutStillHolds(canvases)) return;
   LayoutMemo& memo = Memo();
+  if (SameStructure(canvases)) {
+    // Only subtrees whose own inputs changed are laid out again, from their parent's frame. Placing
+    // children writes nothing new when nothing changed; when it did, the children differ. They
+    // come after their group in this order, so one pass sees what the group wrote; a scroll bar's
+    // handle may lie anywhere, so bars cost a second pass.
+    bool holds = true;
+    for (int round = 0; round < (memo.bars ? 2 : 1) && holds; ++round)
+      for (size_t i = 0; i < memo.nodes.size() && holds;) {
+        // The objects lie all over the heap and an idle frame finds none of them in the cache:
+        // asking for those a few nodes ahead lets the waits overlap.
+        if (i + PREFETCH_AHEAD < memo.nodes.size()) {
+          const Watched& ahead = memo.nodes[i + PREFETCH_AHEAD];
+          __builtin_prefetch(&ahead.object->transform);
+          if (ahead.rt) __builtin_prefetch(&ahead.rt->anchorMin);
+          if (ahead.animator) __builtin_prefetch(ahead.animator);
+        }
+        Watched& node = memo.nodes[i];
+        if (!node.Same()) {
+          holds = RelayOut(i);
+          i = node.end;
+          continue;
+        }
+        if (round == 0) {
+          if (node.bar && node.bar->IsActiveAndEnabled()) node.bar->UpdateHandle();
+          if (node.layout && node.layout->IsActiveAndEnabled() && node.rt)
+            node.layout->Arrange(node.rt->LocalRect().Size());
+        }
+        ++i;
+      }
+    if (holds) return;
+  }
   memo.nodes.clear();
+  memo.origins.clear();
   for (Canvas* canvas : canvases) {
     Pass pass;
     pass.canvas = canvas;
@@ -264,11 +296,44 @@ void UiSystem::ComputeLayout() {
     screen.rect = {{0.0f, 0.0f}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}};
     LayoutNode(*canvas->gameObject, screen, pass, true);
   }
-  for (Watched& node : memo.nodes) node.Record();
+  memo.views.clear();
+  memo.bars = false;
+  for (size_t i = 0; i < memo.nodes.size(); ++i) {
+    if (memo.nodes[i].view) memo.views.push_back(uint32_t(i));
+    memo.bars = memo.bars || memo.nodes[i].bar;
+  }
   memo.canvases = std::move(canvases);
   memo.version = Engine::HierarchyVersion();
   memo.width = Screen::width;
   memo.height = Screen::height;
+}
+
+bool UiSystem::RelayOut(size_t index) {
+  LayoutMemo& memo = Memo();
+  const Watched& node = memo.nodes[index];
+  size_t end = node.end;
+  Pass pass;
+  pass.canvas = node.canvas;
+  pass.screenScale = Canvas::ScaleFactor();
+  pass.memo = &memo;
+  pass.rewrite = true;
+  pass.next = index;
+  // The scroll views met before this node in its canvas, as a full pass would have them.
+  for (uint32_t v : memo.views) {
+    if (v >= index) break;
+    const Watched& at = memo.nodes[v];
+    if (at.canvas == node.canvas && at.view->IsActiveAndEnabled())
+      if (RectTransform* content = at.view->content.Get()) pass.scrolled[content] = at.view;
+  }
+  // A view whose content lies outside its own subtree moves more than this subtree.
+  if (node.view && node.view->IsActiveAndEnabled() && node.view->content.Get()) {
+    bool inside = false;
+    for (size_t i = index; i < end && !inside; ++i) inside = memo.nodes[i].rt == node.view->content.Get();
+    if (!inside) return false;
+  }
+  Origin origin = memo.origins[index];
+  LayoutNode(*node.object, origin.parent, pass, origin.isRoot);
+  return !pass.mismatch && pass.next == end;
 }
 
 void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool isRoot) {
@@ -354,7 +419,19 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
   auto* view = o.GetComponent<ScrollRect>();
   if (view && view->IsActiveAndEnabled())
     if (RectTransform* content = view->content.Get()) pass.scrolled[content] = view;
-  Watched& watched = pass.memo->nodes.emplace_back();
+  LayoutMemo& memo = *pass.memo;
+  size_t index = memo.nodes.size();
+  if (pass.rewrite) {
+    index = pass.next++;
+    if (index >= memo.nodes.size() || memo.nodes[index].object != &o) {
+      pass.mismatch = true;
+      return;
+    }
+  } else {
+    memo.nodes.emplace_back();
+    memo.origins.emplace_back();
+  }
+  Watched& watched = memo.nodes[index];
   watched.object = &o;
   watched.canvas = pass.canvas;
   watched.rt = rt;
@@ -363,20 +440,39 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
   watched.layout = layout;
   watched.bar = bar;
   watched.view = view;
+  watched.Record();
+  memo.origins[index] = {parent, isRoot};
 
   // Inactive objects are neither drawn nor tapped; they are laid out when they show again.
-  for (size_t i = 0; i < o.ChildCount(); ++i)
+  for (size_t i = 0; i < o.ChildCount() && !pass.mismatch; ++i)
     if (GameObject* child = o.GetChild(i); child->activeSelf()) LayoutNode(*child, f, pass, false);
+  memo.nodes[index].end = uint32_t(pass.rewrite ? pass.next : memo.nodes.size());
 }
 
 GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
   glm::vec2 point = Canvas::ScreenToCanvas(screenPoint);
-  WidgetLooks looks;
+  WidgetLooks looks(false);
+  auto catches = [&](Graphic& g, RectTransform& rt) {
+    return g.raycastTarget && rt.BlocksRaycasts() && Visible(rt) && !looks.hidden.count(&g) &&
+           rt.ContainsCanvasPoint(point);
+  };
+  const LayoutMemo& memo = Memo();
+  if (memo.version == Engine::HierarchyVersion() && memo.canvases == CanvasesInDrawOrder()) {
+    // The topmost is the last in draw order: walk the last layout's order backwards.
+    for (size_t i = memo.nodes.size(); i-- > 0;) {
+      GameObject* o = memo.nodes[i].object;
+      bool hit = false;
+      o->ForEachComponent<Graphic>([&](Graphic* g) {
+        RectTransform* rt = g->rectTransform();
+        hit = hit || (g->IsActiveAndEnabled() && rt && rt->IsLaidOut() && catches(*g, *rt));
+      });
+      if (hit) return o;
+    }
+    return nullptr;
+  }
   GameObject* top = nullptr;
   ForEachGraphic([&](Graphic& g, RectTransform& rt, Canvas&) {
-    if (g.raycastTarget && rt.BlocksRaycasts() && Visible(rt) && !looks.hidden.count(&g) &&
-        rt.ContainsCanvasPoint(point))
-      top = g.gameObject;
+    if (catches(g, rt)) top = g.gameObject;
   });
   return top;
 }

@@ -5,6 +5,7 @@
 // hierarchy order (a parent before its children, an earlier sibling below a later one); the last
 // drawn is on top. A graphic whose effective scale or effective opacity is zero is neither drawn
 // nor tapped. Everything here works on the current engine; it keeps no state of its own.
+#include <cstddef>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -39,8 +40,13 @@ public:
   // Active, enabled root canvases in draw order.
   static std::vector<Canvas*> CanvasesInDrawOrder();
 
-private:
+  // Internal: what one node hands its children during layout, and one pass's state.
   struct Frame;
   struct Pass;
+
+private:
   static void LayoutNode(GameObject& object, const Frame& parent, Pass& pass, bool isRoot);
+  // Lays out again the subtree of the last layout's node `index` from its recorded parent frame;
+  // false when the subtree is no longer what was laid out.
+  static bool RelayOut(size_t index);
 };

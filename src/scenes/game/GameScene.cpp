@@ -23,6 +23,7 @@
 #include "quiz/QuestionPrefab.h"
 #include "quiz/WindowTable.h"
 #include "scenes/game/GameSceneParts.h"
+#include "scenes/game/LanguageFollower.h"
 #include "scenes/game/LanguageLabel.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
@@ -311,6 +312,7 @@ void GameScene::Build() {
   GameObject* managerObject = GameObject::Create(SceneNames::MANAGER);
   GameManager* gm = managerObject->AddComponent<GameManager>();
   ctx.manager = gm;
+  managerObject->AddComponent<LanguageFollower>();
   auto* refill = managerObject->AddComponent<AudioSource>();  // the life-refill sound
   refill->clip = ctx.sounds.reward;
   auto* music = GameObject::Create("musicSource", managerObject)->AddComponent<AudioSource>();
