@@ -138,4 +138,19 @@ TEST_F(AnimatorTest, AdvancesOnlyWhenActiveAndEnabled) {
   engine.Tick(0.1f);
   EXPECT_NEAR(animator->Progress(), 0.4f, 1e-3f);
 }
+// The frame advances only animators with a state running: one played again after it ended must
+// run again, and one destroyed while running must not stop the others.
+TEST_F(AnimatorTest, PlayedAgainAfterItsEndItRunsAgainBesideADestroyedOne) {
+  auto* other = GameObject::Create("other")->AddComponent<Animator>();
+  other->AddStandardStates();
+  animator->Play("Exit");
+  other->Play("Exit");
+  Advance(1.0f);
+  EXPECT_FALSE(animator->IsPlaying());
+  animator->Play("Exit");
+  other->Play("Exit");
+  DestroyImmediate(other->gameObject);
+  engine.Tick(0.1f);
+  EXPECT_NEAR(animator->Progress(), 0.4f, 1e-3f);
+}
 }  // namespace

@@ -1,11 +1,26 @@
 #include "platform/anim/Animator.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/anim/AnimationClips.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+
+namespace {
+// The animators with a state still running, in creation order: the frame advances only these,
+// not every animator of the scene (most hold a finished pose).
+struct Running {
+  Engine* engine;
+  uint64_t id;
+  Ref<Animator> animator;
+};
+std::vector<Running>& RunningAnimators() {
+  static std::vector<Running> running;
+  return running;
+}
+}  // namespace
 
 void Animator::AddState(AnimationClip clip) {
   std::string name = clip.name;
@@ -31,6 +46,14 @@ void Animator::Play(std::string_view state) {
   time_ = 0.0f;
   length_ = it->second.Length();
   Apply();
+  if (IsPlaying() && !running_) {
+    running_ = true;
+    auto& running = RunningAnimators();
+    uint64_t id = GetInstanceID();
+    auto at = std::upper_bound(running.begin(), running.end(), id,
+                               [](uint64_t key, const Running& r) { return key < r.id; });
+    running.insert(at, {Engine::TryCurrent(), id, this});
+  }
 }
 
 void Animator::Advance(float seconds) {
@@ -60,6 +83,15 @@ void Animator::Apply() {
 }
 
 void Animator::AdvanceAll(float deltaTime) {
-  for (Animator* animator : Engine::Current().FindObjectsOfType<Animator>())
+  Engine* engine = &Engine::Current();
+  // Advancing writes only the animator's own object and plays nothing, so the list holds still.
+  std::erase_if(RunningAnimators(), [&](const Running& r) {
+    Animator* animator = r.animator.Get();
+    if (!animator) return true;
+    if (r.engine != engine) return false;
     if (animator->IsActiveAndEnabled()) animator->Advance(deltaTime);
+    if (animator->IsPlaying()) return false;
+    animator->running_ = false;
+    return true;
+  });
 }

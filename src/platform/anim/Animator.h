@@ -52,4 +52,5 @@ private:
   float length_ = 0.0f;
   glm::vec3 offset_{0.0f};
   float opacity_ = 1.0f;
+  bool running_ = false;  // in the list of animators the frame advances
 };

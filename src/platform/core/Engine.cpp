@@ -10,6 +10,7 @@
 
 namespace {
 Engine* current = nullptr;
+constexpr size_t UPDATE_PREFETCH = 64;  // registry entries, a few of them updating
 }
 
 Engine::Engine() : activeScene_(std::make_unique<Scene>()), previous_(current) {
@@ -70,6 +71,10 @@ void Engine::Tick(float dt) {
   }
   count = components_.size();
   for (size_t i = 0; i < count; ++i) {
+    // An idle frame finds the components out of the cache: asking for those a few updates ahead
+    // lets the waits overlap.
+    if (size_t ahead = i + UPDATE_PREFETCH; ahead < count && (live_[ahead] & (LIVE | UPDATES)) == (LIVE | UPDATES))
+      __builtin_prefetch(components_[ahead]);
     if ((live_[i] & (LIVE | UPDATES)) != (LIVE | UPDATES)) continue;
     Component* c = components_[i];
     if (c && c->live_) c->Update();

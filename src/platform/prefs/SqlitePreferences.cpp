@@ -93,7 +93,8 @@ SqlitePreferences::Outcome SqlitePreferences::Failed(const char* what, int code,
 SqlitePreferences::Outcome SqlitePreferences::OpenWritable(bool load, std::string& problem) {
   Close();
   std::error_code ec;
-  if (fs::exists(path_, ec) && !fs::is_regular_file(path_, ec)) {
+  bool fresh = !fs::exists(path_, ec);
+  if (!fresh && !fs::is_regular_file(path_, ec)) {
     problem = "not a regular file";
     return Outcome::DAMAGED;
   }
@@ -114,11 +115,14 @@ SqlitePreferences::Outcome SqlitePreferences::OpenWritable(bool load, std::strin
   // A damaged file usually opens fine and fails only on the first real statement, so every step
   // here counts as part of opening. NORMAL is enough in WAL mode: a commit is in the log file (the
   // kernel's page cache) when the setter returns, which is what a killed process needs.
-  const char* setup =
-      "PRAGMA journal_mode=WAL;"
-      "PRAGMA synchronous=NORMAL;"
-      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;";
-  if ((rc = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr)) != SQLITE_OK) return Failed("set up", rc, problem);
+  // A file made just now holds nothing to lose, so making it waits for no disk flush (the first
+  // one can take a good part of a second on a busy disk); a crash meanwhile leaves a damaged
+  // empty file, which the next launch sets aside.
+  std::string setup = std::string(fresh ? "PRAGMA synchronous=OFF;" : "") +
+                      "PRAGMA journal_mode=WAL;"
+                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+                      "PRAGMA synchronous=NORMAL;";
+  if ((rc = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return Failed("set up", rc, problem);
   // journal_mode can silently stay on another mode (read-only media); check it took.
   sqlite3_stmt* check = nullptr;
   bool wal = false;

@@ -39,6 +39,7 @@ void InstallUi(Engine& engine) {
 
 namespace {
 constexpr float kTiny = 1e-6f;
+constexpr size_t PREFETCH_AHEAD = 8;
 
 glm::mat3 Translate(glm::vec2 t) {
   glm::mat3 m(1.0f);
@@ -261,6 +262,14 @@ void UiSystem::ComputeLayout() {
     bool holds = true;
     for (int round = 0; round < (memo.bars ? 2 : 1) && holds; ++round)
       for (size_t i = 0; i < memo.nodes.size() && holds;) {
+        // The objects lie all over the heap and an idle frame finds none of them in the cache:
+        // asking for those a few nodes ahead lets the waits overlap.
+        if (i + PREFETCH_AHEAD < memo.nodes.size()) {
+          const Watched& ahead = memo.nodes[i + PREFETCH_AHEAD];
+          __builtin_prefetch(&ahead.object->transform);
+          if (ahead.rt) __builtin_prefetch(&ahead.rt->anchorMin);
+          if (ahead.animator) __builtin_prefetch(ahead.animator);
+        }
         Watched& node = memo.nodes[i];
         if (!node.Same()) {
           holds = RelayOut(i);
