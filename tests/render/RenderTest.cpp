@@ -23,6 +23,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
 #include "support/HeadlessWorld.h"
+#include "support/Pictures.h"
 
 namespace {
 constexpr Color kRed{1, 0, 0, 1};
@@ -369,15 +370,6 @@ TEST_F(RenderTest, SubPixelChangesAreSkippedWithoutLeavingStalePixels) {
   }
 }
 
-// An opaque picture whose every pixel differs from its neighbours, so that any other sampling of
-// it when stretched shows.
-std::shared_ptr<Texture2D> Gradient(int w, int h) {
-  auto t = std::make_shared<Texture2D>(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) t->SetPixel(x, y, uint8_t(x * 255 / w), uint8_t(y * 255 / h), uint8_t((x * 7 + y * 13) % 256));
-  return t;
-}
-
 // How many pixels of two pictures w pixels wide differ, and where: "none" when none does.
 std::string Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int w) {
   if (a.size() != b.size()) return "different sizes";
@@ -397,7 +389,7 @@ std::string Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>&
 // pictures, sliced panels, text and translucent layers that the changed part cuts through
 // included. A frame that moves nothing by a whole pixel draws nothing.
 TEST_F(RenderTest, RedrawingTheChangedPartLooksLikeDrawingTheWholeScreen) {
-  auto gradient = std::make_shared<Sprite>(Sprite{"gradient", Gradient(37, 23)});
+  auto gradient = std::make_shared<Sprite>(Sprite{"gradient", GradientPicture(37, 23)});
   UiBuilder::Panel(canvas, "backdrop", UiLayout::Fill(), kWhite, gradient);
   Image* bar = UiBuilder::Panel(canvas, "bar", UiLayout::Centered({0, 800}, {700, 40}), kWhite, gradient);
   bar->fillMethod = FillMethod::HORIZONTAL;
@@ -409,7 +401,7 @@ TEST_F(RenderTest, RedrawingTheChangedPartLooksLikeDrawingTheWholeScreen) {
   window->type = ImageType::SLICED;
   UiBuilder::Label(window->gameObject, "title", "Nivel 1", UiLayout::Fill(), 50, TextAnchor::MIDDLE_CENTER, {0, 0, 0.5f, 1});
   Image* picture = UiBuilder::Panel(canvas, "picture", UiLayout::Centered({-250, 200}, {300, 300}), kWhite,
-                                    std::make_shared<Sprite>(Sprite{"gradient", Gradient(11, 17)}));
+                                    std::make_shared<Sprite>(Sprite{"gradient", GradientPicture(11, 17)}));
   Image* glass = UiBuilder::Panel(canvas, "glass", UiLayout::Centered({250, 200}, {400, 300}), {0.2f, 0.4f, 1, 0.5f});
   Image* clock = UiBuilder::Panel(canvas, "clock", UiLayout::Centered({-300, -300}, {160, 160}), {0, 0.6f, 0.3f, 0.8f});
   clock->fillMethod = FillMethod::RADIAL_360;

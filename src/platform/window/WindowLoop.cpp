@@ -1,7 +1,11 @@
 #include "platform/window/WindowLoop.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,41 +15,43 @@
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/OffscreenSurface.h"
-#include "platform/render/SdlRenderer.h"
 #include "platform/runner/GameHost.h"
 #include "platform/ui/Canvas.h"
 #include "platform/window/FrameClock.h"
 #include "platform/window/WindowInput.h"
+#include "platform/window/WindowOutput.h"
 
 namespace {
 // Everything SDL hands out for the window, released in the right order.
 struct WindowState {
   SDL_Window* window = nullptr;
-  SDL_Renderer* sdl = nullptr;
-  std::unique_ptr<SdlRenderer> renderer;
+  std::unique_ptr<WindowOutput> output;
   WindowInput input;
 
   ~WindowState() {
-    renderer.reset();
-    if (sdl) SDL_DestroyRenderer(sdl);
+    output.reset();
     if (window) SDL_DestroyWindow(window);
   }
 
   // The drawable size becomes the screen the canvases fit; mouse points are scaled to it.
   void UpdateScreen() {
     int pw = 0, ph = 0, ww = 0, wh = 0;
-    SDL_GetRendererOutputSize(sdl, &pw, &ph);
+    output->Size(pw, ph);
     SDL_GetWindowSize(window, &ww, &wh);
     Screen::width = std::max(pw, 1);
     Screen::height = std::max(ph, 1);
     input.SetPixelScale({ww > 0 ? float(pw) / float(ww) : 1.0f, wh > 0 ? float(ph) / float(wh) : 1.0f});
-    renderer->Invalidate();
+    output->Invalidate();
   }
 };
 
-SDL_Renderer* MakeRenderer(SDL_Window* window) {
-  if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+void SetIcon(SDL_Window* window, const std::string& file) {
+  if (SDL_Surface* icon = IMG_Load(file.c_str())) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  } else {
+    Debug::LogWarning("The window icon " + file + " cannot be read: " + IMG_GetError());
+  }
 }
 }  // namespace
 
@@ -59,24 +65,23 @@ int RunWindow(GameHost& host, const WindowOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(options.width, 1), std::max(options.height, 1), flags);
-  if (state.window) state.sdl = MakeRenderer(state.window);
-  if (state.window && !options.iconFile.empty()) {
-    if (SDL_Surface* icon = IMG_Load(options.iconFile.c_str())) {
-      SDL_SetWindowIcon(state.window, icon);
-      SDL_FreeSurface(icon);
-    } else {
-      Debug::LogWarning("The window icon " + options.iconFile + " cannot be read: " + IMG_GetError());
-    }
-  }
-  if (!state.sdl) {
-    Debug::LogError(std::string("The window cannot open: ") + SDL_GetError());
+  std::string error = SDL_GetError();
+  if (state.window) state.output = WindowOutput::Open(state.window, WindowOutput::Mode::AUTO, error);
+  if (!state.output) {
+    Debug::LogError("The window cannot open: " + error);
+    if (state.window) SDL_DestroyWindow(state.window);
+    state.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
   }
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(state.sdl, &info) == 0) Debug::Log(std::string("Drawing with SDL's ") + info.name + " renderer.");
-  state.renderer = std::make_unique<SdlRenderer>(state.sdl);
+  Debug::Log("Drawing with SDL's " + state.output->Name() + " renderer.");
   state.UpdateScreen();
+  // Decoding the icon waits until the first frame shows: the player sees the game sooner.
+  bool iconSet = options.iconFile.empty();
+  // For measuring start-up: EMBLEMIX_QUIT_AFTER_FRAMES=N ends the game once N frames showed.
+  const char* quitAfter = std::getenv("EMBLEMIX_QUIT_AFTER_FRAMES");
+  int framesToQuit = quitAfter ? std::atoi(quitAfter) : 0;
+  bool measured = false;
 
   std::unique_ptr<ScreenshotRecorder> recorder;
   std::unique_ptr<OffscreenSurface> shotSurface;
@@ -97,8 +102,8 @@ int RunWindow(GameHost& host, const WindowOptions& options) {
     // The buttons' art rounds its corners by 24 of its pixels; the ring follows them.
     if (auto ring = state.input.Focus().RingRect())
       DrawList::AddRing(commands, *ring, 6.0f * Canvas::ScaleFactor(), 24.0f * Canvas::ScaleFactor());
-    drew = state.renderer->Draw(commands);
-    if (drew) SDL_RenderPresent(state.sdl);
+    // Once a start-up measurement has what it came for, nothing more is shown.
+    drew = (framesToQuit <= 0 || state.output->Presents() < framesToQuit) && state.output->Show(commands);
   };
 
   FrameClock clock;
@@ -110,8 +115,16 @@ int RunWindow(GameHost& host, const WindowOptions& options) {
     bool got = wait > 0.0 ? SDL_WaitEventTimeout(&event, std::max(1, int(wait * 1000.0))) != 0 : SDL_PollEvent(&event) != 0;
     while (got) {
       if (event.type == SDL_WINDOWEVENT) {
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) state.UpdateScreen();
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) state.renderer->Invalidate();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          state.output->Resized();
+          state.UpdateScreen();
+        }
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) state.output->Exposed();
+      } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+        state.output->Invalidate();
+      } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+        state.output->Reopen();
+        state.output->Invalidate();
       } else {
         state.input.Handle(event, engine);
       }
@@ -123,6 +136,20 @@ int RunWindow(GameHost& host, const WindowOptions& options) {
     drew = false;
     engine.Tick(clock.Tick(now));
     if (recorder) recorder->AfterFrame(drew, FrameClock::Now());
+    if (drew && !iconSet && framesToQuit <= 0) {
+      SetIcon(state.window, options.iconFile);
+      iconSet = true;
+    }
+    if (framesToQuit > 0 && state.output->Presents() >= framesToQuit && !measured) {
+      measured = true;
+      // The wall clock (Unix time) when the frame showed, for the one who times the start-up.
+      timespec shown{};
+      clock_gettime(CLOCK_REALTIME, &shown);
+      std::printf("Frame %d shown at %lld.%06ld\n", framesToQuit, (long long)shown.tv_sec, shown.tv_nsec / 1000);
+      std::fflush(stdout);
+      engine.RequestQuit();
+      nextFrame = FrameClock::Now();  // the quitting frame comes at once
+    }
   }
   engine.hooks.draw = previousDraw;
   shotSurface.reset();

@@ -1,10 +1,11 @@
 #pragma once
-// The window front end: opens an SDL2 window (hardware renderer where there is one, software
-// otherwise), keeps Screen::width x height equal to its drawable size, feeds the engine one frame
-// per loop with a clock that never runs backwards, turns events into input (WindowInput), draws
-// the scene at the window's own resolution only when the picture changed, and shows the keyboard
-// focus ring. Closing the window quits the game the way Application::Quit does. The scene to start
-// in must already be loaded.
+// The window front end: opens an SDL2 window and its output (WindowOutput: hardware renderer where
+// there is a GPU, the window's own surface in software otherwise), keeps Screen::width x height
+// equal to its drawable size, feeds the engine one frame per loop with a clock that never runs
+// backwards, turns events into input (WindowInput), draws the scene at the window's own
+// resolution only where the picture changed, and shows the keyboard focus ring. Closing the window
+// quits the game the way Application::Quit does. The scene to start in must already be loaded.
+// EMBLEMIX_QUIT_AFTER_FRAMES=N in the environment quits once N frames showed (to time start-up).
 #include <optional>
 #include <string>
 
