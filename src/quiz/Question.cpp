@@ -20,14 +20,9 @@ SpritePtr Question::ImageCorrecta() const {
   return Load(source ? &source->carpetaCorrectas : nullptr, "CORRECTO_00", ID);
 }
 
-std::string Question::IconoPath(size_t k) const {
-  if (!source || source->carpetaRespuestasNiveles.empty() || k >= 4) return {};
-  return source->carpetaRespuestasNiveles + "NIVEL " + nivel + ANSWER_SUFFIXES[k];
-}
-
 SpritePtr Question::Icono(size_t k) const {
-  std::string path = IconoPath(k);
-  return path.empty() ? nullptr : Resources::LoadSprite(path);
+  if (k >= 4) return nullptr;
+  return Load(source ? &source->carpetaRespuestasNiveles : nullptr, "NIVEL " + nivel, ANSWER_SUFFIXES[k]);
 }
 
 SpritePtr Question::IconoPatrocinio() const {

@@ -44,8 +44,6 @@ struct Question {
   SpritePtr ImageCorrecta() const;  // the solved logo
   SpritePtr Icono(size_t k) const;  // answer picture k as the table orders them: 0 is the correct one's
   SpritePtr IconoPatrocinio() const;
-  // The resource path of answer picture k ("RESPUESTAS EMBLEMIX/NIVEL 001_00000").
-  std::string IconoPath(size_t k) const;
 };
 
 // The live question list is one object shared by its holders (GameManager, QuestionPrefab).
