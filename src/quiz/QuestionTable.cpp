@@ -1,10 +1,11 @@
 #include "quiz/QuestionTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <unordered_map>
+#include <functional>
 
 namespace {
 // The next c at or after p, or end: memchr is many times faster than testing every byte.
@@ -114,24 +115,25 @@ Question& QuestionTable::AddLevel(std::vector<Question>& list, std::span<const s
 
 std::vector<Question> QuestionTable::Reordered(const std::vector<Question>& questions,
                                                const std::vector<std::string>& order) {
-  // Each ID's first record, and for every record the next one with its ID (NONE after the last).
+  // Each ID's first record in an open-addressed table of record indices (twice the list, so
+  // probes stay short; no node per ID, as a map would allocate), and for every record the next
+  // one with its ID (NONE after the last).
   constexpr size_t NONE = SIZE_MAX;
-  std::unordered_map<std::string_view, size_t> first;
-  first.reserve(questions.size());
-  std::vector<size_t> next(questions.size(), NONE);
+  const size_t mask = std::bit_ceil(std::max<size_t>(2 * questions.size(), 16)) - 1;
+  std::vector<size_t> first(mask + 1, NONE), next(questions.size(), NONE);
+  auto slotOf = [&](std::string_view id) {
+    size_t slot = std::hash<std::string_view>{}(id) & mask;
+    while (first[slot] != NONE && questions[first[slot]].ID != id) slot = (slot + 1) & mask;
+    return slot;
+  };
   for (size_t i = questions.size(); i-- > 0;) {
-    auto [it, fresh] = first.try_emplace(questions[i].ID, i);
-    if (!fresh) {
-      next[i] = it->second;
-      it->second = i;
-    }
+    size_t& head = first[slotOf(questions[i].ID)];
+    next[i] = head;
+    head = i;
   }
   std::vector<Question> result;
   result.reserve(order.size());
-  for (const std::string& id : order) {
-    auto it = first.find(id);
-    if (it == first.end()) continue;
-    for (size_t i = it->second; i != NONE; i = next[i]) result.push_back(questions[i]);
-  }
+  for (const std::string& id : order)
+    for (size_t i = first[slotOf(id)]; i != NONE; i = next[i]) result.push_back(questions[i]);
   return result;
 }

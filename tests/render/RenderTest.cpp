@@ -75,6 +75,12 @@ protected:
       for (int x = x0; x < x1; ++x) n += pred(At(x, y)) ? 1 : 0;
     return n;
   }
+  // The scene drawn whole on a new 540 x 960 surface.
+  static std::vector<uint8_t> DrawnWhole() {
+    OffscreenSurface other(540, 960);
+    other.DrawScene();
+    return other.ReadPixels(0, 0, 540, 960);
+  }
   static bool IsRed(Rgb c) { return c.r > 200 && c.g < 60 && c.b < 60; }
   static bool IsWhite(Rgb c) { return c == Rgb{255, 255, 255}; }
 
@@ -346,11 +352,6 @@ TEST_F(RenderTest, SubPixelChangesAreSkippedWithoutLeavingStalePixels) {
   Draw();
   SdlRenderer& renderer = surface->Renderer();
   ASSERT_TRUE(renderer.Draw(DrawList::Build()));
-  auto fresh = [&] {
-    OffscreenSurface other(540, 960);
-    other.DrawScene();
-    return other.ReadPixels(0, 0, 540, 960);
-  };
   struct Case {
     float fill;
     Color tint;
@@ -366,7 +367,7 @@ TEST_F(RenderTest, SubPixelChangesAreSkippedWithoutLeavingStalePixels) {
     bar->fillAmount = c.fill;
     bar->color = c.tint;
     EXPECT_EQ(renderer.Draw(DrawList::Build()), c.drawn);
-    EXPECT_EQ(surface->ReadPixels(0, 0, 540, 960), fresh());
+    EXPECT_EQ(surface->ReadPixels(0, 0, 540, 960), DrawnWhole());
   }
 }
 
@@ -411,11 +412,6 @@ TEST_F(RenderTest, RedrawingTheChangedPartLooksLikeDrawingTheWholeScreen) {
   Draw();
   SdlRenderer& renderer = surface->Renderer();
   ASSERT_TRUE(renderer.Draw(DrawList::Build()));
-  auto whole = [&] {
-    OffscreenSurface other(540, 960);
-    other.DrawScene();
-    return other.ReadPixels(0, 0, 540, 960);
-  };
   auto move = [](Component* c, glm::vec2 to) { c->gameObject->GetComponent<RectTransform>()->anchoredPosition = to; };
   struct Case {
     const char* change;
@@ -445,7 +441,7 @@ TEST_F(RenderTest, RedrawingTheChangedPartLooksLikeDrawingTheWholeScreen) {
     if (!subPixel) {
       EXPECT_LT(renderer.Drawn().w * renderer.Drawn().h, 540 * 960 / 2) << "only the changed part is drawn";
     }
-    EXPECT_EQ(Differing(surface->ReadPixels(0, 0, 540, 960), whole(), 540), "none");
+    EXPECT_EQ(Differing(surface->ReadPixels(0, 0, 540, 960), DrawnWhole(), 540), "none");
     EXPECT_FALSE(renderer.Draw(commands)) << "the same frame again";
   }
 }

@@ -73,6 +73,10 @@ protected:
 
 TEST_F(WindowOutputTest, ShowsOnlyWhatChangedAndNothingWhenNothingDid) {
   for (WindowOutput::Mode mode : {WindowOutput::Mode::SURFACE, WindowOutput::Mode::ACCELERATED}) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The system's GL drivers keep memory they never free; SDL's software renderer stands in.
+    if (mode == WindowOutput::Mode::ACCELERATED) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+#endif
     std::string error;
     std::unique_ptr<WindowOutput> output = WindowOutput::Open(window, mode, error);
     if (mode == WindowOutput::Mode::ACCELERATED && (!output || output->GetMode() != mode)) continue;  // no hardware renderer here
@@ -92,5 +96,6 @@ TEST_F(WindowOutputTest, ShowsOnlyWhatChangedAndNothingWhenNothingDid) {
     Check(*output, "the seconds change", true);
     output.reset();
   }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
 }
 }  // namespace

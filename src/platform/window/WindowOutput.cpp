@@ -98,12 +98,9 @@ bool WindowOutput::MakeTarget() {
 }
 
 void WindowOutput::Size(int& w, int& h) const {
-  if (mode_ == Mode::SURFACE) {
-    SDL_GetWindowSizeInPixels(window_, &w, &h);
-  } else {
-    SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-  }
+  // The window's surface may count points where the drawable counts pixels: what is drawn on counts.
+  if (mode_ == Mode::ACCELERATED) SDL_SetRenderTarget(sdl_, nullptr);
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
 }
 
 std::vector<uint8_t> WindowOutput::ReadPixels() const {
