@@ -41,7 +41,7 @@ void InstallUi(Engine& engine) {
 
 namespace {
 constexpr float kTiny = 1e-6f;
-constexpr size_t PREFETCH_AHEAD = 8;
+constexpr size_t PREFETCH_AHEAD = 16;
 
 glm::mat3 Translate(glm::vec2 t) {
   glm::mat3 m(1.0f);
@@ -249,9 +249,11 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
   std::vector<Canvas*> canvases;
   for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
     if (c->IsActiveAndEnabled() && !HasCanvasAbove(*c->gameObject)) canvases.push_back(c);
-  // FindObjectsOfType is in creation order, which breaks ties.
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // FindObjectsOfType is in creation order, which breaks ties. There are a handful, so a stable
+  // insertion sort, which needs no buffer, every frame.
+  for (size_t i = 1; i < canvases.size(); ++i)
+    for (size_t j = i; j > 0 && canvases[j]->sortingOrder < canvases[j - 1]->sortingOrder; --j)
+      std::swap(canvases[j], canvases[j - 1]);
   return canvases;
 }
 
