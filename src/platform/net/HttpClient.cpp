@@ -95,20 +95,13 @@ namespace {
 // libcurl is loaded with the first request, not with the program: most runs make none, and the
 // library with the TLS and protocol libraries it brings costs milliseconds at every start and
 // memory for the whole run.
+#define EMBLEMIX_CURL_FUNCTIONS(X)                                                                     \
+  X(global_init) X(easy_init) X(easy_setopt) X(easy_perform) X(easy_getinfo) X(easy_cleanup) X(easy_strerror) \
+  X(url) X(url_set) X(url_get) X(url_cleanup) X(free) X(getdate)
 struct Curl {
-  decltype(&curl_global_init) global_init;
-  decltype(&curl_easy_init) easy_init;
-  decltype(&curl_easy_setopt) easy_setopt;
-  decltype(&curl_easy_perform) easy_perform;
-  decltype(&curl_easy_getinfo) easy_getinfo;
-  decltype(&curl_easy_cleanup) easy_cleanup;
-  decltype(&curl_easy_strerror) easy_strerror;
-  decltype(&curl_url) url;
-  decltype(&curl_url_set) url_set;
-  decltype(&curl_url_get) url_get;
-  decltype(&curl_url_cleanup) url_cleanup;
-  decltype(&curl_free) free;
-  decltype(&curl_getdate) getdate;
+#define EMBLEMIX_CURL_DECLARE(name) decltype(&curl_##name) name;
+  EMBLEMIX_CURL_FUNCTIONS(EMBLEMIX_CURL_DECLARE)
+#undef EMBLEMIX_CURL_DECLARE
 };
 
 // The loaded and initialised library, or null when it cannot be had (then never tried again).
@@ -122,19 +115,9 @@ const Curl* LoadCurl() {
       function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
       found = found && function;
     };
-    bind(curl.global_init, "curl_global_init");
-    bind(curl.easy_init, "curl_easy_init");
-    bind(curl.easy_setopt, "curl_easy_setopt");
-    bind(curl.easy_perform, "curl_easy_perform");
-    bind(curl.easy_getinfo, "curl_easy_getinfo");
-    bind(curl.easy_cleanup, "curl_easy_cleanup");
-    bind(curl.easy_strerror, "curl_easy_strerror");
-    bind(curl.url, "curl_url");
-    bind(curl.url_set, "curl_url_set");
-    bind(curl.url_get, "curl_url_get");
-    bind(curl.url_cleanup, "curl_url_cleanup");
-    bind(curl.free, "curl_free");
-    bind(curl.getdate, "curl_getdate");
+#define EMBLEMIX_CURL_BIND(name) bind(curl.name, "curl_" #name);
+    EMBLEMIX_CURL_FUNCTIONS(EMBLEMIX_CURL_BIND)
+#undef EMBLEMIX_CURL_BIND
     if (!found || curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
     return &curl;
   }();
