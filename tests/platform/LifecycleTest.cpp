@@ -146,6 +146,38 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateUpdateFromTheNextFrame) {
   EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
 }
 
+// Updates follow a list of the updating components while nothing changes; an update that turns
+// later ones off or destroys them must still keep them from updating in the same frame, and the
+// rest must go on.
+TEST_F(LifecycleTest, AnUpdateThatTurnsLaterComponentsOffKeepsThemFromUpdatingThatFrame) {
+  struct Switcher : Component {
+    Recorder* off = nullptr;
+    Recorder* gone = nullptr;
+    void Update() override {
+      if (Time::frameCount != 2) return;
+      off->SetEnabled(false);
+      DestroyImmediate(gone);
+    }
+  };
+  engine.BeginBuild();
+  auto* switcher = GameObject::Create("switcher")->AddComponent<Switcher>();
+  std::vector<Recorder*> recorders;
+  for (const char* label : {"off", "gone", "last"}) {
+    recorders.push_back(GameObject::Create(label)->AddComponent<Recorder>());
+    recorders.back()->label = label;
+  }
+  switcher->off = recorders[0];
+  switcher->gone = recorders[1];
+  engine.EndBuild();
+  Step();
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"off.OnDisable", "gone.OnDisable", "gone.OnDestroy", "last.Update"}));
+  calls.clear();
+  Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"last.Update"}));
+}
+
 TEST_F(LifecycleTest, RoutineWaitsResumeInLaterFramesOnly) {
   auto* r = GameObject::Create("o")->AddComponent<Recorder>();
   calls.clear();

@@ -10,7 +10,7 @@
 
 namespace {
 Engine* current = nullptr;
-constexpr size_t UPDATE_PREFETCH = 64;  // registry entries, a few of them updating
+constexpr size_t UPDATE_PREFETCH = 4;  // updates ahead
 }
 
 Engine::Engine() : activeScene_(std::make_unique<Scene>()), previous_(current) {
@@ -58,27 +58,45 @@ void Engine::Tick(float dt) {
     for (glm::vec2 tap : Input::Taps()) hooks.dispatchTap(tap);
 
   // 3. Start, 4. Update: only components registered before the step take part.
-  // The live flags sit side by side, so components on inactive objects cost a byte each.
+  // The live flags sit side by side, so components on inactive objects cost a byte each; with
+  // nothing turned on since the last frame the Start step has nothing to do.
   size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    if ((live_[i] & (LIVE | STARTED)) != LIVE) continue;
-    Component* c = components_[i];
-    if (c && c->live_ && !c->started_) {
-      c->started_ = true;
-      live_[i] |= STARTED;
-      c->Start();
+  if (std::exchange(startsPending_, false))
+    for (size_t i = 0; i < count; ++i) {
+      if ((live_[i] & (LIVE | STARTED)) != LIVE) continue;
+      Component* c = components_[i];
+      if (c && c->live_ && !c->started_) {
+        c->started_ = true;
+        live_[i] |= STARTED;
+        c->Start();
+      }
     }
-  }
+  // Updates go down the list of updating components while no flag changes; once an update
+  // turns something on or off, the rest of the step reads the flags as it goes.
   count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
+  if (updatersStale_) {
+    updaters_.clear();
+    for (size_t i = 0; i < count; ++i)
+      if ((live_[i] & (LIVE | UPDATES)) == (LIVE | UPDATES)) updaters_.push_back(uint32_t(i));
+    updatersStale_ = false;
+  }
+  flagsChanged_ = false;
+  size_t next = 0;  // the first registry entry not looked at yet
+  for (size_t k = 0; k < updaters_.size() && !flagsChanged_; ++k) {
     // An idle frame finds the components out of the cache: asking for those a few updates ahead
     // lets the waits overlap.
-    if (size_t ahead = i + UPDATE_PREFETCH; ahead < count && (live_[ahead] & (LIVE | UPDATES)) == (LIVE | UPDATES))
-      __builtin_prefetch(components_[ahead]);
-    if ((live_[i] & (LIVE | UPDATES)) != (LIVE | UPDATES)) continue;
+    if (k + UPDATE_PREFETCH < updaters_.size()) __builtin_prefetch(components_[updaters_[k + UPDATE_PREFETCH]]);
+    size_t i = updaters_[k];
+    next = i + 1;
     Component* c = components_[i];
     if (c && c->live_) c->Update();
   }
+  if (flagsChanged_)
+    for (size_t i = next; i < count; ++i) {
+      if ((live_[i] & (LIVE | UPDATES)) != (LIVE | UPDATES)) continue;
+      Component* c = components_[i];
+      if (c && c->live_) c->Update();
+    }
 
   // 5. Delayed calls, then routines.
   invokes_.RunDue(time_, Time::frameCount);
@@ -301,6 +319,8 @@ void Engine::SetLive(Component* component, bool live) {
   component->live_ = live;
   if (component->registryIndex_ < components_.size() && components_[component->registryIndex_] == component)
     live_[component->registryIndex_] = Flags(*component);
+  updatersStale_ = flagsChanged_ = true;
+  startsPending_ = startsPending_ || live;
 }
 
 uint8_t Engine::Flags(const Component& c) {
@@ -362,6 +382,7 @@ void Engine::Compact() {
   registryHoles_ = false;
   std::erase(components_, nullptr);
   std::erase(objects_, nullptr);
+  updatersStale_ = true;
   live_.resize(components_.size());
   for (auto& registry : registries_)
     if (registry) std::erase_if(registry->members, [](const TypeMember& m) { return !m.component; });

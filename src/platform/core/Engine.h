@@ -148,6 +148,10 @@ private:
   int requestedScene_ = -1;
   std::vector<Component*> components_;
   std::vector<uint8_t> live_;  // Flags of components_[i], kept beside it for the frame's loops
+  std::vector<uint32_t> updaters_;  // registry entries that update, as of the last frame
+  bool updatersStale_ = true;       // a flag changed or the registry moved since they were listed
+  bool flagsChanged_ = false;       // a flag changed during this frame's updates
+  bool startsPending_ = false;      // a component turned live since the last Start step
   std::vector<GameObject*> objects_;
   bool registryHoles_ = false;
   mutable std::vector<std::unique_ptr<TypeRegistry>> registries_;  // by ComponentType id

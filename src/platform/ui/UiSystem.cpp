@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -157,15 +159,17 @@ struct Watched {
       content = view->content.Get();
     }
   }
+  // Compared bit for bit: cheaper than float by float, and a NaN that stays put counts as put.
+  template <class T>
+  static bool Bits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
   bool Same() const {
-    const Transform& t = object->transform;
-    if (t.localPosition != transform.localPosition || t.localScale != transform.localScale ||
-        t.localEulerAngles != transform.localEulerAngles)
+    if (!Bits(object->transform, transform)) return false;
+    if (rt && !(Bits(rt->anchorMin, anchorMin) && Bits(rt->anchorMax, anchorMax) && Bits(rt->pivot, pivot) &&
+                Bits(rt->anchoredPosition, anchoredPosition) && Bits(rt->sizeDelta, sizeDelta)))
       return false;
-    if (rt && (rt->anchorMin != anchorMin || rt->anchorMax != anchorMax || rt->pivot != pivot ||
-               rt->anchoredPosition != anchoredPosition || rt->sizeDelta != sizeDelta))
-      return false;
-    if (animator && (animator->PositionOffset() != offset || animator->Opacity() != opacity)) return false;
+    if (animator && (!Bits(animator->PositionOffset(), offset) || !Bits(animator->Opacity(), opacity))) return false;
     if (view && (view->normalizedPosition != scrolled || view->horizontal != horizontal ||
                  view->vertical != vertical || view->content.Get() != content))
       return false;
@@ -451,25 +455,32 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
 
 GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
   glm::vec2 point = Canvas::ScreenToCanvas(screenPoint);
+  const LayoutMemo& memo = Memo();
+  if (memo.version == Engine::HierarchyVersion() && memo.canvases == CanvasesInDrawOrder()) {
+    // The topmost is the last in draw order: walk the last layout's order backwards, asking first
+    // what the object's rectangle says (the same for all its graphics), and only under the point
+    // which check marks are hidden.
+    std::optional<WidgetLooks> marks;
+    for (size_t i = memo.nodes.size(); i-- > 0;) {
+      const Watched& node = memo.nodes[i];
+      RectTransform* rt = node.rt;
+      if (!rt || !rt->IsLaidOut() || !rt->BlocksRaycasts() || !rt->ContainsCanvasPoint(point) || !Visible(*rt))
+        continue;
+      bool hit = false;
+      node.object->ForEachComponent<Graphic>([&](Graphic* g) {
+        if (hit || !g->raycastTarget || !g->IsActiveAndEnabled()) return;
+        if (!marks) marks.emplace(false);
+        hit = !marks->hidden.count(g);
+      });
+      if (hit) return node.object;
+    }
+    return nullptr;
+  }
   WidgetLooks looks(false);
   auto catches = [&](Graphic& g, RectTransform& rt) {
     return g.raycastTarget && rt.BlocksRaycasts() && Visible(rt) && !looks.hidden.count(&g) &&
            rt.ContainsCanvasPoint(point);
   };
-  const LayoutMemo& memo = Memo();
-  if (memo.version == Engine::HierarchyVersion() && memo.canvases == CanvasesInDrawOrder()) {
-    // The topmost is the last in draw order: walk the last layout's order backwards.
-    for (size_t i = memo.nodes.size(); i-- > 0;) {
-      GameObject* o = memo.nodes[i].object;
-      bool hit = false;
-      o->ForEachComponent<Graphic>([&](Graphic* g) {
-        RectTransform* rt = g->rectTransform();
-        hit = hit || (g->IsActiveAndEnabled() && rt && rt->IsLaidOut() && catches(*g, *rt));
-      });
-      if (hit) return o;
-    }
-    return nullptr;
-  }
   GameObject* top = nullptr;
   ForEachGraphic([&](Graphic& g, RectTransform& rt, Canvas&) {
     if (catches(g, rt)) top = g.gameObject;
