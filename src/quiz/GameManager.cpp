@@ -385,7 +385,9 @@ void GameManager::SetUpQuestions() {
 }
 
 namespace {
-size_t LevelsIn(const std::string& table) { return QuestionTable::CountLevels(table, FIELDS_NEEDED); }
+size_t LevelsIn(const std::string& table, size_t atMost = SIZE_MAX) {
+  return QuestionTable::CountLevels(table, FIELDS_NEEDED, atMost);
+}
 
 // An order text's IDs; empty pieces name no level.
 std::vector<std::string> OrderIds(const std::string& text) {
@@ -403,10 +405,13 @@ std::string GameManager::ChooseTable(const std::string* remoteTable) const {
   // A table may be megabytes: the choice is made by pointer and copied once.
   std::string stored = PlayerPrefs::GetString(StoredKey::QUESTION_TABLE, "");
   const std::string* chosen = &stored;
-  if (!preguntasIncluidas.empty() && LevelsIn(stored) == 0) chosen = &preguntasIncluidas;
+  if (!preguntasIncluidas.empty() && LevelsIn(stored, 1) == 0) chosen = &preguntasIncluidas;
   if (remoteTable && !remoteTable->empty() && *remoteTable != *chosen) {
-    size_t served = LevelsIn(*remoteTable), inUse = LevelsIn(*chosen);
-    if (served > 0 && served * 2 >= inUse) {
+    // A served table is taken when it builds levels, at least half as many as the one in use;
+    // it is counted only as far as that: a refused one is counted whole.
+    size_t inUse = LevelsIn(*chosen), needed = std::max<size_t>(1, (inUse + 1) / 2);
+    size_t served = LevelsIn(*remoteTable, needed);
+    if (served >= needed) {
       chosen = remoteTable;
     } else {
       Debug::LogError("The question table from the server was refused: it makes " + std::to_string(served) +

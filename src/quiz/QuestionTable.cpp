@@ -19,20 +19,29 @@ std::string ZeroPadded(int64_t value, size_t width) {
   if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
   return value < 0 ? "-" + digits : digits;
 }
-}  // namespace
 
-std::vector<std::string_view> QuestionTable::SplitRows(std::string_view text) {
-  std::vector<std::string_view> rows;
+// Calls row(piece) for every piece between tabs and newlines, in order, until it returns false.
+template <typename Row>
+void EachRow(std::string_view text, Row row) {
   const char *p = text.data(), *end = p + text.size();
   const char *tab = Next(p, end, '\t'), *newline = Next(p, end, '\n');
   while (true) {
     const char* cut = std::min(tab, newline);
-    rows.emplace_back(p, size_t(cut - p));
-    if (cut == end) return rows;
+    if (!row(std::string_view(p, size_t(cut - p))) || cut == end) return;
     p = cut + 1;
     if (tab < p) tab = Next(p, end, '\t');
     if (newline < p) newline = Next(p, end, '\n');
   }
+}
+}  // namespace
+
+std::vector<std::string_view> QuestionTable::SplitRows(std::string_view text) {
+  std::vector<std::string_view> rows;
+  EachRow(text, [&](std::string_view row) {
+    rows.push_back(row);
+    return true;
+  });
+  return rows;
 }
 
 std::vector<std::string_view> QuestionTable::SplitFields(std::string_view row) {
@@ -94,10 +103,13 @@ std::string QuestionTable::RowProblem(const std::vector<std::string_view>& field
   return {};
 }
 
-size_t QuestionTable::CountLevels(std::string_view text, size_t minFields) {
+size_t QuestionTable::CountLevels(std::string_view text, size_t minFields, size_t atMost) {
   std::vector<std::string_view> fields(minFields);
   size_t levels = 0;
-  for (std::string_view row : SplitRows(text)) levels += CutRow(row, fields).empty();
+  EachRow(text, [&](std::string_view row) {
+    levels += CutRow(row, fields).empty();
+    return levels < atMost;
+  });
   return levels;
 }
 

@@ -31,8 +31,9 @@ public:
   // Cuts the row's first fields.size() fields into fields without allocating (fields past those
   // are ignored) and says why the row cannot make a level with that many fields, or "" when it can.
   static std::string CutRow(std::string_view row, std::span<std::string_view> fields);
-  // How many rows of the table text can make a level (rows with at least minFields fields).
-  static size_t CountLevels(std::string_view text, size_t minFields);
+  // How many rows of the table text can make a level (rows with at least minFields fields),
+  // counting no further than atMost.
+  static size_t CountLevels(std::string_view text, size_t minFields, size_t atMost = SIZE_MAX);
   // Appends the level of one row with the fields the two builders share: `pregunta` (fields 1,
   // 2), `correcta` and `soluciones` (3 to 6), `ID` (0) and `nivel` (the row index). fields come
   // from CutRow on a row of source->text, which the record's views point into.

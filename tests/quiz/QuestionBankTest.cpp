@@ -288,6 +288,28 @@ TEST_F(QuestionBankTest, ChoosingTheStoredOrTheRemoteTable) {
   }
 }
 
+TEST_F(QuestionBankTest, AServedTableIsTakenWhenItBuildsHalfTheLevelsInUse) {
+  struct Case {
+    int stored, served;
+    bool taken;
+  };
+  for (Case c : {Case{4, 2, true}, Case{4, 1, false}, Case{5, 3, true}, Case{5, 2, false}, Case{1, 1, true}}) {
+    SCOPED_TRACE(std::to_string(c.served) + " served against " + std::to_string(c.stored));
+    engine.DestroyImmediate(GameObject::Find("GameManager"));
+    engine.DestroyImmediate(GameObject::Find("RemoteConfig"));
+    Debug::ClearCapture();
+    prefs->DeleteAll();
+    prefs->SetString("preguntasEmblemix", Rows(1, c.stored));
+    GameManager* manager = Built(Rows(101, 100 + c.served));
+    EXPECT_EQ(manager->questionsList->size(), size_t(c.taken ? c.served : c.stored));
+    // A refused table is named with its whole count.
+    EXPECT_EQ(Debug::Contains("The question table from the server was refused: it makes " + std::to_string(c.served) +
+                                  " levels, the table in use " + std::to_string(c.stored) + "; the table in use stays",
+                              LogLevel::ERROR),
+              !c.taken);
+  }
+}
+
 TEST_F(QuestionBankTest, ManagerAndHolderShareOneListAndTheIdsAreRecorded) {
   GameManager* manager = Built(Rows(1, 3));
   EXPECT_EQ(prefab->questions, manager->questionsList);
