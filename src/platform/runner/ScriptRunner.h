@@ -41,7 +41,7 @@ public:
   // The JSON line that `dump` prints.
   nlohmann::json Dump() const;
   // Objects named (or at the path from a root, "a/b/c") that a tap at their centre would reach,
-  // from the last layout.
+  // from the last layout, in creation order.
   static std::vector<GameObject*> TapTargets(Engine& engine, const std::string& nameOrPath);
   std::vector<GameObject*> TapTargets(const std::string& nameOrPath) const { return TapTargets(engine_, nameOrPath); }
 
