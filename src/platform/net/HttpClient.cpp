@@ -125,8 +125,6 @@ const Curl* LoadCurl() {
 }
 }  // namespace
 
-bool HttpClient::GlobalInit() { return LoadCurl() != nullptr; }
-
 int64_t HttpClient::ParseDate(const std::string& text) {
   const Curl* curl = LoadCurl();
   time_t when = curl ? curl->getdate(text.c_str(), nullptr) : time_t(-1);

@@ -52,9 +52,6 @@ public:
   HttpClient& operator=(const HttpClient&) = delete;
   ~HttpClient();  // Shutdown
 
-  // Loads libcurl and does its process-wide set-up, once; true when both succeeded. Get calls it,
-  // so a run that makes no request never loads the library.
-  static bool GlobalInit();
   // Seconds since 1970 of an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT" and the older forms), or
   // -1 when it is none or the library is missing.
   static int64_t ParseDate(const std::string& text);
