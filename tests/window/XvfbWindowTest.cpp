@@ -81,7 +81,7 @@ std::string RunCommand(const std::string& command) {
   return out;
 }
 
-std::vector<uint8_t> ReadAll(const fs::path& file) {
+std::vector<uint8_t> ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -154,7 +154,7 @@ protected:
   bool Grab(const std::string& window, Texture2D& out) {
     fs::path file = dir / "window.xwd";
     X("xwd -silent -id " + window + " -out " + file.string());
-    return DecodeXwd(ReadAll(file), out);
+    return DecodeXwd(ReadBytes(file), out);
   }
   fs::path Shot(int n) const {
     char name[32];
@@ -175,7 +175,7 @@ TEST_F(XvfbWindowTest, SampleSceneAnswersToClicksAndKeys) {
   ASSERT_GT(game, 0);
   std::string window = X("xdotool search --sync --onlyvisible --name '^EMBLEMIX$'");
   window = window.substr(0, window.find('\n'));
-  ASSERT_FALSE(window.empty()) << "no window; game log: " << std::string(ReadAll(dir / "game.log").begin(), ReadAll(dir / "game.log").end());
+  ASSERT_FALSE(window.empty()) << "no window; game log: " << std::string(ReadBytes(dir / "game.log").begin(), ReadBytes(dir / "game.log").end());
   ASSERT_TRUE(WaitFor([&] { return fs::exists(Shot(1)); }, 10s));
   // The title bar and task bar show the game's own icon (its width and height come first).
   if (HasTool("xprop")) {
@@ -205,7 +205,7 @@ TEST_F(XvfbWindowTest, SampleSceneAnswersToClicksAndKeys) {
   EXPECT_GT(Differences(afterClick, afterKeys, 130, 531, 410, 535), 500);  // the ring above the button
 
   Texture2D first;
-  ASSERT_TRUE(first.LoadImage(ReadAll(Shot(1))));
+  ASSERT_TRUE(first.LoadImage(ReadBytes(Shot(1))));
   EXPECT_EQ(first.Width(), 540);
 
   // Closing ends the game the way quitting does: exit status 0.
