@@ -6,6 +6,7 @@
 // resolution only where the picture changed, and shows the keyboard focus ring. Closing the window
 // quits the game the way Application::Quit does. The scene to start in must already be loaded.
 // EMBLEMIX_QUIT_AFTER_FRAMES=N in the environment quits once N frames showed (to time start-up).
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,5 +25,7 @@ struct WindowOptions {
   double frameSeconds = 1.0 / 60.0;            // the longest the loop waits for input between frames
 };
 
-// Runs until the game quits; returns the process exit status (1 when no window could open).
-int RunWindow(GameHost& host, const WindowOptions& options);
+// Runs until the game quits, then calls atEnd; returns the process exit status (1 when no window
+// could open). In the browser it returns at once with 0 and the page runs the loop, one pass per
+// display frame: host and whatever atEnd uses must then outlive the call.
+int RunWindow(GameHost& host, const WindowOptions& options, std::function<void()> atEnd = {});

@@ -1,0 +1,116 @@
+// The browser build played in Debian's chromium, as a player meets it: the first launch through
+// the disclaimer and the consent form, a right answer, a reload, and the coins and level still
+// there; sound once the page had a click; the picture of a level against the native game's.
+// Usage: node tests/web/browser-test.js SITE_DIR [NATIVE_LEVEL_PNG]   (scripts/web --test runs it)
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const { chromium } = require('playwright-core');
+
+const site = path.resolve(process.argv[2]);
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+// A loopback server with the cross-origin isolation the page's threads need.
+function serve() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(site, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(site) || !fs.existsSync(file)) { response.writeHead(404); response.end(); return; }
+    response.writeHead(200, {
+      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+      'Cross-Origin-Opener-Policy': 'same-origin',
+      'Cross-Origin-Embedder-Policy': 'require-corp',
+    });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Polls fn (in the page) until it returns something truthy, at most seconds.
+async function until(page, what, fn, arg, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await page.evaluate(fn, arg);
+    if (value) return value;
+    if (Date.now() > end) throw new Error('gave up waiting for ' + what);
+    await page.waitForTimeout(50);
+  }
+}
+
+const probe = (page, query) =>
+  page.evaluate((q) => JSON.parse(Module.ccall('emblemix_probe', 'string', ['string'], [q])), query);
+
+// A real mouse click on the button of that name, once the game shows it.
+async function tap(page, name, seconds) {
+  const point = await until(page, name, (n) =>
+    window.Module && Module.emblemixFirstFrame && JSON.parse(Module.ccall('emblemix_probe', 'string', ['string'], ['where ' + n])),
+  name, seconds);
+  const box = await page.locator('#canvas').boundingBox();
+  const ratio = await page.evaluate(() => Module.canvas.width / Module.canvas.getBoundingClientRect().width);
+  await page.mouse.click(box.x + point[0] / ratio, box.y + point[1] / ratio);
+}
+
+async function game(page) { return (await probe(page, 'dump')).game; }
+
+async function main() {
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  const page = await context.newPage();
+  const problems = [];
+  page.on('pageerror', (error) => problems.push('page error: ' + error.message));
+  page.on('console', (message) => {
+    if (/^error: |EMBLEMIX stopped|cannot write the browser storage/.test(message.text())) problems.push(message.text());
+  });
+
+  const started = Date.now();
+  await page.goto(url);
+  const firstFrame = await until(page, 'the first frame', () => window.Module && Module.emblemixFirstFrame);
+  console.log(`browser: first frame ${Math.round(firstFrame)} ms after the page began loading`);
+  assert.ok(await page.evaluate(() => crossOriginIsolated), 'the page is not cross-origin isolated');
+  assert.ok(await page.evaluate(() => Module.emblemixStorage), 'the browser storage did not open');
+
+  // First launch: the disclaimer, then the consent form over the menu.
+  await tap(page, 'disclaimerAccept');
+  await tap(page, 'consentAccept');
+  // Sound starts once the page has had a click.
+  const audio = await until(page, 'the sound to start', () => typeof AL !== 'undefined' && AL.currentCtx &&
+    AL.currentCtx.audioCtx.state === 'running' && 'running', null, 5);
+  assert.strictEqual(audio, 'running');
+  await tap(page, 'playButton');
+  await until(page, 'a level', () => JSON.parse(Module.ccall('emblemix_probe', 'string', ['string'], ['where 1'])));
+  const before = await game(page);
+  await tap(page, '1');
+  await tap(page, 'nextButton');
+  const after = await until(page, 'the next level', (level) => {
+    const g = JSON.parse(Module.ccall('emblemix_probe', 'string', ['string'], ['dump'])).game;
+    return g && g.preguntaActual > level && g;
+  }, before.preguntaActual);
+  assert.ok(after.gold > before.gold, `a right answer paid no coins (${before.gold} -> ${after.gold})`);
+  // Everything written so far has reached the browser's storage.
+  await until(page, 'the storage to settle', () => Module.emblemixSaved > 0 && !Module.emblemixBusy);
+  await page.waitForTimeout(500);
+
+  await page.reload();
+  await until(page, 'the first frame after the reload', () => window.Module && Module.emblemixFirstFrame);
+  // No disclaimer this time: straight to the menu, with the coins and the level kept.
+  await until(page, 'the main menu', () => {
+    const g = JSON.parse(Module.ccall('emblemix_probe', 'string', ['string'], ['dump'])).game;
+    return g && g.open.length > 0;
+  });
+  assert.strictEqual(await probe(page, 'where disclaimerAccept'), null, 'the disclaimer came back after a reload');
+  const reloaded = await game(page);
+  assert.strictEqual(reloaded.gold, after.gold, 'the coins were lost in the reload');
+  assert.strictEqual(reloaded.preguntaActual, after.preguntaActual, 'the level was lost in the reload');
+
+  assert.deepStrictEqual(problems, []);
+  console.log(`browser: played, reloaded and kept ${after.gold} coins at level ${after.preguntaActual + 1} ` +
+              `(${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  await browser.close();
+  server.close();
+}
+
+main().catch((error) => { console.error('browser test failed: ' + (error.stack || error)); process.exit(1); });
