@@ -1,7 +1,9 @@
 // The browser build played in Debian's chromium, as a player meets it: the first launch through
 // the disclaimer and the consent form, a right answer, a reload, and the coins and level still
 // there; sound once the page had a click; the picture of a level against the native game's.
-// Usage: node tests/web/browser-test.js SITE_DIR [NATIVE_LEVEL_PNG]   (scripts/web --test runs it)
+// Usage: node tests/web/browser-test.js SITE_DIR NATIVE_LEVEL_PNG   (scripts/web --test runs it)
+// The native picture is the first level of a first launch with --seed 3 --lang en, drawn by the
+// headless game at 1080 x 1920; the page plays with the same seed at the same size.
 'use strict';
 const assert = require('assert');
 const fs = require('fs');
@@ -10,6 +12,15 @@ const path = require('path');
 const { chromium } = require('playwright-core');
 
 const site = path.resolve(process.argv[2]);
+const nativeLevel = process.argv[3];
+// A pixel differs when one of its channels is off by more than PIXEL_TOLERANCE; at most
+// SHARE_TOLERANCE of the pixels may differ. The level timer's bar and number run on (the page
+// plays in real time, the native picture was taken at a fixed game time): about 0.7 % of the
+// picture. Everything else is drawn by the same SDL2 and FreeType versions from the same font,
+// so only blending rounding (SIMD blitters natively, plain C in WebAssembly) may move a channel
+// by a step or two. A level with its answers in another order differs by about 8 %.
+const PIXEL_TOLERANCE = 24;
+const SHARE_TOLERANCE = 0.015;
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
 // A loopback server with the cross-origin isolation the page's threads need.
@@ -58,7 +69,8 @@ async function main() {
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/`;
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
-  const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+  // The native picture's size; a high-density screen keeps the page's own pixels (scaled by the browser).
+  const context = await browser.newContext({ viewport: { width: 1080, height: 1920 }, deviceScaleFactor: 2 });
   const page = await context.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push('page error: ' + error.message));
@@ -67,7 +79,7 @@ async function main() {
   });
 
   const started = Date.now();
-  await page.goto(url);
+  await page.goto(url + '?seed=3&lang=en');
   const firstFrame = await until(page, 'the first frame', () => window.Module && Module.emblemixFirstFrame);
   console.log(`browser: first frame ${Math.round(firstFrame)} ms after the page began loading`);
   assert.ok(await page.evaluate(() => crossOriginIsolated), 'the page is not cross-origin isolated');
@@ -82,6 +94,30 @@ async function main() {
   assert.strictEqual(audio, 'running');
   await tap(page, 'playButton');
   await until(page, 'a level', () => JSON.parse(Module.ccall('emblemix_probe', 'string', ['string'], ['where 1'])));
+  await page.waitForTimeout(4000);  // the level's opening animations end
+  const share = await page.evaluate(async ([png, limit]) => {
+    const picture = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+    const canvas = new OffscreenCanvas(picture.width, picture.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    const expected = context.getImageData(0, 0, picture.width, picture.height).data;
+    const game = Module.canvas;
+    if (game.width !== picture.width || game.height !== picture.height)
+      return `the page draws ${game.width}x${game.height}, the native picture is ${picture.width}x${picture.height}`;
+    const shown = game.getContext('2d').getImageData(0, 0, game.width, game.height).data;
+    let differing = 0;
+    for (let i = 0; i < shown.length; i += 4)
+      if (Math.abs(shown[i] - expected[i]) > limit || Math.abs(shown[i + 1] - expected[i + 1]) > limit ||
+          Math.abs(shown[i + 2] - expected[i + 2]) > limit) ++differing;
+    return differing / (shown.length / 4);
+  }, [fs.readFileSync(nativeLevel).toString('base64'), PIXEL_TOLERANCE]);
+  assert.strictEqual(typeof share, 'number', share);
+  console.log(`browser: the first level differs from the native picture in ${(share * 100).toFixed(2)} % of its pixels`);
+  if (share > SHARE_TOLERANCE) {
+    await page.screenshot({ path: path.join(path.dirname(nativeLevel), 'browser-level.png') });
+    assert.fail(`the level differs from the native picture in ${(share * 100).toFixed(2)} % of its pixels ` +
+                `(at most ${SHARE_TOLERANCE * 100} %); the page's picture is beside the native one`);
+  }
   const before = await game(page);
   await tap(page, '1');
   await tap(page, 'nextButton');

@@ -27,6 +27,15 @@
 #include "platform/window/WindowOutput.h"
 
 namespace {
+#ifdef __EMSCRIPTEN__
+// In the page, SDL sizes the canvas by the screen's pixel ratio but the software picture by the
+// window's points, which would fill only a corner of a high-density screen: the browser scales a
+// picture of the page's own size instead.
+constexpr Uint32 HIGH_DPI = 0;
+#else
+constexpr Uint32 HIGH_DPI = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+
 // Everything SDL hands out for the window, released in the right order.
 struct WindowState {
   SDL_Window* window = nullptr;
@@ -75,7 +84,7 @@ public:
       Debug::LogError(std::string("The window cannot open: ") + SDL_GetError());
       return false;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | HIGH_DPI | (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     state_.window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      std::max(options_.width, 1), std::max(options_.height, 1), flags);
     std::string error = SDL_GetError();
