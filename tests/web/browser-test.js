@@ -142,6 +142,24 @@ async function main() {
   assert.strictEqual(reloaded.gold, after.gold, 'the coins were lost in the reload');
   assert.strictEqual(reloaded.preguntaActual, after.preguntaActual, 'the level was lost in the reload');
 
+  // The browser's back button is the game's back key: on the menu it asks whether to quit; Escape
+  // on the keyboard takes the question away again.
+  const openWindows = async () => (await game(page)).open;
+  await page.evaluate(() => history.back());
+  await until(page, 'the quit question', () =>
+    JSON.parse(Module.ccall('emblemix_probe', 'string', ['string'], ['dump'])).game.open.includes('exitWindow'));
+  await page.waitForTimeout(1000);
+  await page.keyboard.press('Escape');
+  await until(page, 'the menu again', () => {
+    const open = JSON.parse(Module.ccall('emblemix_probe', 'string', ['string'], ['dump'])).game.open;
+    return !open.includes('exitWindow') && open.includes('mainMenu');
+  });
+  // Any window size: the game takes the new size and letterboxes its picture in it.
+  await page.setViewportSize({ width: 900, height: 700 });
+  await until(page, 'the new size', () =>
+    JSON.parse(Module.ccall('emblemix_probe', 'string', ['string'], ['dump'])).screen.join('x') === '900x700');
+  assert.ok((await openWindows()).includes('mainMenu'));
+
   assert.deepStrictEqual(problems, []);
   console.log(`browser: played, reloaded and kept ${after.gold} coins at level ${after.preguntaActual + 1} ` +
               `(${((Date.now() - started) / 1000).toFixed(1)} s)`);
