@@ -198,7 +198,11 @@ int RunWindowed(const Options& options) {
   // The page runs the loop after main has returned: the game must outlive this call.
   static std::unique_ptr<GameHost> running;
   running = std::move(game);
-  return RunWindow(*running, window, end);
+  return RunWindow(*running, window, [end] {
+    end();
+    // The page stays: say what happened instead of leaving the last picture standing.
+    EM_ASM({ Module.setStatus('EMBLEMIX has closed. Reload the page to play again.'); });
+  });
 #else
   int status = RunWindow(*game, window);
   end();
