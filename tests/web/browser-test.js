@@ -1,6 +1,7 @@
 // The browser build played in Debian's chromium, as a player meets it: the first launch through
 // the disclaimer and the consent form, a right answer, a reload, and the coins and level still
-// there; sound once the page had a click; the picture of a level against the native game's.
+// there; sound once the page had a click; the picture of a level against the native game's; the
+// back button, Escape and a resize; and on to the gift wheel.
 // Usage: node tests/web/browser-test.js SITE_DIR NATIVE_LEVEL_PNG   (scripts/web --test runs it)
 // The native picture is the first level of a first launch with --seed 3 --lang en, drawn by the
 // headless game at 1080 x 1920; the page plays with the same seed at the same size.
@@ -141,6 +142,7 @@ async function main() {
   const reloaded = await game(page);
   assert.strictEqual(reloaded.gold, after.gold, 'the coins were lost in the reload');
   assert.strictEqual(reloaded.preguntaActual, after.preguntaActual, 'the level was lost in the reload');
+  console.log(`browser: a right answer, a reload, and still ${reloaded.gold} coins at level ${reloaded.preguntaActual + 1}`);
 
   // The browser's back button is the game's back key: on the menu it asks whether to quit; Escape
   // on the keyboard takes the question away again.
@@ -160,9 +162,26 @@ async function main() {
     JSON.parse(Module.ccall('emblemix_probe', 'string', ['string'], ['dump'])).screen.join('x') === '900x700');
   assert.ok((await openWindows()).includes('mainMenu'));
 
+  // On to the gift wheel, as a player gets there: right answers level after level (closing a
+  // house ad when one covers the game), a spin, and back to the next level.
+  await tap(page, 'playButton');
+  const canTap = (name) => probe(page, 'where ' + name).then((point) => point !== null);
+  for (let step = 0; step < 400 && !(await canTap('spinButton')); ++step) {
+    for (const name of ['adClose', 'rateLater', 'nextButton', '1']) {
+      if (await canTap(name)) { await tap(page, name); break; }
+    }
+    await page.waitForTimeout(150);
+  }
+  await tap(page, 'spinButton');
+  await tap(page, 'wheelContinueButton', 30);
+  const afterWheel = await until(page, 'a level after the wheel', () => {
+    const g = JSON.parse(Module.ccall('emblemix_probe', 'string', ['string'], ['dump'])).game;
+    return g && g.open.includes('partidaWindow') && !g.open.includes('wheel') && g;
+  }, null, 30);
+  console.log(`browser: played to the gift wheel and on to level ${afterWheel.preguntaActual + 1} with ${afterWheel.gold} coins`);
+
   assert.deepStrictEqual(problems, []);
-  console.log(`browser: played, reloaded and kept ${after.gold} coins at level ${after.preguntaActual + 1} ` +
-              `(${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  console.log(`browser: passed (${((Date.now() - started) / 1000).toFixed(1)} s)`);
   await browser.close();
   server.close();
 }
