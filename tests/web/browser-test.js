@@ -180,6 +180,20 @@ async function main() {
   }, null, 30);
   console.log(`browser: played to the gift wheel and on to level ${afterWheel.preguntaActual + 1} with ${afterWheel.gold} coins`);
 
+  // A remote configuration on a server that sends no CORS headers: the browser refuses the
+  // page its answer, and the game says so in one line and plays on with its defaults.
+  const bare = http.createServer((request, response) => { response.end('{"winReward": "40"}'); });
+  await new Promise((resolve) => bare.listen(0, '127.0.0.1', resolve));
+  const other = await context.newPage();
+  const refused = new Promise((resolve) => other.on('console', (message) => {
+    if (/Remote configuration fetch failed: .*CORS/.test(message.text())) resolve(message.text());
+  }));
+  await other.goto(`${url}?remote-config=http://127.0.0.1:${bare.address().port}/config.json`);
+  const line = await Promise.race([refused, new Promise((resolve) => setTimeout(resolve, 20000, null))]);
+  assert.ok(line, 'no clear line about the refused remote configuration within 20 s');
+  console.log('browser: ' + line.replace(/^log: /, ''));
+  bare.close();
+
   assert.deepStrictEqual(problems, []);
   console.log(`browser: passed (${((Date.now() - started) / 1000).toFixed(1)} s)`);
   await browser.close();
