@@ -2,11 +2,10 @@
 
 #include <emscripten.h>
 
-// The page's side of these lives in web/shell.html (Module.emblemixPersist and the storage flag);
-// FS calls made from a worker thread are carried to the page's own thread by the runtime, so these
-// go there explicitly.
+// The page's side of these lives in web/shell.html (Module.emblemixPersist and the storage flag),
+// so they run on the page's own thread; workers have a navigator of their own.
 bool Browser::IsOnline() {
-  return MAIN_THREAD_EM_ASM_INT({ return (typeof navigator === 'undefined' || navigator.onLine) ? 1 : 0; }) != 0;
+  return EM_ASM_INT({ return (typeof navigator === 'undefined' || navigator.onLine) ? 1 : 0; }) != 0;
 }
 
 void Browser::PersistData() {
