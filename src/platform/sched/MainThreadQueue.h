@@ -4,6 +4,7 @@
 // another thread. Post is safe from any thread. In lockstep (see BackgroundWork) a background
 // job's posts wait for their due game time and run in the order the jobs began, after the game
 // loop's own.
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <cstdint>
@@ -15,6 +16,9 @@ public:
   // Runs everything posted before the call; work posted while draining waits for the next drain.
   void Drain();
   bool Empty() const;
+  // Called on the posting thread after every post, to wake a game loop that sleeps while nothing
+  // moves (the window's). A plain function, so setting it needs no lock; nullptr: none.
+  void SetWake(void (*wake)()) { wake_.store(wake); }
 
 private:
   struct Work {
@@ -24,4 +28,5 @@ private:
   };
   mutable std::mutex mutex_;
   std::vector<Work> pending_;
+  std::atomic<void (*)()> wake_{nullptr};
 };
