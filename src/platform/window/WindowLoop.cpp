@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -104,7 +105,18 @@ WindowLoop::~WindowLoop() {
 bool WindowLoop::Open() {
   State& s = *state_;
   const WindowOptions& options = s.options;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  // With no session bus at all (no address, no socket in the runtime directory) libdbus forks and
+  // execs dbus-launch on every start for SDL's screensaver and input-method calls, with nothing
+  // to reach. An address that names no bus makes those calls fail at once. It is set only while
+  // SDL starts, so the programs the game opens later (a browser) see the environment as it was.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  bool noBus = !std::getenv("DBUS_SESSION_BUS_ADDRESS") &&
+               !(runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec));
+  if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (!started) {
     Debug::LogError(std::string("The window cannot open: ") + SDL_GetError());
     return false;
   }
@@ -184,11 +196,11 @@ void WindowLoop::State::HandleEvents() {
 void WindowLoop::State::Frame(double now) {
   drew = false;
   engine.Tick(clock.Tick(now));
-  if (recorder) recorder->AfterFrame(drew, FrameClock::Now());
   if (drew && !iconSet && framesToQuit <= 0) {
     SetIcon(window.window, options.iconFile);
     iconSet = true;
   }
+  if (recorder) recorder->AfterFrame(drew, FrameClock::Now());
   if (drew) lastChange = now;
   // Full rate while the picture moves; once it has stood still for a while, the next frame comes
   // when something is due, at the latest after QUIET_STEP (the game's own updates then see time
