@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -113,9 +114,18 @@ bool WindowLoop::Open() {
   std::error_code ec;
   bool noBus = !std::getenv("DBUS_SESSION_BUS_ADDRESS") &&
                !(runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec));
+  // SDL opens X's input method in the user's locale, and in a UTF-8 one that parses a Compose
+  // table of half a megabyte: a quarter of the window's start. The game takes taps and keys, never
+  // typed text, so the input method opens in the plain C locale, whose table is small. SDL puts
+  // the process's own locale back itself.
+  const char* lcAll = std::getenv("LC_ALL");
+  std::optional<std::string> userLocale = lcAll ? std::optional<std::string>(lcAll) : std::nullopt;
   if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  setenv("LC_ALL", "C", 1);
   bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (userLocale) setenv("LC_ALL", userLocale->c_str(), 1);
+  else unsetenv("LC_ALL");
   if (!started) {
     Debug::LogError(std::string("The window cannot open: ") + SDL_GetError());
     return false;
