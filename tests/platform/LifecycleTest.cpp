@@ -487,7 +487,10 @@ TEST_F(LifecycleTest, APostFromAnotherThreadWakesTheLoop) {
   engine.Queue().SetWake(&CountWake);
   std::thread worker([&] { engine.Queue().Post([] {}); });
   worker.join();
+  engine.Queue().Post([] {});  // the loop's own post: it is awake
+  EXPECT_EQ(wakes.load(), 1);
   engine.Queue().SetWake(nullptr);
-  engine.Queue().Post([] {});
+  std::thread later([&] { engine.Queue().Post([] {}); });
+  later.join();
   EXPECT_EQ(wakes.load(), 1);
 }

@@ -11,7 +11,7 @@ void MainThreadQueue::Post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(entry));
   }
-  if (auto wake = wake_.load()) wake();
+  if (auto wake = wake_.load(); wake && std::this_thread::get_id() != loop_.load()) wake();
 }
 
 void MainThreadQueue::Drain() {

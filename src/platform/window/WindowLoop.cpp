@@ -87,6 +87,7 @@ struct WindowLoop::State {
   FrameClock clock;
   double nextFrame = 0;
   double lastFrame = 0;
+  bool emptyAfterWait = false;  // the last Wait ran out with no event
   double lastChange = 0;  // when a frame last drew or an event last came
 
   void HandleEvents();
@@ -178,8 +179,12 @@ bool WindowLoop::Open() {
 }
 
 void WindowLoop::State::HandleEvents() {
+  // One pump, then the queue as it stands: SDL_PollEvent would ask the X server again for each.
+  // A wait that just timed out has pumped and found nothing.
+  if (!emptyAfterWait) SDL_PumpEvents();
+  emptyAfterWait = false;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     // Anything at all (a background result too) may change the picture: frames run at full rate
     // again, and the next one comes at once.
     lastChange = FrameClock::Now();
@@ -244,7 +249,7 @@ double WindowLoop::RunOneIteration() {
 
 void WindowLoop::Wait(double seconds) {
   // At least a millisecond, so a frame that is nearly due does not spin.
-  if (seconds > 0.0) SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000.0)));
+  if (seconds > 0.0) state_->emptyAfterWait = SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000.0))) == 0;
 }
 
 bool WindowLoop::Done() const { return state_->engine.HasQuit(); }
