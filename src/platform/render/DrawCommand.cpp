@@ -27,7 +27,8 @@ bool DrawCommand::DrawsLike(const DrawCommand& o) const {
          texture == o.texture && textureVersion == o.textureVersion && SamePixels(source, o.source) &&
          border == o.border && borderScale == o.borderScale && fontPixels == o.fontPixels &&
          wrapWidth == o.wrapWidth && alignment == o.alignment && bold == o.bold && textScale == o.textScale &&
-         minFontPixels == o.minFontPixels && fitHeight == o.fitHeight && text == o.text;
+         minFontPixels == o.minFontPixels && fitHeight == o.fitHeight && outlinePixels == o.outlinePixels &&
+         (outlinePixels == 0 || SameBytes(outlineColor, o.outlineColor)) && text == o.text;
 }
 
 bool DrawCommand::operator==(const DrawCommand& o) const {
@@ -38,5 +39,6 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
          borderScale == o.borderScale && fillAmount == o.fillAmount && fillOrigin == o.fillOrigin &&
          clockwise == o.clockwise && fontPixels == o.fontPixels && wrapWidth == o.wrapWidth &&
          alignment == o.alignment && bold == o.bold && textScale == o.textScale && minFontPixels == o.minFontPixels &&
-         fitHeight == o.fitHeight && text == o.text;
+         fitHeight == o.fitHeight && outlinePixels == o.outlinePixels && outlineColor == o.outlineColor &&
+         text == o.text;
 }
