@@ -73,13 +73,15 @@ struct Content {
 struct Screen {
   const char* name;
   std::function<void(class ReadableLabelsTest&)> reach;
-  bool rate = false;  // the launch that asks for a rating
+  bool rate = false;   // the launch that asks for a rating
+  bool first = false;  // a first launch: the disclaimer comes before the menu
+  int level = 0;       // the level the player is on
 };
 
 class ReadableLabelsTest : public ::testing::Test {
 public:
   // From the start-up scene, with the server's answer holding the longest texts or none.
-  void Launch(int language, bool longest, bool rate = false) {
+  void Launch(int language, bool longest, bool rate = false, bool first = false, int level = 0) {
     world = std::make_unique<HeadlessWorld>();
     world->SetOnline(true);
     std::map<std::string, std::string> served = {{"frecuenciaRegalo", "1"},  // the gift wheel after every level
@@ -92,10 +94,11 @@ public:
     remote->SetFetchResult(served);
     world->engine().services.Set<RemoteConfigService>(remote);
     GameScene::Register(world->engine());
-    world->prefs().SetInt("Disclaimer_01", 1);
+    if (!first) world->prefs().SetInt("Disclaimer_01", 1);
     world->prefs().SetInt("Lenguage", language);
+    world->prefs().SetInt("preguntaPartida", level);
     world->LoadScene(STARTUP_SCENE_INDEX, STARTUP_SCENE_NAME, BuildStartupScene);
-    ASSERT_TRUE(world->WaitTappable("playButton", 15)) << "the menu never came";
+    ASSERT_TRUE(world->WaitTappable(first ? "disclaimerAccept" : "playButton", 15)) << "the game never came";
     gm = GameManager::instance;
     world->Advance(1.5);
   }
@@ -198,6 +201,14 @@ const Screen kScreens[] = {
        t.TapThen("nextButton", 2.0);
        ASSERT_TRUE(t.Open(t.gm->wheel));
      }},
+    {"first launch", [](ReadableLabelsTest&) {}, false, true},
+    {"every level solved", [](ReadableLabelsTest& t) {
+       t.Play();
+       t.TapThen("1", 2.0);
+       t.TapThen("nextButton", 3.0);
+       ASSERT_TRUE(t.Open(t.gm->winFinalWindow));
+       t.world->Advance(1.0);
+     }, false, false, 41},
     {"gift wheel after a spin", [](ReadableLabelsTest& t) {
        t.Play();
        t.TapThen("1", 2.0);
@@ -213,7 +224,7 @@ TEST_F(ReadableLabelsTest, EveryLabelFitsStandsAloneAndContrasts) {
     for (int language : {0, 1})
       for (const Screen& screen : kScreens) {
         SCOPED_TRACE(std::string(screen.name) + ", " + content.name + (language ? ", English" : ", Spanish"));
-        Launch(language, content.longest, screen.rate);
+        Launch(language, content.longest, screen.rate, screen.first, screen.level);
         screen.reach(*this);
         if (HasFatalFailure()) return;
         for (const std::string& problem : LayoutCheck::Problems()) ADD_FAILURE() << problem;

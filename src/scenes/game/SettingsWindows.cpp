@@ -81,7 +81,7 @@ void FillSettings(const GameSceneContext& ctx, const Ref<GameObject>& window, co
                      {1, 1, 1, 1})
                     ->GetComponent<Image>();
   Outlined(BilingualLabel(language->gameObject, "languageButtonLabel", "IDIOMA: ESPAÑOL", "LANGUAGE: ENGLISH",
-                          UiLayout::Centered({60, 0}, {520, 120}), 46, TextAnchor::MIDDLE_CENTER, ctx.palette.cream),
+                          UiLayout::Centered({65, 0}, {540, 120}), 44, TextAnchor::MIDDLE_CENTER, ctx.palette.cream),
            ctx.palette)
       ->bold = true;
 

@@ -54,7 +54,7 @@ void Shop(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
   auto* actions = window->AddComponent<compras>();
   Ref<compras> shop = actions;
   ::Button* video = StyledButton(ctx, card, prefix + "VideoButton", UiLayout::Centered({0, -120}, {780, 170}),
-                                 nullptr, "VER UN VÍDEO Y GANAR 3 VIDAS Y 1 BOMBA", "WATCH A VIDEO, GET 3 LIVES AND 1 BOMB",
+                                 nullptr, "MIRA UN VÍDEO: GANA 3 VIDAS Y 1 BOMBA", "WATCH A VIDEO: GET 3 LIVES AND 1 BOMB",
                                  ctx.art.buttonPrimary, 40);
   Ref<GameObject> videoObject = video->gameObject;
   video->onClick.AddListener([shop, videoObject] {
