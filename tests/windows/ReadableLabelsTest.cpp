@@ -76,16 +76,19 @@ struct Screen {
   bool rate = false;   // the launch that asks for a rating
   bool first = false;  // a first launch: the disclaimer comes before the menu
   int level = 0;       // the level the player is on
+  bool newVersion = false;  // the server publishes a newer version: the update prompt comes first
 };
 
 class ReadableLabelsTest : public ::testing::Test {
 public:
   // From the start-up scene, with the server's answer holding the longest texts or none.
-  void Launch(int language, bool longest, bool rate = false, bool first = false, int level = 0) {
+  void Launch(int language, bool longest, bool rate = false, bool first = false, int level = 0,
+              bool newVersion = false) {
     world = std::make_unique<HeadlessWorld>();
     world->SetOnline(true);
     std::map<std::string, std::string> served = {{"frecuenciaRegalo", "1"},  // the gift wheel after every level
                                                  {"minimoValorar", rate ? "0" : "1000"}};
+    if (newVersion) served["version"] = "99.0.0";
     if (longest) {
       served["preguntasEmblemix"] = LongestTable();
       served["cross_promotion"] = LONGEST_GAMES;
@@ -98,7 +101,8 @@ public:
     world->prefs().SetInt("Lenguage", language);
     world->prefs().SetInt("preguntaPartida", level);
     world->LoadScene(STARTUP_SCENE_INDEX, STARTUP_SCENE_NAME, BuildStartupScene);
-    ASSERT_TRUE(world->WaitTappable(first ? "disclaimerAccept" : "playButton", 15)) << "the game never came";
+    const char* arrival = first ? "disclaimerAccept" : newVersion ? "updateNow" : "playButton";
+    ASSERT_TRUE(world->WaitTappable(arrival, 15)) << "the game never came";
     gm = GameManager::instance;
     world->Advance(1.5);
   }
@@ -202,6 +206,7 @@ const Screen kScreens[] = {
        ASSERT_TRUE(t.Open(t.gm->wheel));
      }},
     {"first launch", [](ReadableLabelsTest&) {}, false, true},
+    {"new version", [](ReadableLabelsTest&) {}, false, false, 0, true},
     {"every level solved", [](ReadableLabelsTest& t) {
        t.Play();
        t.TapThen("1", 2.0);
@@ -224,7 +229,7 @@ TEST_F(ReadableLabelsTest, EveryLabelFitsStandsAloneAndContrasts) {
     for (int language : {0, 1})
       for (const Screen& screen : kScreens) {
         SCOPED_TRACE(std::string(screen.name) + ", " + content.name + (language ? ", English" : ", Spanish"));
-        Launch(language, content.longest, screen.rate, screen.first, screen.level);
+        Launch(language, content.longest, screen.rate, screen.first, screen.level, screen.newVersion);
         screen.reach(*this);
         if (HasFatalFailure()) return;
         for (const std::string& problem : LayoutCheck::Problems()) ADD_FAILURE() << problem;
