@@ -100,6 +100,11 @@ public:
     if (!first) world->prefs().SetInt("Disclaimer_01", 1);
     world->prefs().SetInt("Lenguage", language);
     world->prefs().SetInt("preguntaPartida", level);
+    if (longest) {  // and the largest counts the game keeps
+      world->prefs().SetInt("gold", GameManager::MAX_COINS);
+      world->prefs().SetInt("bombs", GameManager::MAX_STOCK);
+      world->prefs().SetInt("lupa", GameManager::MAX_STOCK);
+    }
     world->LoadScene(STARTUP_SCENE_INDEX, STARTUP_SCENE_NAME, BuildStartupScene);
     const char* arrival = first ? "disclaimerAccept" : newVersion ? "updateNow" : "playButton";
     ASSERT_TRUE(world->WaitTappable(arrival, 15)) << "the game never came";

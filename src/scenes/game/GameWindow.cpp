@@ -123,10 +123,10 @@ GameObject* PowerUpSet(const GameSceneContext& ctx, GameObject* parent, const st
 
   Button* owned = SetButton(set, name + "Use", ctx.art.buttonSecondary, icon, use);
   manager->cantidad = UiBuilder::Label(owned->gameObject, name + "Count", "",
-                                       UiLayout::Centered({-60, 0}, {90, 100}), 60, TextAnchor::MIDDLE_CENTER, light);
+                                       UiLayout::Centered({-28, 0}, {134, 100}), 60, TextAnchor::MIDDLE_CENTER, light);
   manager->cantidad->bold = true;
   Outlined(manager->cantidad.Get(), ctx.palette);
-  Outlined(BilingualLabel(owned->gameObject, name + "UseLabel", "USAR", "USE", UiLayout::Centered({100, 0}, {190, 100}),
+  Outlined(BilingualLabel(owned->gameObject, name + "UseLabel", "USAR", "USE", UiLayout::Centered({126, 0}, {170, 100}),
                           50, TextAnchor::MIDDLE_CENTER, light),
            ctx.palette)
       ->bold = true;
