@@ -115,8 +115,8 @@ std::vector<std::string> Problems(double minContrast) {
   for (size_t i = 0; i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
     if (c.kind != DrawCommand::Kind::TEXT) continue;
-    glm::vec2 box{float(c.wrapWidth), c.fitHeight > 0 ? float(c.fitHeight) : 1e9f};
-    TextFit fit = TextFit::Fit(c.text, c.fontPixels, c.minFontPixels, box, c.bold, measure, c.outlinePixels);
+    TextFit fit = c.FitText(measure);
+    glm::vec2 box{float(c.wrapWidth), float(c.fitHeight)};
     glm::vec2 size = fit.size * c.textScale;
     int row = int(c.alignment) / 3, col = int(c.alignment) % 3;
     glm::vec2 room = c.dest.Size() - size;

@@ -20,6 +20,11 @@ bool SameBytes(const Color& a, const Color& b) {
 }
 }  // namespace
 
+TextFit DrawCommand::FitText(const TextMeasure& measure) const {
+  glm::vec2 box{float(wrapWidth), fitHeight > 0 ? float(fitHeight) : 1e9f};
+  return TextFit::Fit(text, fontPixels, minFontPixels, box, bold, measure, outlinePixels);
+}
+
 bool DrawCommand::DrawsLike(const DrawCommand& o) const {
   if (kind == Kind::PIE || rotation != 0.0f || o.rotation != 0.0f) return *this == o;
   return kind == o.kind && SamePixels(dest, o.dest) && flipX == o.flipX && flipY == o.flipY &&

@@ -13,6 +13,7 @@
 #include "platform/resources/Texture2D.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/UiRect.h"
 
 class GameObject;
@@ -60,6 +61,9 @@ struct DrawCommand {
   // An outline of outlinePixels (unscaled) around every glyph, in outlineColor (alpha unused).
   int outlinePixels = 0;
   Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+  // TEXT: the lines and size the text is drawn at in its box (the labels' rule, TextFit).
+  TextFit FitText(const TextMeasure& measure) const;
 
   bool operator==(const DrawCommand& other) const;
   // True when both would put the same pixels on the output: unturned rectangles compared after

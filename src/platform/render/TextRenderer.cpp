@@ -71,11 +71,6 @@ Uint32 Packed(const Color& c) {
 }
 }  // namespace
 
-TextFit TextRenderer::Layout(const DrawCommand& c) const {
-  glm::vec2 box{float(c.wrapWidth), c.fitHeight > 0 ? float(c.fitHeight) : 1e9f};
-  return TextFit::Fit(c.text, c.fontPixels, c.minFontPixels, box, c.bold, fonts_, c.outlinePixels);
-}
-
 SDL_Surface* TextRenderer::Surface(const Key& key, const TextFit& fit) {
   TTF_Font* font = fonts_.Font(fit.pixels, key.bold);
   if (!font) return nullptr;
@@ -96,10 +91,8 @@ SDL_Surface* TextRenderer::Surface(const Key& key, const TextFit& fit) {
   return back;
 }
 
-TextRenderer::Run TextRenderer::Render(const Key& key) {
-  glm::vec2 box{float(key.wrap), key.fitHeight > 0 ? float(key.fitHeight) : 1e9f};
-  TextFit fit = TextFit::Fit(key.text, key.pixels, key.minPixels, box, key.bold, fonts_, key.outline);
-  SDL_Surface* surface = Surface(key, fit);
+TextRenderer::Run TextRenderer::Render(const Key& key, const DrawCommand& command) {
+  SDL_Surface* surface = Surface(key, command.FitText(fonts_));
   if (!surface) return {};
   Run run;
   run.width = surface->w;
@@ -118,7 +111,7 @@ TextRenderer::Run TextRenderer::Get(const DrawCommand& c) {
           c.minFontPixels, c.fitHeight, Packed(c.color), c.outlinePixels, Packed(c.outlineColor)};
   if (!caching_) {
     if (uncached_) SDL_DestroyTexture(uncached_);
-    Run run = Render(key);
+    Run run = Render(key, c);
     uncached_ = run.texture;
     return run;
   }
@@ -132,7 +125,7 @@ TextRenderer::Run TextRenderer::Get(const DrawCommand& c) {
     runs_.erase(old);
     uses_.pop_back();
   }
-  Run run = Render(key);
+  Run run = Render(key, c);
   uses_.push_front(key);
   runs_[key] = Slot{run, uses_.begin()};
   return run;

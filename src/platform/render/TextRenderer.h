@@ -45,9 +45,6 @@ public:
   static std::string FontFile(bool bold);
   // The file fontconfig matches for a pattern, or empty.
   static std::string FindFont(const std::string& pattern);
-  // How a TEXT command's text is laid out: the lines and size it is drawn at.
-  TextFit Layout(const DrawCommand& command) const;
-  const TextMeasure& Measure() const { return fonts_; }
 
 private:
   struct Key {
@@ -64,7 +61,7 @@ private:
     Run run;
     std::list<Key>::iterator use;
   };
-  Run Render(const Key& key);
+  Run Render(const Key& key, const DrawCommand& command);
   // The key's text laid out as `fit` says, outline under it (null when it cannot be made).
   SDL_Surface* Surface(const Key& key, const TextFit& fit);
 
