@@ -20,6 +20,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "ads/ADManager.h"
+#include "platform/services/DesktopConsent.h"
+#include "platform/services/HouseAds.h"
 #include "quiz/GameManager.h"
 #include "quiz/Tiempo.h"
 #include "scenes/game/GameScene.h"
@@ -77,13 +80,14 @@ struct Screen {
   bool first = false;  // a first launch: the disclaimer comes before the menu
   int level = 0;       // the level the player is on
   bool newVersion = false;  // the server publishes a newer version: the update prompt comes first
+  bool consent = false;     // the desktop consent form asks before the menu
 };
 
 class ReadableLabelsTest : public ::testing::Test {
 public:
   // From the start-up scene, with the server's answer holding the longest texts or none.
   void Launch(int language, bool longest, bool rate = false, bool first = false, int level = 0,
-              bool newVersion = false) {
+              bool newVersion = false, bool consent = false) {
     world = std::make_unique<HeadlessWorld>();
     world->SetOnline(true);
     std::map<std::string, std::string> served = {{"frecuenciaRegalo", "1"},  // the gift wheel after every level
@@ -96,6 +100,13 @@ public:
     auto remote = std::make_shared<FakeRemoteConfig>();
     remote->SetFetchResult(served);
     world->engine().services.Set<RemoteConfigService>(remote);
+    // The desktop's house ads: the banner under every window, the overlays when a row asks.
+    world->engine().services.Set<AdvertisingService>(
+        std::make_shared<HouseAds>(world->engine().Queue(), std::vector<std::string>{"SILUETIX", "MAPAMIX"}));
+    if (consent) {  // on the world's own store, which outlives it here
+      std::shared_ptr<PreferencesStore> store(std::shared_ptr<PreferencesStore>{}, &world->prefs());
+      world->engine().services.Set<ConsentService>(std::make_shared<DesktopConsent>(world->engine().Queue(), store));
+    }
     GameScene::Register(world->engine());
     if (!first) world->prefs().SetInt("Disclaimer_01", 1);
     world->prefs().SetInt("Lenguage", language);
@@ -106,7 +117,7 @@ public:
       world->prefs().SetInt("lupa", GameManager::MAX_STOCK);
     }
     world->LoadScene(STARTUP_SCENE_INDEX, STARTUP_SCENE_NAME, BuildStartupScene);
-    const char* arrival = first ? "disclaimerAccept" : newVersion ? "updateNow" : "playButton";
+    const char* arrival = first ? "disclaimerAccept" : newVersion ? "updateNow" : consent ? "consentAccept" : "playButton";
     ASSERT_TRUE(world->WaitTappable(arrival, 15)) << "the game never came";
     gm = GameManager::instance;
     world->Advance(1.5);
@@ -211,7 +222,21 @@ const Screen kScreens[] = {
        ASSERT_TRUE(t.Open(t.gm->wheel));
      }},
     {"first launch", [](ReadableLabelsTest&) {}, false, true},
+    {"a video for lives", [](ReadableLabelsTest& t) {
+       t.TapThen("shopButton");
+       t.TapThen("shopVideoButton", 1.0);
+       ASSERT_TRUE(t.world->Find("adCountdown")) << "the video shows";
+     }},
+    {"an interstitial", [](ReadableLabelsTest& t) {
+       for (int asked = 0; asked < 30 && !t.world->Find("adGame"); ++asked) {  // the pacing counts requests
+         ADManager::instance->ShowInterstitial();
+         t.world->Step(2);
+       }
+       t.world->Advance(1.0);
+       ASSERT_TRUE(t.world->Find("adGame")) << "the interstitial shows";
+     }},
     {"new version", [](ReadableLabelsTest&) {}, false, false, 0, true},
+    {"consent form", [](ReadableLabelsTest&) {}, false, false, 0, false, true},
     {"every level solved", [](ReadableLabelsTest& t) {
        t.Play();
        t.TapThen("1", 2.0);
@@ -234,7 +259,7 @@ TEST_F(ReadableLabelsTest, EveryLabelFitsStandsAloneAndContrasts) {
     for (int language : {0, 1})
       for (const Screen& screen : kScreens) {
         SCOPED_TRACE(std::string(screen.name) + ", " + content.name + (language ? ", English" : ", Spanish"));
-        Launch(language, content.longest, screen.rate, screen.first, screen.level, screen.newVersion);
+        Launch(language, content.longest, screen.rate, screen.first, screen.level, screen.newVersion, screen.consent);
         screen.reach(*this);
         if (HasFatalFailure()) return;
         for (const std::string& problem : LayoutCheck::Problems()) ADD_FAILURE() << problem;
