@@ -28,6 +28,8 @@ constexpr float ENTRY_SPACING = 24.0f;
 constexpr float NAME_X = 65.0f;
 constexpr glm::vec2 NAME_SIZE{450.0f, 130.0f};  // the whole button's height, less a margin
 constexpr glm::vec2 TITLE_SIZE{450.0f, 62.0f};  // two lines of the smallest size
+constexpr float TITLED_NAME_Y = 33.0f;          // with a title under it: two lines above the title
+constexpr float TITLED_NAME_HEIGHT = 68.0f;
 
 // A video entry's name and title share the space beside the icon: the name above, the title
 // under it, never on each other; an entry without a title gives its name the whole height. The
@@ -45,8 +47,8 @@ public:
     auto* rect = name->rectTransform();
     if (!rect) return;
     bool titled = !shown_.empty();
-    rect->anchoredPosition.y = titled ? 33.0f : 0.0f;
-    rect->sizeDelta.y = titled ? 68.0f : NAME_SIZE.y;
+    rect->anchoredPosition.y = titled ? TITLED_NAME_Y : 0.0f;
+    rect->sizeDelta.y = titled ? TITLED_NAME_HEIGHT : NAME_SIZE.y;
   }
 
 private:
@@ -67,7 +69,7 @@ GameObject* MakeEntry(const GameSceneContext& ctx, GameObject* parent) {
   link->nameText = UiBuilder::Label(button->gameObject, "name", "", UiLayout::Centered({NAME_X, 0}, NAME_SIZE), 44,
                                     TextAnchor::MIDDLE_LEFT, ctx.palette.ink);
   link->nameText->bold = true;
-  link->nameText->minFontSize = 26;  // a long name shrinks to fit its button (three lines at most)
+  link->nameText->minFontSize = 26;  // a long name shrinks to fit its button (three lines, two over a title)
   link->titleText = UiBuilder::Label(button->gameObject, "title", "", UiLayout::Centered({NAME_X, -38}, TITLE_SIZE), 28,
                                      TextAnchor::MIDDLE_LEFT, ctx.palette.secondaryText);
   link->titleText->minFontSize = 26;

@@ -16,8 +16,7 @@
 
 namespace {
 constexpr float MOVE_DELAY = 0.4f;
-constexpr float CARD_HEIGHT = 1240.0f;          // every dialog's card (GameScene.cpp)
-constexpr float IN_GAME_CARD_HEIGHT = 860.0f;   // title, language, audio, back
+constexpr float IN_GAME_CARD_HEIGHT = 860.0f;  // title, language, audio, back
 
 void Move(const Ref<GameObject>& from, const Ref<GameObject>& to) {
   WindowMoves::Move(from, to, MOVE_DELAY);
@@ -61,9 +60,10 @@ void FillSettings(const GameSceneContext& ctx, const Ref<GameObject>& window, co
   Ref<GameManager> gm = ctx.manager;
   // The in-game settings have only the language and audio rows: their card is cut to them.
   float languageY = 330, audioY = 120, closeY = -470;
-  if (!menuSettings) {
-    if (auto* rect = card->GetComponent<RectTransform>()) rect->sizeDelta.y = IN_GAME_CARD_HEIGHT;
-    float shift = (CARD_HEIGHT - IN_GAME_CARD_HEIGHT) / 2.0f;
+  auto* cardRect = card->GetComponent<RectTransform>();
+  if (!menuSettings && cardRect) {
+    float shift = (cardRect->sizeDelta.y - IN_GAME_CARD_HEIGHT) / 2.0f;  // the rows keep their place under the title
+    cardRect->sizeDelta.y = IN_GAME_CARD_HEIGHT;
     languageY -= shift;
     audioY -= shift;
     closeY = audioY - 230;
