@@ -29,6 +29,7 @@
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
+#include "windows/WheelHelper.h"
 #include "windows/WindowMoves.h"
 
 namespace {
@@ -240,7 +241,14 @@ void GameManager::SeleccionarCategoria(int i) {
   if (health <= 0) {
     WindowMoves::OpenAfter(loseWindow, WINDOW_DELAY);
   } else if (preguntaActual < levels) {
-    WindowMoves::OpenAfter(partidaWindow, WINDOW_DELAY);
+    // A gift spin earned before the game closed is still owed: the wheel comes first, and its
+    // continue button leads on to the level laid out behind it.
+    if (wheel && PlayerPrefs::GetInt(StoredKey::SPIN_OWED, 0) == 1) {
+      if (auto* helper = wheel->GetComponentInChildren<WheelHelper>(true)) helper->ResetScales();
+      WindowMoves::OpenAfter(wheel, WINDOW_DELAY);
+    } else {
+      WindowMoves::OpenAfter(partidaWindow, WINDOW_DELAY);
+    }
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
   } else {
     WindowMoves::OpenAfter(winFinalWindow, WINDOW_DELAY);

@@ -231,6 +231,37 @@ TEST_F(ProgressAcrossLaunchesTest, ATableThatDropsPlayedLevelsMovesTheIndexBackO
   }
 }
 
+// The gift wheel opens after a gift level; a player who quits before spinning it still gets the
+// spin at the next launch, once, and then goes on with the next level.
+TEST_F(ProgressAcrossLaunchesTest, AGiftSpinNotYetSpunIsStillOwedAfterARelaunch) {
+  Launch({}, {{"preguntaPartida", 9}});  // the tenth level is a gift level
+  const std::vector<std::string> sequence = Sequence();
+  Play();
+  world->Tap("1");
+  ASSERT_TRUE(world->WaitTappable("nextButton"));
+  world->Tap("nextButton");
+  ASSERT_TRUE(world->WaitTappable("spinButton")) << "the gift wheel opened";
+  world->Advance(1.0);
+
+  Launch();  // quit with the wheel up
+  EXPECT_EQ(gm->preguntaActual, 10);
+  const int stock = gm->gold + gm->health + gm->bombs + gm->lupa;
+  world->Tap("playButton");
+  ASSERT_TRUE(world->WaitTappable("spinButton")) << "the spin is owed";
+  EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
+  world->Tap("spinButton");
+  ASSERT_TRUE(world->WaitTappable("wheelContinueButton", 8));
+  EXPECT_GT(gm->gold + gm->health + gm->bombs + gm->lupa, stock) << "the prize is paid";
+  world->Tap("wheelContinueButton");
+  ASSERT_TRUE(world->AdvanceUntil([&] { return GameManager::IsOpen(gm->partidaWindow) && world->Tappable("1"); }, 5));
+  EXPECT_EQ(CurrentId(), sequence[10]);
+
+  Launch();
+  Play();  // straight to the level: the spin was had
+  EXPECT_FALSE(GameManager::IsOpen(gm->wheel));
+  EXPECT_EQ(CurrentId(), sequence[10]);
+}
+
 // Levels of a served table in a served order: the board and the win screen show the pictures of
 // the level on show (logos by its ID, answer pictures by its row), before and after a relaunch;
 // a level whose logo files are missing is still played, without them and without an error.
