@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "social/AbrirApp.h"
 #include "social/MoreGamesBuilder.h"
 #include "social/VideoPlayer.h"
@@ -280,7 +281,10 @@ TEST_F(SocialSceneTest, AnyRatingStopsThePromptAndOnlyFourStarsOrMoreOpenTheStor
     Application::OpenURL("https://example.com/before");
     std::string star = c.star;
     ASSERT_TRUE(world->WaitTappable(star));
-    world->Tap(star);
+    const int opened = Application::OpenedURLCount();
+    const glm::vec2 at = UiSystem::ScreenCenter(world->Tappable(star));
+    world->engine().QueueTap(at);  // a double press: the second lands in the same frame
+    world->TapAt(at);
     world->Advance(0.15);
     EXPECT_EQ(Application::LastOpenedURL(), "https://example.com/before") << "not before 0.2 s";
     world->Advance(0.1);
@@ -288,6 +292,7 @@ TEST_F(SocialSceneTest, AnyRatingStopsThePromptAndOnlyFourStarsOrMoreOpenTheStor
     EXPECT_EQ(Application::LastOpenedURL() == page, c.opensStore) << Application::LastOpenedURL();
     EXPECT_EQ(world->prefs().GetInt("YaValorado", -1), 1);
     ASSERT_TRUE(WaitOpen(gm->mainMenu, 2.0));
+    EXPECT_EQ(Application::OpenedURLCount(), opened + int(c.opensStore)) << "one page per press";
   }
   Store store;
   for (auto& [key, text] : world->prefs().Entries()) store[key] = *world->prefs().Find(key);
@@ -500,6 +505,8 @@ TEST_F(SocialSceneTest, AListTapAsksForAnInterstitialAfterASecondAndOpensTheLink
   int before = InterstitialRequests();
   ASSERT_GE(before, 0);
   world->Tap("crossPromo1");
+  world->Tap("crossPromo1");  // a quick double tap is one tap
+  const int opened = Application::OpenedURLCount();
   world->Advance(0.9);
   EXPECT_EQ(InterstitialRequests(), before);
   world->Advance(0.15);
@@ -507,6 +514,9 @@ TEST_F(SocialSceneTest, AListTapAsksForAnInterstitialAfterASecondAndOpensTheLink
   EXPECT_EQ(Application::LastOpenedURL(), NOTHING_OPENED);
   world->Advance(0.3);
   EXPECT_EQ(Application::LastOpenedURL(), "https://www.example.com/store/apps/details?id=com.example.siluetix");
+  world->Advance(1.5);
+  EXPECT_EQ(InterstitialRequests(), before + 1);
+  EXPECT_EQ(Application::OpenedURLCount(), opened + 1) << "one link per tap";
 }
 
 TEST_F(SocialSceneTest, TheVideoPageButtonClosesTheVideoAndOpensTheShareButtonsLinkAMomentLater) {
