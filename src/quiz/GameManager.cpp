@@ -124,7 +124,9 @@ int GameManager::Saturate(int value, int64_t amount, int max) {
 }
 
 void GameManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  AudioSource::SetSwitches(true, true);
 }
 
 void GameManager::Start() {
@@ -195,6 +197,8 @@ void GameManager::Update() {
     if (musicSource) musicSource->mute = !isMusic;
     if (soundSource) soundSource->mute = !isSound;
   }
+  // Every other sound of the game follows the same two switches.
+  AudioSource::SetSwitches(isMusic, isSound);
 
   // Without a remote configuration there is no list to parse.
   RemoteConfigMain* remote = RemoteConfigMain::instance;

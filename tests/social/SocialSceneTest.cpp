@@ -655,6 +655,43 @@ TEST_F(SocialSceneTest, TheMediaBoardOpensFromTheSettingsItsVideoButtonOpensTheV
   EXPECT_FALSE(GameManager::IsOpen(board));
 }
 
+// The player's switches govern every sound: MUSIC what loops (the board's loops, the studio
+// video's soundtrack), SOUND what plays once (the board's hits); with both off nothing is heard.
+TEST_F(SocialSceneTest, TheBoardsLoopsAndTheVideoFollowTheMusicSwitchAndItsHitsTheSoundSwitch) {
+  struct Case {
+    bool music, sound;
+  };
+  for (Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(std::string(c.music ? "music" : "no music") + (c.sound ? ", sound" : ", no sound"));
+    Launch();
+    ToMenu();
+    world->Tap("settingsButton");
+    ASSERT_TRUE(world->WaitTappable("musicButton", 2.0));
+    if (!c.music) world->Tap("musicButton");
+    if (!c.sound) world->Tap("soundButton");
+    ASSERT_EQ(gm->isMusic, c.music);
+    ASSERT_EQ(gm->isSound, c.sound);
+    ASSERT_TRUE(world->WaitTappable("mediaBoardButton"));
+    world->Tap("mediaBoardButton");
+    ASSERT_TRUE(world->WaitTappable("samplerLoop", 2.0));
+    world->Tap("samplerLoop");
+    world->Tap("samplerHit");
+    world->Step();
+    AudioSource* loop = world->Find("samplerLoop")->GetComponent<AudioSource>();
+    AudioSource* hit = world->Find("samplerHit")->GetComponent<AudioSource>();
+    ASSERT_TRUE(loop->isPlaying() && hit->isPlaying());
+    EXPECT_EQ(loop->Audible(), c.music);
+    EXPECT_EQ(hit->Audible(), c.sound);
+
+    world->Tap("mediaVideoButton");
+    ASSERT_TRUE(WaitOpen(world->Find("pantallaVideo"), 1.0));
+    world->Step();
+    AudioSource* soundtrack = world->Find("videoScreen")->GetComponent<AudioSource>();
+    EXPECT_TRUE(soundtrack->isPlaying());
+    EXPECT_EQ(soundtrack->Audible(), c.music);
+  }
+}
+
 // A promoted game with a long name: drawn in the more-games window, its name shrinks until the
 // whole of it fits the label on its button (at the full size it would not).
 TEST_F(SocialSceneTest, ALongPromotedNameShrinksToFitItsButton) {
