@@ -692,6 +692,43 @@ TEST_F(SocialSceneTest, TheBoardsLoopsAndTheVideoFollowTheMusicSwitchAndItsHitsT
   }
 }
 
+// The media board's list is renewed at every opening of the game's SOUNDS window: the old copy is
+// gone, one new copy comes 0.3 s later, its rows in a new order.
+TEST_F(SocialSceneTest, EachOpeningOfTheSoundsWindowRenewsTheMediaList) {
+  Launch();
+  ToMenu();
+  world->Tap("settingsButton");
+  ASSERT_TRUE(world->WaitTappable("mediaBoardButton", 2.0));
+  GameObject* board = world->Find("mediaBoard");
+  auto rows = [&] {
+    std::vector<std::string> names;
+    GameObject* list = world->Find("mediaList");
+    for (size_t i = 0; list && i < list->ChildCount(); ++i) names.push_back(list->GetChild(i)->name);
+    return names;
+  };
+  Ref<GameObject> previous;
+  std::vector<std::string> firstOrder;
+  bool reordered = false;
+  for (int opening = 1; opening <= 4; ++opening) {
+    SCOPED_TRACE(opening);
+    world->Tap("mediaBoardButton");
+    ASSERT_TRUE(WaitOpen(board, 2.0));
+    world->Advance(0.4);
+    GameObject* content = world->Find("Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->ChildCount(), 1u) << "one live copy";
+    EXPECT_FALSE(previous) << "the copy of the last opening is gone";
+    previous = content->GetChild(0);
+    if (opening == 1) firstOrder = rows();
+    else reordered = reordered || rows() != firstOrder;
+    EXPECT_EQ(rows().size(), 12u);
+    ASSERT_TRUE(world->WaitTappable("mediaBoardClose", 2.0));
+    world->Tap("mediaBoardClose");
+    ASSERT_TRUE(world->WaitTappable("mediaBoardButton", 2.0));
+  }
+  EXPECT_TRUE(reordered) << "a renewed list shows its rows in a new order";
+}
+
 // A promoted game with a long name: drawn in the more-games window, its name shrinks until the
 // whole of it fits the label on its button (at the full size it would not).
 TEST_F(SocialSceneTest, ALongPromotedNameShrinksToFitItsButton) {
