@@ -52,8 +52,11 @@ void Engine::Tick(float dt) {
   ++Time::frameCount;
   std::vector<glm::vec2> taps;
   taps.swap(pendingTaps_);
-  Input::Latch(std::exchange(pendingBack_, false), taps);
+  bool back = std::exchange(pendingBack_, false);
+  Input::Latch(back, taps);
   queue_.Drain();
+  // Work just drained may have raised or dropped an overlay, so the stack is asked only now.
+  if (back && overlays.TakeBack()) Input::Latch(false, std::move(taps));
 
   // 2. Taps.
   if (hooks.dispatchTap)
