@@ -139,7 +139,7 @@ void CorrectasEincorrectas::ReMakeAnswer() {
   if (shareWindow::instance) shareWindow::instance->SiguientePregunta();
 }
 
-std::span<std::string_view> CorrectasEincorrectas::barajar(std::span<std::string_view> array,
+std::span<TableText> CorrectasEincorrectas::barajar(std::span<TableText> array,
                                                       std::span<SpritePtr> posiblesIconos) {
   if (!desordenarRespuestas) return array;
   size_t n = std::min(array.size(), posiblesIconos.size());

@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/resources/Sprite.h"
 #include "platform/ui/Button.h"
+#include "quiz/Question.h"
 
 struct Question;
 
@@ -112,7 +113,7 @@ public:
 
   // Shuffles array and posiblesIconos together in place (Fisher-Yates from the last slot down,
   // the same draws for both) when desordenarRespuestas is set; returns array.
-  std::span<std::string_view> barajar(std::span<std::string_view> array, std::span<SpritePtr> posiblesIconos);
+  std::span<TableText> barajar(std::span<TableText> array, std::span<SpritePtr> posiblesIconos);
 
 protected:
   std::span<const InvokableMethod> InvokableMethods() const override;

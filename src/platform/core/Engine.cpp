@@ -10,7 +10,9 @@
 
 namespace {
 Engine* current = nullptr;
-constexpr size_t UPDATE_PREFETCH = 4;  // updates ahead
+// Components ahead in the update list, fetched early since the list points all over the heap; it
+// serves the "headless frame, whole autoplay" row of scripts/bench.
+constexpr size_t UPDATE_PREFETCH = 4;
 }
 
 Engine::Engine() : activeScene_(std::make_unique<Scene>()), previous_(current) {

@@ -42,6 +42,8 @@ void InstallUi(Engine& engine) {
 
 namespace {
 constexpr float kTiny = 1e-6f;
+// The layout check walks the memo's nodes, which sit all over the heap; fetching a few nodes
+// ahead serves the "headless frame, game window, frames back to back" row of scripts/bench.
 constexpr size_t PREFETCH_AHEAD = 16;
 
 glm::mat3 Translate(glm::vec2 t) {
