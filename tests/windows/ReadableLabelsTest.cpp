@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "ads/ADManager.h"
+#include "config/RemoteConfigMain.h"
 #include "platform/services/DesktopConsent.h"
 #include "platform/services/HouseAds.h"
 #include "quiz/GameManager.h"
@@ -237,6 +238,11 @@ const Screen kScreens[] = {
      }},
     {"new version", [](ReadableLabelsTest&) {}, false, false, 0, true},
     {"consent form", [](ReadableLabelsTest&) {}, false, false, 0, false, true},
+    {"a version published while playing", [](ReadableLabelsTest& t) {
+       RemoteConfigMain::instance->versionRemote = "99.0.0";
+       ASSERT_TRUE(t.Open(t.gm->update));
+       t.world->Advance(1.0);
+     }},
     {"every level solved", [](ReadableLabelsTest& t) {
        t.Play();
        t.TapThen("1", 2.0);
