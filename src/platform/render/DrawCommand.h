@@ -30,7 +30,7 @@ struct DrawCommand {
   Color color{1.0f};           // tint, alpha included
   bool clipped = false;        // inside a scroll view: drawn only within clip
   UiRect clip;
-  const GameObject* object = nullptr;  // what it was drawn for (for messages; not compared)
+  const GameObject* object = nullptr;  // what it was drawn for, while this frame lasts (for checks; not compared)
 
   // IMAGE and PIE: the picture (none: a plain colour) and the part of it, in its pixels (y down).
   std::shared_ptr<Texture2D> texture;
