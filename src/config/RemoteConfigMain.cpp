@@ -141,7 +141,7 @@ void RemoteConfigMain::SetFallbackValues() {
   // The question table keeps the one the scene bundles while the store has none: emptying it
   // would leave a first launch without a single level. Once a table is stored it is emptied, so
   // the stored table (the one the player's progress follows) is not replaced by the bundled one.
-  if (!PlayerPrefs::GetString(StoredKey::QUESTION_TABLE, "").empty()) preguntasEmblemix.clear();
+  if (!PlayerPrefs::GetText(StoredKey::QUESTION_TABLE).empty()) preguntasEmblemix.clear();
   minimoValorar = 3;
   bannerTipo = 1;
 }
@@ -222,6 +222,10 @@ void RemoteConfigMain::ReadText(const std::string& key, std::string& field) cons
   if (RemoteConfigService* service = Service()) field = service->GetValue(key).StringValue();
 }
 
+void RemoteConfigMain::ReadText(const std::string& key, SharedText& field) const {
+  if (RemoteConfigService* service = Service()) field = service->GetValue(key).Text();
+}
+
 void RemoteConfigMain::ReadInteger(const std::string& key, int32_t& field) const {
   RemoteConfigService* service = Service();
   if (!service) return;
@@ -262,7 +266,7 @@ void RemoteConfigMain::SetUpKeys() {
   ReadNumber("bannerTipo", bannerTipo);
 
   if (!PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE))
-    PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, preguntasEmblemix);
+    PlayerPrefs::SetText(StoredKey::QUESTION_TABLE, preguntasEmblemix);
   if (!PlayerPrefs::HasKey(StoredKey::QUESTION_ORDER)) PlayerPrefs::SetString(StoredKey::QUESTION_ORDER, holderOrder);
 
   // The list keeps what it held before.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/SharedText.h"
 #include "platform/services/RemoteConfigService.h"
 
 class RemoteConfigMain : public Component {
@@ -32,7 +33,7 @@ public:
   int32_t minimoValorar = 0;
   std::string version;        // the app's own version, set when the keys are read
   std::string versionRemote;  // the newest published version
-  std::string preguntasEmblemix;
+  SharedText preguntasEmblemix;  // the question table: one buffer shared with the service, the store and the levels
   std::string holderOrder;    // question IDs separated by single spaces
   std::string TextDisclaimerSpain;
   std::string TextDisclaimerEng;
@@ -101,6 +102,7 @@ private:
   void SetFallbackValues();
   void LogLastFetch() const;
   void ReadText(const std::string& key, std::string& field) const;
+  void ReadText(const std::string& key, SharedText& field) const;
   void ReadInteger(const std::string& key, int32_t& field) const;
   void ReadNumber(const std::string& key, int32_t& field) const;
 };

@@ -103,6 +103,7 @@ protected:
 
   static std::string DefaultText(const ConfigDefault& value) {
     if (auto* text = std::get_if<std::string>(&value)) return *text;
+    if (auto* shared = std::get_if<SharedText>(&value)) return shared->str();
     if (auto* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
     if (auto* list = std::get_if<std::vector<std::string>>(&value)) return list->empty() ? "" : "<list>";
     return "<other>";
@@ -125,7 +126,9 @@ TEST_F(RemoteConfigMainTest, RegistersTheTwentyThreeDefaultsInOrderWithTheirType
     EXPECT_EQ(defaults[i].first, k.key);
     EXPECT_EQ(DefaultText(defaults[i].second), k.registered);
     if (std::string(k.key) == "order") EXPECT_TRUE(std::holds_alternative<std::vector<std::string>>(defaults[i].second));
-    else if (k.read == Read::TEXT) EXPECT_TRUE(std::holds_alternative<std::string>(defaults[i].second));
+    else if (k.read == Read::TEXT)  // a text, the table's shared rather than copied
+      EXPECT_TRUE(std::holds_alternative<std::string>(defaults[i].second) ||
+                  std::holds_alternative<SharedText>(defaults[i].second));
     else EXPECT_TRUE(std::holds_alternative<int32_t>(defaults[i].second));
   }
   EXPECT_EQ(config->Calls(), (std::vector<std::string>{"SetDefaults", "Fetch", "Activate"}));

@@ -283,7 +283,7 @@ void GameScene::Build() {
   if (!RemoteConfigMain::instance) {
     GameObject* config = GameObject::Create("RemoteConfig");
     auto* remote = config->AddComponent<RemoteConfigMain>();
-    remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
+    remote->preguntasEmblemix = ReadBundledText("preguntas.txt");
     remote->holderOrder = ReadBundledContent("order.txt").value_or("");
     remote->moreGames = ReadBundledContent("crosspromo.json").value_or("");
     remote->minimoValorar = 3;  // the rate prompt waits for the fourth launch
@@ -338,7 +338,7 @@ void GameScene::Build() {
   gm->musicaMenu = ctx.sounds.musicMenu;
   gm->musicaPartida = ctx.sounds.musicGame;
   gm->preguntasPrefab = holder;
-  gm->preguntasIncluidas = ReadBundledContent("preguntas.txt").value_or("");
+  gm->preguntasIncluidas = ReadBundledText("preguntas.txt");
   gm->soloFuncionaConConexion = true;
   gm->textoAyudaSpain = "¿Me ayudas con este emblema de EMBLEMIX?";
   gm->textoAyudaEng = "Can you help me with this EMBLEMIX emblem?";
