@@ -76,4 +76,5 @@ void DesktopConsent::LoadConsentForm(
 void DesktopConsent::Decide(bool accepted) {
   prefs_->SetString(DECISION_KEY, accepted ? "accepted" : "declined");
   prefs_->Save();
+  if (onDecision_) onDecision_(accepted);
 }
