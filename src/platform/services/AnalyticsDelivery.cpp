@@ -156,9 +156,11 @@ void AnalyticsDelivery::Loop() {
       else wake_.wait_until(lock, until);
       continue;
     }
+    const size_t waitingBefore = waiting_;  // more may be told while the batch is under way
     Outcome outcome = SendOne(lock);
     if (outcome == Outcome::CAUGHT_UP) {
-      waiting_ = 0;
+      waiting_ -= std::min(waiting_, waitingBefore);
+      if (waiting_ > 0) firstWaiting_ = Clock::now();
       backlog_ = false;
       if (finishing_) break;
     } else if (outcome == Outcome::MORE) {
