@@ -156,13 +156,16 @@ void AnalyticsDelivery::Loop() {
       else wake_.wait_until(lock, until);
       continue;
     }
-    const size_t waitingBefore = waiting_;  // more may be told while the batch is under way
+    // More may be told, and quitting may begin, while the batch is under way: then the file is
+    // looked at once more.
+    const size_t waitingBefore = waiting_;
+    const bool finishingBefore = finishing_;
     Outcome outcome = SendOne(lock);
     if (outcome == Outcome::CAUGHT_UP) {
       waiting_ -= std::min(waiting_, waitingBefore);
       if (waiting_ > 0) firstWaiting_ = Clock::now();
       backlog_ = false;
-      if (finishing_) break;
+      if (finishingBefore) break;
     } else if (outcome == Outcome::MORE) {
       backlog_ = true;
     } else if (outcome == Outcome::NOT_NOW) {
