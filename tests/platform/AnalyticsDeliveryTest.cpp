@@ -13,7 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include <csignal>
+
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "platform/core/Debug.h"
 #include "platform/services/AnalyticsState.h"
@@ -308,6 +311,37 @@ TEST_F(AnalyticsDeliveryTest, AWriteCutShortByAKillLeavesNoHalfLineAndNumbersGoO
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[2]["seq"], 3);
   EXPECT_EQ(lines[2]["install"], lines[0]["install"]);
+}
+
+TEST_F(AnalyticsDeliveryTest, AFullDiskLeavesWholeLinesAndTheEventsComeWithTheNextWrite) {
+  const fs::path file = fs::path(dir) / JsonLinesAnalytics::FILE_NAME;
+  JsonLinesAnalytics analytics(dir);
+  Log(analytics, 3);
+  analytics.Flush();
+  // The file may grow by less than one line: the disk is full.
+  rlimit normal{};
+  getrlimit(RLIMIT_FSIZE, &normal);
+  rlimit full = normal;
+  full.rlim_cur = fs::file_size(file) + 100;
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Debug::StartCapture();
+  Log(analytics, 5);
+  analytics.Flush();
+  bool said = false;
+  for (const LogLine& line : Debug::Captured()) said = said || line.text.rfind("Analytics: cannot write", 0) == 0;
+  Debug::StopCapture();
+  std::vector<json> during = FileLines(file);  // each line parses: nothing half-written
+  setrlimit(RLIMIT_FSIZE, &normal);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_TRUE(said);
+  EXPECT_EQ(during.size(), 3u);
+
+  Log(analytics, 1);
+  analytics.Flush();
+  std::vector<json> lines = FileLines(file);
+  ASSERT_EQ(lines.size(), 9u);
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]["seq"], i + 1);
 }
 
 TEST_F(AnalyticsDeliveryTest, TheOutboxIsNeverReachedThroughALink) {
