@@ -140,6 +140,8 @@ TEST_F(AnalyticsDeliveryTest, BatchesGoByCountAndByTimeAndTheCursorHoldsAcrossLa
   EXPECT_EQ(row["time"], lines[0]["time"].get<std::string>().substr(0, 10) + " " +
                              lines[0]["time"].get<std::string>().substr(11, 8));
   EXPECT_EQ(Cursor(), 250u);
+  // A player who deletes the file keeps the numbers going: nothing new hides below the cursor.
+  fs::remove(fs::path(dir) / JsonLinesAnalytics::FILE_NAME);
 
   // The next launch sends only its own events, and a few of them go once the oldest is old enough.
   FakeWarehouse later;

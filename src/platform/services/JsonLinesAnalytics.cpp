@@ -1,5 +1,6 @@
 #include "platform/services/JsonLinesAnalytics.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -172,7 +173,8 @@ void JsonLinesAnalytics::OpenOutbox() {
   std::string text;
   char buffer[1 << 16];
   ssize_t got;
-  uint64_t lastSeq = state_->LastSeq();
+  // Numbers already delivered count as handed out, even when the file was deleted meanwhile.
+  uint64_t lastSeq = std::max(state_->LastSeq(), state_->Delivered());
   uint64_t complete = 0;
   off_t at = 0;
   while ((got = ::pread(fd_, buffer, sizeof buffer, at)) > 0) {
