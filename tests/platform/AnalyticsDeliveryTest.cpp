@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -380,14 +381,30 @@ TEST(AnalyticsHttpDelivery, RowsArriveAsNewlineDelimitedJsonOverLoopback) {
   server.server.Post("/huge", [](const httplib::Request&, httplib::Response& response) {
     response.set_content(std::string(1 << 20, 'x'), "text/plain");
   });
+  std::atomic<bool> dripping{true};
+  server.server.Post("/drip", [&dripping](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("text/plain", [&dripping](size_t, httplib::DataSink& sink) {
+      for (int i = 0; i < 100 && dripping; ++i) {
+        sink.write("x", 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      sink.done();
+      return true;
+    });
+  });
   ASSERT_TRUE(server.Start());
 
-  // A redirect is an answer, not a way elsewhere; a huge answer is cut off with an error.
+  // A redirect is an answer, not a way elsewhere; a huge answer is cut off with an error, and one
+  // that drips in byte by byte runs out of time.
   HttpOptions options;
   options.followRedirects = false;
   options.maxBodyBytes = 64 << 10;
   EXPECT_EQ(HttpClient::Post(server.Url("/moved"), "{}\n", "application/x-ndjson", options).status, 302);
   EXPECT_EQ(HttpClient::Post(server.Url("/huge"), "{}\n", "application/x-ndjson", options).error, "body too large");
+  HttpOptions hurried = options;
+  hurried.timeoutSeconds = 0.3;
+  EXPECT_TRUE(HttpClient::Post(server.Url("/drip"), "{}\n", "application/x-ndjson", hurried).timedOut);
+  dripping = false;
   {
     std::lock_guard lock(mutex);
     EXPECT_TRUE(bodies.empty());

@@ -1,7 +1,8 @@
 -- Tries per level
--- A level started again by the same install
--- (after running out of lives, or a relaunch) counts as a try that failed; a level followed by
--- the next one counts as solved. Power-ups used on the level show how hard it was.
+-- Right and wrong per level, as far as the events tell: the game reports no taps, so a level
+-- started again by the same install (after running out of lives, or a relaunch) stands for a
+-- failed try; the level funnel shows how many solved it. The first level played after a launch
+-- is always started twice (the board lays it out twice), which adds one start per launch.
 SELECT level,
        uniqExact(install) AS players,
        count() AS starts,
