@@ -258,11 +258,12 @@ void JsonLinesAnalytics::Compact(std::vector<Line> incoming) {
   size_t bytes = 0;
   for (const Line& line : kept) bytes += line.text.size();
   size_t first = 0;
-  uint64_t dropped = 0;
+  uint64_t dropped = 0, droppedIncoming = 0;
   while (first < kept.size() &&
          (kept.size() - first > options_.maxEvents * 4 / 5 || bytes > options_.maxBytes / 5 * 4)) {
     bytes -= kept[first].text.size();
     if (kept[first].seq > delivered) ++dropped;
+    if (kept[first].seq >= firstIncoming) ++droppedIncoming;
     ++first;
   }
   std::string out;
@@ -282,7 +283,7 @@ void JsonLinesAnalytics::Compact(std::vector<Line> incoming) {
       unwritten_.assign(std::make_move_iterator(kept.begin() + long(first)), std::make_move_iterator(kept.end()));
       // Those still on file come again from the file; only what came in waits in memory.
       std::erase_if(unwritten_, [&](const Line& line) { return line.seq < firstIncoming; });
-      dropped_ += dropped;
+      dropped_ += droppedIncoming;  // the file itself is as it was
       return;
     }
     ::close(fd_);
