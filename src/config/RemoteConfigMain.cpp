@@ -91,9 +91,11 @@ void RemoteConfigMain::OnDependencyCheck(const Task<DependencyStatus>& task) {
     StartRoutine(StartConfig());
   }
 
-  if (task.IsCanceled()) Debug::Log("Fetch canceled.");
-  else if (task.IsFaulted()) Debug::Log("Fetch encountered an error.");
-  else if (task.IsCompletedSuccessfully()) Debug::Log("Fetch completed successfully!");
+  // These lines are about the dependency check only; the fetch has not started yet, and its
+  // own outcome is logged when it ends.
+  if (task.IsCanceled()) Debug::Log(CHECK_CANCELED);
+  else if (task.IsFaulted()) Debug::Log(CHECK_FAULTED);
+  else if (task.IsCompletedSuccessfully()) Debug::Log(status == DependencyStatus::AVAILABLE ? CHECK_PASSED : CHECK_FAILED);
 
   LogLastFetch();
 }
@@ -199,7 +201,13 @@ Routine RemoteConfigMain::StartConfig() {
       updateValues = true;
       do co_await NextFrame{};
       while (!fetch.IsFinished());
-      if (RemoteConfigService* late = Service()) late->ActivateAsync();
+      if (RemoteConfigService* late = Service()) {
+        Task<bool> activate = late->ActivateAsync();
+        do co_await NextFrame{};
+        while (!activate.IsFinished());
+      }
+      // Everything else waits for the next launch, but a newer published version is news now.
+      ReadText("version", versionRemote);
       co_return;
     }
   }

@@ -5,7 +5,9 @@
 // test-ads switch. Before its first frame it runs the services' dependency check; when that
 // passes, the routine StartConfig registers a default for each of the 24 keys, fetches,
 // activates and copies the values into the public fields, then raises `updateValues`. Other
-// components read the fields through `instance`. It does not retry or re-read during a run.
+// components read the fields through `instance`. It does not retry or re-read during a run, but
+// for one key: when a slow fetch answers after the keys were read, its published `version` is
+// taken at once (the game offers the update then); every other value waits for the next launch.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +20,13 @@ class RemoteConfigMain : public Component {
 public:
   // The single live component (the first one created), or nullptr.
   static inline RemoteConfigMain* instance = nullptr;
+
+  // The log line about the services' dependency check, by its outcome (the fetch comes later
+  // and says how it went itself).
+  static constexpr const char* CHECK_CANCELED = "Remote configuration check canceled.";
+  static constexpr const char* CHECK_FAULTED = "Remote configuration check encountered an error.";
+  static constexpr const char* CHECK_PASSED = "Remote configuration check passed; fetching the configuration.";
+  static constexpr const char* CHECK_FAILED = "Remote configuration check completed; the configuration is not fetched.";
 
   // Remote values; the scene may give other initial values, which are then the defaults.
   int32_t minimoValorar = 0;
