@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AnalyticsService.h"
 
 namespace {
 RemoteConfigService* Service() { return Engine::Current().services.Get<RemoteConfigService>(); }
@@ -174,6 +175,7 @@ ConfigDefaults RemoteConfigMain::BuildDefaults() const {
       {"preguntasEmblemix", preguntasEmblemix},
       {"minimoValorar", minimoValorar},
       {"bannerTipo", bannerTipo},
+      {"analyticsEndpoint", analyticsEndpoint},
   };
 }
 
@@ -264,6 +266,9 @@ void RemoteConfigMain::SetUpKeys() {
   ReadText("TextDisclaimerEng", TextDisclaimerEng);
   ReadNumber("minimoValorar", minimoValorar);
   ReadNumber("bannerTipo", bannerTipo);
+  ReadText("analyticsEndpoint", analyticsEndpoint);
+  if (AnalyticsService* analytics = Engine::Current().services.Get<AnalyticsService>())
+    analytics->DeliverTo(analyticsEndpoint);
 
   if (!PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE))
     PlayerPrefs::SetText(StoredKey::QUESTION_TABLE, preguntasEmblemix);

@@ -1,4 +1,4 @@
-// The remote configuration holder: the 23 keys with their types, defaults and fallbacks, how
+// The remote configuration holder: the 24 keys with their types, defaults and fallbacks, how
 // values are read (text, integer, number), the order list, the two persisted keys, the
 // dependency check and its log lines, the task polling of StartConfig, and the singleton.
 #include <gtest/gtest.h>
@@ -68,6 +68,7 @@ const std::vector<Key>& Keys() {
       {"preguntasEmblemix", Read::TEXT, Text(&R::preguntasEmblemix), "", std::nullopt, "1,a,b,c,d,e,f,g,h,i", "1,a,b,c,d,e,f,g,h,i"},
       {"minimoValorar", Read::NUMBER, Int(&R::minimoValorar), "0", "3", "4.9", "4"},
       {"bannerTipo", Read::NUMBER, Int(&R::bannerTipo), "1", "1", "1.9", "1"},
+      {"analyticsEndpoint", Read::TEXT, Text(&R::analyticsEndpoint), "", std::nullopt, "https://w.example.org/e", "https://w.example.org/e"},
   };
   return keys;
 }
@@ -115,7 +116,7 @@ protected:
   std::shared_ptr<FakeServicesBootstrap> bootstrap = std::make_shared<FakeServicesBootstrap>();
 };
 
-TEST_F(RemoteConfigMainTest, RegistersTheTwentyThreeDefaultsInOrderWithTheirTypes) {
+TEST_F(RemoteConfigMainTest, RegistersTheTwentyFourDefaultsInOrderWithTheirTypes) {
   RemoteConfigMain* remote = Create();
   ASSERT_TRUE(RunUntilReady(remote));
   const ConfigDefaults& defaults = config->LastDefaults();
@@ -246,7 +247,7 @@ TEST_F(RemoteConfigMainTest, FailedDependencyCheckSetsTheFallbacks) {
   // Scene values that differ from every fallback, so each fallback shows.
   RemoteConfigMain* remote = Create([](RemoteConfigMain& r) {
     r.moreGames = r.test = r.TextDisclaimerSpain = r.TextDisclaimerEng = r.botonLose = r.urlLose = "scene";
-    r.preguntasEmblemix = r.holderOrder = r.versionRemote = r.version = r.urlActualizacion = "scene";
+    r.preguntasEmblemix = r.holderOrder = r.versionRemote = r.version = r.urlActualizacion = r.analyticsEndpoint = "scene";
     for (int32_t* n : {&r.interstitialRemaining, &r.interstitialLevel_10, &r.interstitialLevel_15,
                        &r.interstitialLevel_20, &r.publicidadTest, &r.soloFuncionaConConexion, &r.rewardGold,
                        &r.winReward, &r.bombs, &r.lupa, &r.frecuenciaRegalo, &r.minimoValorar, &r.bannerTipo})

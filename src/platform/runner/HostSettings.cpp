@@ -20,6 +20,7 @@ HostSettings HostSettings::Parse(std::string_view text) {
   };
   readText("remote-config", out.remoteConfig);
   readText("font", out.font);
+  readText("analytics-endpoint", out.analyticsEndpoint);
   if (settings.contains("remote-config-timeout") && settings["remote-config-timeout"].is_number())
     out.remoteConfigTimeout = settings["remote-config-timeout"].get<double>();
   if (settings.contains("remote-config-max-bytes") && settings["remote-config-max-bytes"].is_number_unsigned())
