@@ -89,11 +89,10 @@ void MoreGames::MuestraIntersticial() {
   if (ADManager::instance) ADManager::instance->NormalInterstitial();
 }
 
-size_t MoreGames::IconsInFlight() const { return download_ ? download_->InFlight() : 0; }
+size_t MoreGames::IconsInFlight() const { return iconDownloads ? iconDownloads->InFlight() : 0; }
 
-void MoreGames::OnDestroy() {
-  if (download_) download_->Shutdown();
-}
+// The last button (or list) to let go of the downloader stops its transfers.
+void MoreGames::OnDestroy() { iconDownloads.reset(); }
 
 Routine MoreGames::SetUpImage(std::string url) {
   // The bundled list names pictures of the content pack; only the server's entries carry addresses.
@@ -103,7 +102,7 @@ Routine MoreGames::SetUpImage(std::string url) {
     else if (IconImage) IconImage->texture = bundled->texture;
     co_return;
   }
-  if (!download_) download_ = std::make_unique<TextureDownload>(Engine::Current().Queue());
+  if (!iconDownloads) iconDownloads = std::make_shared<TextureDownload>(Engine::Current().Queue());
   // Shared with the callbacks, which the downloader drops once it is shut down.
   struct Outcome {
     bool done = false;
@@ -111,7 +110,7 @@ Routine MoreGames::SetUpImage(std::string url) {
     std::string error;
   };
   auto outcome = std::make_shared<Outcome>();
-  download_->Start(
+  iconDownloads->Start(
       url,
       [outcome](std::shared_ptr<Texture2D> texture) {
         outcome->done = true;

@@ -2,7 +2,8 @@
 // One entry of the more-games list: a button with the promoted game's name and icon. Filled
 // from a cross-promotion record, it shows the icon from the content pack when the record names a
 // picture, or downloads it from the record's address (a failed download writes one warning per
-// address and keeps the template's picture). A tap asks for an interstitial after 1 s and opens the game's
+// address and keeps the template's picture). The buttons of one list share one downloader
+// (`iconDownloads`), so however long the list, only a few icons are fetched at once. A tap asks for an interstitial after 1 s and opens the game's
 // store link after 1.3 s, then reports the opening to analytics under the game's name. Each tap
 // schedules its own pair of calls. A video entry (`esVideoPluging`, filled by InitYT) opens the
 // game's video window at once instead, plays the shared sound and hands its clip to the player
@@ -42,6 +43,8 @@ public:
   Ref<GameObject> menuCatVideos;      // the video categories window (tag "PANT_CAT_VIDEOS"); not read
   Ref<GameObject> animationManager;   // the window coordinator's object (tag "AnimationManager")
   Ref<GameObject> soundSourceObject;  // plays its sound when the video window opens (tag "SoundSource")
+  // Fetches the icons; shared by the buttons of a list, made on first use when none was given.
+  std::shared_ptr<TextureDownload> iconDownloads;
 
   MoreGames();
   ~MoreGames() override;
@@ -66,7 +69,7 @@ public:
   void MuestraIntersticial();
 
   const std::string& GameName() const { return game_name; }
-  // Downloads started and not finished (for tests and the dump).
+  // Icon downloads of this button's downloader started or waiting, and not finished (for tests and the dump).
   size_t IconsInFlight() const;
 
   void Start() override;
@@ -78,5 +81,4 @@ protected:
 private:
   Routine SetUpImage(std::string url);
   std::string game_name;
-  std::unique_ptr<TextureDownload> download_;
 };

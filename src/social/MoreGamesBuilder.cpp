@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/app/Application.h"
+#include "platform/net/TextureDownload.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -33,12 +34,14 @@ void MoreGamesBuilder::Update() {
   c = spacing.y + cell.x + top + 5.0f;
   // Copied: a button's set-up must not see the list it came from change.
   std::vector<CrossPromoItem::Item> entries = gm->item.crossItems;
+  if (!downloads_) downloads_ = std::make_shared<TextureDownload>(Engine::Current().Queue());
   for (size_t i = 0; i < entries.size(); ++i) {
     GameObject* button = Instantiate(buttonPrefab, gameObject, {});
     if (!button) continue;
     button->name = "crossPromo" + std::to_string(i + 1);  // one name per entry, for taps by name
     auto* link = button->GetComponent<MoreGames>();
     if (!link) continue;
+    link->iconDownloads = downloads_;
     const CrossPromoItem::Item& entry = entries[i];
     if (entry.videoCode.empty()) {
       link->Init(entry);
@@ -54,6 +57,8 @@ void MoreGamesBuilder::Update() {
   if (window) window->ReAsign();
   start = false;
 }
+
+void MoreGamesBuilder::OnDestroy() { downloads_.reset(); }
 
 void MoreGamesBuilder::scrollvalue() {
   if (bar) bar->value = 1.0f;
