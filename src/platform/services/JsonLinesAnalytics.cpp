@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/OwnFile.h"
 
 namespace fs = std::filesystem;
 
@@ -95,10 +96,11 @@ void JsonLinesAnalytics::WriterLoop() {
     if (!batch.empty() && !file && !openFailed) {
       std::error_code ec;
       fs::create_directories(fs::path(path_).parent_path(), ec);
-      file = std::fopen(path_.c_str(), "ab");
+      std::string why;
+      file = OwnFile::OpenStream(path_, "ab", why);
       if (!file) {
         openFailed = true;  // said once; later events are dropped quietly
-        Debug::LogError("Analytics: cannot open " + path_ + "; events are not recorded");
+        Debug::LogError("Analytics: cannot open " + path_ + " (" + why + "); events are not recorded");
       }
     }
     if (file) {
