@@ -174,19 +174,28 @@ TEST_F(RemoteConfigMainTest, HowServedValuesAreConverted) {
     std::string served;
     std::function<int32_t(const RemoteConfigMain&)> field;
     int32_t expected;
-    bool error;
+    const char* error;  // what the error line says the value is not, or null for none
   };
+  const char* integer = "a 32-bit integer";
+  const char* number = "a number";
   const std::vector<Case> cases = {
-      {"bannerTipo", "1.9", [](auto& r) { return r.bannerTipo; }, 1, false},
-      {"publicidad_test", "-0.5", [](auto& r) { return r.publicidadTest; }, 0, false},
-      {"minimoValorar", "-7.99", [](auto& r) { return r.minimoValorar; }, -7, false},
-      {"bannerTipo", "1e10", [](auto& r) { return r.bannerTipo; }, 2147483647, false},
-      {"bannerTipo", "two", [](auto& r) { return r.bannerTipo; }, 0, false},
-      {"bombs", "-3", [](auto& r) { return r.bombs; }, -3, false},
-      {"bombs", "abc", [](auto& r) { return r.bombs; }, 2, true},
-      {"win_reward", "2.5", [](auto& r) { return r.winReward; }, 25, true},
-      {"lupa", "2147483648", [](auto& r) { return r.lupa; }, 2, true},
-      {"frecuenciaRegalo", "", [](auto& r) { return r.frecuenciaRegalo; }, 10, true},
+      {"bannerTipo", "1.9", [](auto& r) { return r.bannerTipo; }, 1, nullptr},
+      {"publicidad_test", "-0.5", [](auto& r) { return r.publicidadTest; }, 0, nullptr},
+      {"minimoValorar", "-7.99", [](auto& r) { return r.minimoValorar; }, -7, nullptr},
+      {"minimoValorar", "+4", [](auto& r) { return r.minimoValorar; }, 4, nullptr},
+      {"bannerTipo", "1e10", [](auto& r) { return r.bannerTipo; }, 2147483647, nullptr},
+      // A number that does not parse keeps the default: 0 would open the rating prompt at once.
+      {"bannerTipo", "two", [](auto& r) { return r.bannerTipo; }, 1, number},
+      {"minimoValorar", "abc", [](auto& r) { return r.minimoValorar; }, 0, number},
+      {"minimoValorar", "1e-400", [](auto& r) { return r.minimoValorar; }, 0, number},
+      {"soloFuncionaConConexion", "1e400", [](auto& r) { return r.soloFuncionaConConexion; }, 1, number},
+      {"soloFuncionaConConexion", "inf", [](auto& r) { return r.soloFuncionaConConexion; }, 1, number},
+      {"publicidad_test", "0x10", [](auto& r) { return r.publicidadTest; }, 0, number},
+      {"bombs", "-3", [](auto& r) { return r.bombs; }, -3, nullptr},
+      {"bombs", "abc", [](auto& r) { return r.bombs; }, 2, integer},
+      {"win_reward", "2.5", [](auto& r) { return r.winReward; }, 25, integer},
+      {"lupa", "2147483648", [](auto& r) { return r.lupa; }, 2, integer},
+      {"frecuenciaRegalo", "", [](auto& r) { return r.frecuenciaRegalo; }, 10, integer},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.served);
@@ -197,10 +206,12 @@ TEST_F(RemoteConfigMainTest, HowServedValuesAreConverted) {
     RemoteConfigMain* remote = Create();
     ASSERT_TRUE(RunUntilReady(remote));
     EXPECT_EQ(c.field(*remote), c.expected);
-    EXPECT_EQ(Debug::Contains("Remote config key \"" + std::string(c.key) + "\" is not a 32-bit integer (\"" +
-                                  c.served + "\"); the default stays",
-                              LogLevel::ERROR),
-              c.error);
+    for (const char* kind : {integer, number})
+      EXPECT_EQ(Debug::Contains("Remote config key \"" + std::string(c.key) + "\" is not " + kind + " (\"" + c.served +
+                                    "\"); the default stays",
+                                LogLevel::ERROR),
+                c.error == kind)
+          << kind;
     engine.DestroyImmediate(remote->gameObject);
   }
 }
@@ -255,10 +266,28 @@ TEST_F(RemoteConfigMainTest, FailedDependencyCheckSetsTheFallbacks) {
   EXPECT_EQ(remote->version, "");
   EXPECT_TRUE(remote->dependencyFailed);
   EXPECT_FALSE(remote->updateValues);
-  EXPECT_TRUE(config->Calls().empty());
+  EXPECT_EQ(config->Calls(), std::vector<std::string>{"SetDefaults"}) << "nothing fetched or activated";
   EXPECT_TRUE(Debug::Contains("Could not resolve all remote configuration dependencies: UnavailableMissing",
                               LogLevel::ERROR));
   EXPECT_TRUE(Debug::Contains("Fetch completed successfully!"));
+}
+
+TEST_F(RemoteConfigMainTest, AFailedCheckStillReadsTheValuesKeptFromTheLastFetch) {
+  // A full disk fails the check; the cache of the last launch is still there to read.
+  bootstrap->SetStatus(DependencyStatus::UNAVAILABLE_OTHER);
+  config->SetActiveValue("win_reward", "60");
+  config->SetActiveValue("bombs", "5");
+  config->SetActiveValue("cross_promotion", "{\"crossItems\":[]}");
+  RemoteConfigMain* remote = Create();
+  for (int i = 0; i < 10; ++i) engine.Tick(1 / 60.f);
+  EXPECT_EQ(remote->winReward, 60);
+  EXPECT_EQ(remote->bombs, 5);
+  EXPECT_EQ(remote->moreGames, "{\"crossItems\":[]}");
+  EXPECT_EQ(remote->lupa, 2) << "a key the cache lacks keeps its fallback";
+  EXPECT_EQ(remote->minimoValorar, 3);
+  EXPECT_EQ(remote->version, "") << "still no update offered";
+  EXPECT_TRUE(remote->dependencyFailed);
+  EXPECT_EQ(config->FetchCount(), 0);
 }
 
 TEST_F(RemoteConfigMainTest, AFailedCheckKeepsTheBundledTableOnlyWhileNoneIsStored) {
