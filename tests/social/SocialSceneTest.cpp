@@ -6,7 +6,9 @@
 // that shrinks to fit its button.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 
 #include "ads/ADManager.h"
 #include "config/FirebaseEvents.h"
@@ -14,6 +16,7 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/net/TextureDownload.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/RenderTexture.h"
@@ -421,6 +424,57 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   world->Advance(0.15);
   EXPECT_EQ(Application::LastOpenedURL(), items[1]["urlPlayStore"].get<std::string>());
   EXPECT_EQ(Reported("crosspromo"), std::vector<std::string>{items[1]["game"].get<std::string>()});
+}
+
+// A field of this process's /proc status ("Threads", "VmRSS" in kB).
+long ProcessStatus(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+  return -1;
+}
+
+TEST_F(SocialSceneTest, HoweverLongTheServedListItShowsTwoHundredAndFetchesFourIconsAtATime) {
+  // An icon server that holds every answer: each download it is asked for stays under way.
+  LoopbackServer server;
+  std::atomic<int> asked{0};
+  server.server.Get(R"(/icon/(\d+)\.png)", [&](const httplib::Request&, httplib::Response& res) {
+    ++asked;
+    server.Hold();
+    res.status = 404;
+  });
+  ASSERT_TRUE(server.Start());
+  for (size_t count : {size_t(3), size_t(200), size_t(5000)}) {
+    SCOPED_TRACE(count);
+    nlohmann::json items = nlohmann::json::array();
+    for (size_t i = 1; i <= count; ++i)
+      items.push_back({{"game", "Game " + std::to_string(i)}, {"urlIcon", server.Url("/icon/" + std::to_string(i) + ".png")},
+                       {"urlPlayStore", "https://store.example.com/" + std::to_string(i)}});
+    asked = 0;
+    world.reset();
+    long threadsBefore = ProcessStatus("Threads"), memoryBefore = ProcessStatus("VmRSS");
+    Launch({}, nlohmann::json{{"crossItems", items}}.dump());
+    size_t shown = std::min(count, CrossPromoItem::MAX_ENTRIES);
+    std::vector<MoreGames*> entries = MoreGamesEntries(shown);
+    ASSERT_EQ(entries.size(), shown);
+    EXPECT_EQ(entries.back()->GameName(), "Game " + std::to_string(shown));
+    ASSERT_TRUE(world->AdvanceUntil([&] { return asked == int(std::min(shown, TextureDownload::MAX_TRANSFERS)); }, 5.0));
+    world->Advance(0.5);
+    EXPECT_EQ(asked, int(std::min(shown, TextureDownload::MAX_TRANSFERS))) << "the others wait their turn";
+    EXPECT_EQ(entries[0]->IconsInFlight(), shown) << "every icon is on its way or waiting";
+    EXPECT_LE(ProcessStatus("Threads") - threadsBefore, long(TextureDownload::MAX_TRANSFERS) + 4);
+    EXPECT_LT(ProcessStatus("VmRSS") - memoryBefore, 64 * 1024) << "kB: a few MB for the list, not a stack per icon";
+    EXPECT_EQ(world->Logged("The more-games list has 5000 entries; only 200 are shown, entries 201 to 5000 dropped.",
+                            LogLevel::ERROR),
+              count > shown);
+  }
+  // Let go, every waiting icon comes in turn, and the threads are joined as they finish.
+  server.Release();
+  std::vector<MoreGames*> entries = MoreGamesEntries(CrossPromoItem::MAX_ENTRIES);
+  ASSERT_TRUE(world->AdvanceUntil([&] { return entries[0]->IconsInFlight() == 0; }, 20.0));
+  EXPECT_EQ(asked, int(CrossPromoItem::MAX_ENTRIES));
+  EXPECT_EQ(entries[0]->iconDownloads->Threads(), 0u);
 }
 
 TEST_F(SocialSceneTest, TheVideoEntryPlaysTheStudioClipWithItsSoundNoLinkNoReportAndGoesBackToTheList) {
