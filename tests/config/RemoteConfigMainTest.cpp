@@ -3,16 +3,28 @@
 // dependency check and its log lines, the task polling of StartConfig, and the singleton.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <thread>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "config/RemoteConfigMain.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/services/DesktopRemoteConfig.h"
+#include "platform/services/DesktopServicesBootstrap.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/FakeServicesBootstrap.h"
+#include "support/TempDir.h"
 
 namespace {
 enum class Read { TEXT, INTEGER, NUMBER };
@@ -272,22 +284,48 @@ TEST_F(RemoteConfigMainTest, FailedDependencyCheckSetsTheFallbacks) {
   EXPECT_TRUE(Debug::Contains("Fetch completed successfully!"));
 }
 
-TEST_F(RemoteConfigMainTest, AFailedCheckStillReadsTheValuesKeptFromTheLastFetch) {
-  // A full disk fails the check; the cache of the last launch is still there to read.
-  bootstrap->SetStatus(DependencyStatus::UNAVAILABLE_OTHER);
-  config->SetActiveValue("win_reward", "60");
-  config->SetActiveValue("bombs", "5");
-  config->SetActiveValue("cross_promotion", "{\"crossItems\":[]}");
-  RemoteConfigMain* remote = Create();
-  for (int i = 0; i < 10; ++i) engine.Tick(1 / 60.f);
-  EXPECT_EQ(remote->winReward, 60);
-  EXPECT_EQ(remote->bombs, 5);
-  EXPECT_EQ(remote->moreGames, "{\"crossItems\":[]}");
-  EXPECT_EQ(remote->lupa, 2) << "a key the cache lacks keeps its fallback";
-  EXPECT_EQ(remote->minimoValorar, 3);
-  EXPECT_EQ(remote->version, "") << "still no update offered";
-  EXPECT_TRUE(remote->dependencyFailed);
-  EXPECT_EQ(config->FetchCount(), 0);
+TEST_F(RemoteConfigMainTest, OnAReadOnlyDataFolderTheCachedValuesStillServe) {
+  // The last launch fetched and cached its values; this one finds the folder mounted read-only,
+  // so the start-up check fails, and the cache on disk is read all the same.
+  TempDir data{"emblemix-remote-readonly"};
+  {
+    std::ofstream(data / "served.json") << R"({"win_reward": 60, "bombs": "5", "minimoValorar": "4"})";
+    DesktopRemoteConfig first({engine.Queue(), "file://" + (data / "served.json").string(), data.str()});
+    VoidTask fetch = first.FetchAsync(0);
+    for (int i = 0; i < 500 && !fetch.IsFinished(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      engine.Queue().Drain();
+    }
+    ASSERT_TRUE(fetch.IsCompletedSuccessfully());
+    first.ActivateAsync();
+    engine.Queue().Drain();
+    ASSERT_TRUE(std::filesystem::exists(data / DesktopRemoteConfig::CACHE_FILE));
+  }
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(data.str().c_str(), data.str().c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, data.str().c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+      _exit(77);
+    engine.services.Set<ServicesBootstrap>(std::make_shared<DesktopServicesBootstrap>(engine.Queue(), data.str()));
+    engine.services.Set<RemoteConfigService>(
+        std::make_shared<DesktopRemoteConfig>(RemoteConfigSettings{engine.Queue(), "", data.str()}));
+    RemoteConfigMain* remote = Create();
+    for (int i = 0; i < 500 && remote->winReward != 60; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      engine.Tick(1 / 60.f);
+    }
+    if (!remote->dependencyFailed) _exit(1);
+    if (remote->winReward != 60 || remote->bombs != 5 || remote->minimoValorar != 4) _exit(2);
+    if (remote->lupa != 2 || remote->version != "") _exit(3);  // not cached: the fallback; no update offered
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "needs a mount namespace";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failed at check " << WEXITSTATUS(status);
 }
 
 TEST_F(RemoteConfigMainTest, AFailedCheckKeepsTheBundledTableOnlyWhileNoneIsStored) {

@@ -100,7 +100,17 @@ TEST_F(PrefsDamageTest, DamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     const char* what;
     std::function<void(const std::string& file)> damage;
   };
+  // A store somewhere else that a link in the store's place leads to: never opened, never written.
+  TempDir other{"emblemix-prefs-elsewhere"};
+  fs::path elsewhere = other / "prefs.sqlite";
   const Case cases[] = {
+      {"emptied (a full disk, a copy cut short)", [](const std::string& file) { fs::resize_file(file, 0); }},
+      {"a link to another store",
+       [&](const std::string& file) {
+         fs::rename(file, elsewhere);
+         fs::remove(file + "-wal");
+         fs::create_symlink(elsewhere, file);
+       }},
       {"garbage header",
        [](const std::string& file) {
          std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -142,6 +152,8 @@ TEST_F(PrefsDamageTest, DamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     EXPECT_EQ(again.GetInt("gold"), 3);
     EXPECT_EQ(Integrity(File()), "ok");
   }
+  SqlitePreferences linked(other.str());
+  EXPECT_EQ(linked.GetInt("gold"), 250) << "the store the link led to is as it was";
 }
 
 TEST_F(PrefsDamageTest, DataDirectoryThatCannotBeMadeKeepsValuesInMemory) {
