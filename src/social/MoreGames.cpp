@@ -28,7 +28,7 @@ void MoreGames::Init(const CrossPromoItem::Item& i) {
   direccionUrl = i.urlPlayStore;
   game_name = i.game;
   iconUrl = i.urlIcon;
-  StartRoutine(SetUpImage(i.urlIcon));
+  SetIcon(i.urlIcon);
   if (nameText) nameText->text = game_name;
 }
 
@@ -47,7 +47,19 @@ void MoreGames::InitYT(const std::string& name, const std::string& titulo, const
   codeVideoYT = cv;
   direccionUrl = url;
   iconUrl = urlIcono;
-  StartRoutine(SetUpImage(urlIcono));
+  SetIcon(urlIcono);
+}
+
+void MoreGames::SetIcon(const std::string& url) {
+  // The bundled list names pictures of the content pack; only the server's entries carry addresses.
+  iconWaiting_ = url.find("://") != std::string::npos;
+  if (!iconWaiting_) StartRoutine(SetUpImage(url));
+}
+
+void MoreGames::FetchIcon() {
+  if (!iconWaiting_) return;
+  iconWaiting_ = false;
+  StartRoutine(SetUpImage(iconUrl));
 }
 
 void MoreGames::Start() {
@@ -58,7 +70,10 @@ void MoreGames::Start() {
   soundSourceObject = GameObject::FindWithTag(TAG_SOUND);
 }
 
-void MoreGames::CambiaImagenes() { StartRoutine(SetUpImage(iconUrl)); }
+void MoreGames::CambiaImagenes() {
+  iconWaiting_ = false;
+  StartRoutine(SetUpImage(iconUrl));
+}
 
 void MoreGames::AbrirUrl() {
   if (esVideoPluging) {
@@ -95,7 +110,6 @@ size_t MoreGames::IconsInFlight() const { return iconDownloads ? iconDownloads->
 void MoreGames::OnDestroy() { iconDownloads.reset(); }
 
 Routine MoreGames::SetUpImage(std::string url) {
-  // The bundled list names pictures of the content pack; only the server's entries carry addresses.
   if (url.find("://") == std::string::npos) {
     SpritePtr bundled = Resources::LoadSprite(url);
     if (!bundled) Debug::LogWarning("The more-games icon \"" + url + "\" is not in the content pack.");

@@ -1,8 +1,9 @@
 #pragma once
 // One entry of the more-games list: a button with the promoted game's name and icon. Filled
 // from a cross-promotion record, it shows the icon from the content pack when the record names a
-// picture, or downloads it from the record's address (a failed download writes one warning per
-// address and keeps the template's picture). The buttons of one list share one downloader
+// picture, or downloads it from the record's address once FetchIcon is called, which the list
+// does when the entry comes into view (a failed download writes one warning per address and
+// keeps the template's picture). The buttons of one list share one downloader
 // (`iconDownloads`), so however long the list, only a few icons are fetched at once. A tap asks for an interstitial after 1 s and opens the game's
 // store link after 1.3 s, then reports the opening to analytics under the game's name. Each tap
 // schedules its own pair of calls. A video entry (`esVideoPluging`, filled by InitYT) opens the
@@ -49,14 +50,17 @@ public:
   MoreGames();
   ~MoreGames() override;
 
-  // Fills the button from a list entry and starts the icon's download.
+  // Fills the button from a list entry; an icon to download waits for FetchIcon.
   void Init(const CrossPromoItem::Item& i);
   // Fills the button from a name, a link and a picture; nothing is downloaded.
   void Init(const std::string& name, const std::string& url, const SpritePtr& s);
-  // Fills a video entry: name, title, link, icon address (downloaded), a picture (ignored) and the
+  // Fills a video entry: name, title, link, icon address (as Init's), a picture (ignored) and the
   // clip's code.
   void InitYT(const std::string& name, const std::string& titulo, const std::string& url, const std::string& urlIcono,
               const SpritePtr& s, const std::string& cv);
+  // Starts the icon's download when one waits for it; later calls do nothing.
+  void FetchIcon();
+  bool IconWaiting() const { return iconWaiting_; }
   // Downloads the icon again from iconUrl.
   void CambiaImagenes();
   // The click handler: MuestraIntersticial after 1 s, AbriendoEnlace after 1.3 s; a video entry
@@ -80,5 +84,8 @@ protected:
 
 private:
   Routine SetUpImage(std::string url);
+  // Shows a pack's icon at once; an address waits for FetchIcon.
+  void SetIcon(const std::string& url);
   std::string game_name;
+  bool iconWaiting_ = false;
 };

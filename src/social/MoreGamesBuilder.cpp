@@ -25,6 +25,7 @@ void MoreGamesBuilder::Update() {
     repos = true;
   }
 
+  FetchIconsInView();
   GameManager* gm = GameManager::instance;
   if (!start || !Application::IsOnline() || !gm || gm->item.crossItems.empty() || !buttonPrefab) return;
   auto* grid = GetComponent<GridLayoutGroup>();
@@ -49,6 +50,7 @@ void MoreGamesBuilder::Update() {
       link->esVideoPluging = true;
       link->InitYT(entry.game, entry.title, entry.urlPlayStore, entry.urlIcon, nullptr, entry.videoCode);
     }
+    if (link->IconWaiting()) waiting_.push_back(link);
   }
   numeroDeJuegosReales = int(entries.size());
   height = float(numeroDeJuegosReales) * c;
@@ -59,6 +61,25 @@ void MoreGamesBuilder::Update() {
 }
 
 void MoreGamesBuilder::OnDestroy() { downloads_.reset(); }
+
+void MoreGamesBuilder::FetchIconsInView() {
+  if (waiting_.empty()) return;
+  auto* scroll = GetComponentInParent<ScrollRect>();
+  auto* view = scroll ? scroll->GetComponent<RectTransform>() : nullptr;
+  if (!view || !view->IsLaidOut()) return;
+  // Rectangles before the window's own moves and scaling: the list's place in its view.
+  const UiRect& seen = view->LocalRect();
+  float margin = seen.Size().y * 0.5f;
+  std::erase_if(waiting_, [&](const Ref<MoreGames>& link) {
+    if (!link) return true;
+    auto* rect = link->GetComponent<RectTransform>();
+    if (!rect || !rect->IsLaidOut()) return false;
+    const UiRect& at = rect->LocalRect();
+    if (at.max.y < seen.min.y - margin || at.min.y > seen.max.y + margin) return false;
+    link->FetchIcon();
+    return true;
+  });
+}
 
 void MoreGamesBuilder::scrollvalue() {
   if (bar) bar->value = 1.0f;

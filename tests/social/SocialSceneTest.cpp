@@ -435,7 +435,12 @@ long ProcessStatus(const std::string& field) {
   return -1;
 }
 
-TEST_F(SocialSceneTest, HoweverLongTheServedListItShowsTwoHundredAndFetchesFourIconsAtATime) {
+// Entries whose icon download has been asked for.
+size_t Fetched(const std::vector<MoreGames*>& entries) {
+  return size_t(std::count_if(entries.begin(), entries.end(), [](MoreGames* e) { return !e->IconWaiting(); }));
+}
+
+TEST_F(SocialSceneTest, HoweverLongTheServedListItShowsTwoHundredAndFetchesTheIconsInViewFourAtATime) {
   // An icon server that holds every answer: each download it is asked for stays under way.
   LoopbackServer server;
   std::atomic<int> asked{0};
@@ -462,7 +467,10 @@ TEST_F(SocialSceneTest, HoweverLongTheServedListItShowsTwoHundredAndFetchesFourI
     ASSERT_TRUE(world->AdvanceUntil([&] { return asked == int(std::min(shown, TextureDownload::MAX_TRANSFERS)); }, 5.0));
     world->Advance(0.5);
     EXPECT_EQ(asked, int(std::min(shown, TextureDownload::MAX_TRANSFERS))) << "the others wait their turn";
-    EXPECT_EQ(entries[0]->IconsInFlight(), shown) << "every icon is on its way or waiting";
+    size_t fetched = Fetched(entries);
+    EXPECT_EQ(entries[0]->IconsInFlight(), fetched) << "every icon asked for is on its way or waiting";
+    EXPECT_GE(fetched, std::min(shown, size_t(4))) << "the entries in view";
+    EXPECT_LE(fetched, size_t(10)) << "and not the ones below";
     EXPECT_LE(ProcessStatus("Threads") - threadsBefore, long(TextureDownload::MAX_TRANSFERS) + 4);
     EXPECT_LT(ProcessStatus("VmRSS") - memoryBefore, 64 * 1024) << "kB: a few MB for the list, not a stack per icon";
     EXPECT_EQ(world->Logged("The more-games list has 5000 entries; only 200 are shown, entries 201 to 5000 dropped.",
@@ -473,8 +481,15 @@ TEST_F(SocialSceneTest, HoweverLongTheServedListItShowsTwoHundredAndFetchesFourI
   server.Release();
   std::vector<MoreGames*> entries = MoreGamesEntries(CrossPromoItem::MAX_ENTRIES);
   ASSERT_TRUE(world->AdvanceUntil([&] { return entries[0]->IconsInFlight() == 0; }, 20.0));
-  EXPECT_EQ(asked, int(CrossPromoItem::MAX_ENTRIES));
+  EXPECT_EQ(size_t(asked.load()), Fetched(entries));
   EXPECT_EQ(entries[0]->iconDownloads->Threads(), 0u);
+  // Scrolled near the end (the list's height leaves room below its last rows), the last entries'
+  // icons are asked for.
+  std::vector<MoreGames*> last(entries.end() - 20, entries.end());
+  EXPECT_EQ(Fetched(last), 0u);
+  world->Find("moreGamesList")->GetComponent<ScrollRect>()->SetNormalizedPosition({0.0f, 0.08f});
+  ASSERT_TRUE(world->AdvanceUntil([&] { return Fetched(last) > 0; }, 2.0));
+  EXPECT_TRUE(entries[100]->IconWaiting()) << "the middle was never in view";
 }
 
 TEST_F(SocialSceneTest, TheVideoEntryPlaysTheStudioClipWithItsSoundNoLinkNoReportAndGoesBackToTheList) {
