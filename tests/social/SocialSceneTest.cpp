@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +19,7 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/net/HttpClient.h"
 #include "platform/net/TextureDownload.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/OffscreenSurface.h"
@@ -435,6 +439,16 @@ long ProcessStatus(const std::string& field) {
   return -1;
 }
 
+// Frames until what real I/O brings holds, for at most `seconds` of the wall clock.
+bool WaitReal(HeadlessWorld& world, const std::function<bool()>& done, double seconds = 10.0) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return done();
+}
+
 // Entries whose icon download has been asked for.
 size_t Fetched(const std::vector<MoreGames*>& entries) {
   return size_t(std::count_if(entries.begin(), entries.end(), [](MoreGames* e) { return !e->IconWaiting(); }));
@@ -449,7 +463,10 @@ TEST_F(SocialSceneTest, HoweverLongTheServedListItShowsTwoHundredAndFetchesTheIc
     server.Hold();
     res.status = 404;
   });
+  server.server.Get("/ready", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
   ASSERT_TRUE(server.Start());
+  // The server's own threads come with its first answer; they are not counted below.
+  ASSERT_EQ(HttpClient::Get(server.Url("/ready")).status, 204);
   for (size_t count : {size_t(3), size_t(200), size_t(5000)}) {
     SCOPED_TRACE(count);
     nlohmann::json items = nlohmann::json::array();
@@ -464,8 +481,8 @@ TEST_F(SocialSceneTest, HoweverLongTheServedListItShowsTwoHundredAndFetchesTheIc
     std::vector<MoreGames*> entries = MoreGamesEntries(shown);
     ASSERT_EQ(entries.size(), shown);
     EXPECT_EQ(entries.back()->GameName(), "Game " + std::to_string(shown));
-    ASSERT_TRUE(world->AdvanceUntil([&] { return asked == int(std::min(shown, TextureDownload::MAX_TRANSFERS)); }, 5.0));
-    world->Advance(0.5);
+    ASSERT_TRUE(WaitReal(*world, [&] { return asked == int(std::min(shown, TextureDownload::MAX_TRANSFERS)); }));
+    WaitReal(*world, [] { return false; }, 0.2);
     EXPECT_EQ(asked, int(std::min(shown, TextureDownload::MAX_TRANSFERS))) << "the others wait their turn";
     size_t fetched = Fetched(entries);
     EXPECT_EQ(entries[0]->IconsInFlight(), fetched) << "every icon asked for is on its way or waiting";
@@ -480,7 +497,7 @@ TEST_F(SocialSceneTest, HoweverLongTheServedListItShowsTwoHundredAndFetchesTheIc
   // Let go, every waiting icon comes in turn, and the threads are joined as they finish.
   server.Release();
   std::vector<MoreGames*> entries = MoreGamesEntries(CrossPromoItem::MAX_ENTRIES);
-  ASSERT_TRUE(world->AdvanceUntil([&] { return entries[0]->IconsInFlight() == 0; }, 20.0));
+  ASSERT_TRUE(WaitReal(*world, [&] { return entries[0]->IconsInFlight() == 0; }));
   EXPECT_EQ(size_t(asked.load()), Fetched(entries));
   EXPECT_EQ(entries[0]->iconDownloads->Threads(), 0u);
   // Scrolled near the end (the list's height leaves room below its last rows), the last entries'
