@@ -8,6 +8,7 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <sched.h>
@@ -154,6 +155,24 @@ TEST_F(PrefsDamageTest, DamagedFileIsKeptAsideAndTheGameStartsAfresh) {
   }
   SqlitePreferences linked(other.str());
   EXPECT_EQ(linked.GetInt("gold"), 250) << "the store the link led to is as it was";
+}
+
+TEST_F(PrefsDamageTest, ALinkInPlaceOfTheStoresLogIsMovedAsideAndNeverWrittenThrough) {
+  StoreAGame();
+  fs::path elsewhere = fs::path(dir) / "someone-elses.txt";
+  std::ofstream(elsewhere) << "precious";
+  fs::remove(File() + "-wal");
+  fs::create_symlink(elsewhere, File() + "-wal");
+  {
+    SqlitePreferences prefs(dir);
+    EXPECT_EQ(prefs.GetInt("gold"), 250) << "the store itself is sound";
+    prefs.SetInt("gold", 300);
+    EXPECT_TRUE(prefs.IsPersistent());
+    EXPECT_EQ(ErrorLinesContaining("-wal\" was not a regular file; it is kept as"), 1);
+  }
+  std::ifstream kept(elsewhere);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
+  EXPECT_EQ(SqlitePreferences(dir).GetInt("gold"), 300);
 }
 
 TEST_F(PrefsDamageTest, DataDirectoryThatCannotBeMadeKeepsValuesInMemory) {

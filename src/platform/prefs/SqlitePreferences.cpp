@@ -100,6 +100,20 @@ SqlitePreferences::Outcome SqlitePreferences::OpenWritable(bool load, std::strin
     problem = fs::is_symlink(status) ? "a symbolic link" : "not a regular file";
     return Outcome::DAMAGED;
   }
+  // Its log and index are written too: a link or a folder there, which holds none of the
+  // player's data, is moved out of the way (and kept) so the writes stay in this folder.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::string side = path_ + suffix;
+    fs::file_status beside = fs::symlink_status(side, ec);
+    if (!fs::exists(beside) || fs::is_regular_file(beside)) continue;
+    std::string aside = side + ".damaged-" + Stamp();
+    fs::rename(side, aside, ec);
+    if (ec) {
+      problem = "\"" + side + "\" is not a regular file and cannot be moved aside";
+      return Outcome::CANNOT_WRITE;
+    }
+    Debug::LogError("Preferences: \"" + side + "\" was not a regular file; it is kept as \"" + aside + "\"");
+  }
   // Every store this game makes holds its header from the moment it is made, so an empty file
   // found at the first opening lost what it held (a disk that filled up, a copy cut short).
   if (!fresh && load && !openedBefore_ && fs::file_size(path_, ec) == 0 && !ec) {
