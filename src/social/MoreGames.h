@@ -63,8 +63,8 @@ public:
   bool IconWaiting() const { return iconWaiting_; }
   // Downloads the icon again from iconUrl.
   void CambiaImagenes();
-  // The click handler: MuestraIntersticial after 1 s, AbriendoEnlace after 1.3 s; a video entry
-  // runs AbriendoEnlace at once.
+  // The click handler: MuestraIntersticial after 1 s, AbriendoEnlace after 1.3 s, a further tap
+  // meanwhile ignored; a video entry runs AbriendoEnlace at once.
   void AbrirUrl();
   // Opens direccionUrl, then reports ShowCrosspromo(name) when analytics is live. A video entry
   // opens the video window with its clip and plays the sound of soundSourceObject.
@@ -83,6 +83,7 @@ protected:
   std::span<const InvokableMethod> InvokableMethods() const override;
 
 private:
+  bool opening_ = false;  // a tap's link is on its way
   Routine SetUpImage(std::string url);
   // Shows a pack's icon at once; an address waits for FetchIcon.
   void SetIcon(const std::string& url);
