@@ -56,6 +56,16 @@
 namespace {
 namespace fs = std::filesystem;
 
+// Frames until what real I/O brings holds, for at most `seconds` of the wall clock.
+bool WaitReal(HeadlessWorld& world, const std::function<bool()>& done, double seconds = 10.0) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return done();
+}
+
 class SocialSceneTest : public ::testing::Test {
 protected:
   using Store = StoredValues;
@@ -408,10 +418,10 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   EXPECT_TRUE(entries[3]->esVideoPluging);
   EXPECT_EQ(entries[3]->codeVideoYT, items[3]["videoCode"].get<std::string>());
   EXPECT_EQ(entries[3]->titleText->text, items[3]["title"].get<std::string>());
-  ASSERT_TRUE(world->AdvanceUntil(
-      [&] { return entries[0]->IconsInFlight() + entries[1]->IconsInFlight() + entries[2]->IconsInFlight() == 0 &&
-                   entries[0]->IconImage->texture != logo; },
-      5.0));
+  ASSERT_TRUE(WaitReal(*world, [&] {
+    return entries[0]->IconsInFlight() + entries[1]->IconsInFlight() + entries[2]->IconsInFlight() == 0 &&
+           entries[0]->IconImage->texture != logo;
+  }));
   world->Step(2);
   EXPECT_EQ(entries[0]->IconImage->texture->Width(), 2) << "the served icon";
   EXPECT_EQ(entries[1]->IconImage->texture, logo);
@@ -442,16 +452,6 @@ long ProcessStatus(const std::string& field) {
   while (std::getline(status, line))
     if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
   return -1;
-}
-
-// Frames until what real I/O brings holds, for at most `seconds` of the wall clock.
-bool WaitReal(HeadlessWorld& world, const std::function<bool()>& done, double seconds = 10.0) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done() && std::chrono::steady_clock::now() < deadline) {
-    world.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return done();
 }
 
 // Entries whose icon download has been asked for.
