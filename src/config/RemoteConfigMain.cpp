@@ -113,9 +113,11 @@ void RemoteConfigMain::OnDependencyCheck(const Task<DependencyStatus>& task) {
     StartRoutine(StartConfig());
   }
 
-  if (task.IsCanceled()) Debug::Log("Fetch canceled.");
-  else if (task.IsFaulted()) Debug::Log("Fetch encountered an error.");
-  else if (task.IsCompletedSuccessfully()) Debug::Log("Fetch completed successfully!");
+  // These lines are about the dependency check only; the fetch has not started yet, and its
+  // own outcome is logged when it ends.
+  if (task.IsCanceled()) Debug::Log(CHECK_CANCELED);
+  else if (task.IsFaulted()) Debug::Log(CHECK_FAULTED);
+  else if (task.IsCompletedSuccessfully()) Debug::Log(status == DependencyStatus::AVAILABLE ? CHECK_PASSED : CHECK_FAILED);
 
   LogLastFetch();
 }

@@ -21,6 +21,13 @@ public:
   // The single live component (the first one created), or nullptr.
   static inline RemoteConfigMain* instance = nullptr;
 
+  // The log line about the services' dependency check, by its outcome (the fetch comes later
+  // and says how it went itself).
+  static constexpr const char* CHECK_CANCELED = "Remote configuration check canceled.";
+  static constexpr const char* CHECK_FAULTED = "Remote configuration check encountered an error.";
+  static constexpr const char* CHECK_PASSED = "Remote configuration check passed; fetching the configuration.";
+  static constexpr const char* CHECK_FAILED = "Remote configuration check completed; the configuration is not fetched.";
+
   // Remote values; the scene may give other initial values, which are then the defaults.
   int32_t minimoValorar = 0;
   std::string version;        // the app's own version, set when the keys are read

@@ -281,7 +281,7 @@ TEST_F(RemoteConfigMainTest, FailedDependencyCheckSetsTheFallbacks) {
   EXPECT_EQ(config->Calls(), std::vector<std::string>{"SetDefaults"}) << "nothing fetched or activated";
   EXPECT_TRUE(Debug::Contains("Could not resolve all remote configuration dependencies: UnavailableMissing",
                               LogLevel::ERROR));
-  EXPECT_TRUE(Debug::Contains("Fetch completed successfully!"));
+  EXPECT_TRUE(Debug::Contains(RemoteConfigMain::CHECK_FAILED));
 }
 
 TEST_F(RemoteConfigMainTest, OnAReadOnlyDataFolderTheCachedValuesStillServe) {
@@ -359,9 +359,9 @@ TEST_F(RemoteConfigMainTest, DependencyCheckOutcomes) {
     std::string taskLine;
   };
   const std::vector<Case> cases = {
-      {"available", [](auto& b) { b.Complete(); }, true, "Fetch completed successfully!"},
-      {"faulted", [](auto& b) { b.Fault("boom"); }, false, "Fetch encountered an error."},
-      {"cancelled", [](auto& b) { b.Cancel(); }, false, "Fetch canceled."},
+      {"available", [](auto& b) { b.Complete(); }, true, RemoteConfigMain::CHECK_PASSED},
+      {"faulted", [](auto& b) { b.Fault("boom"); }, false, RemoteConfigMain::CHECK_FAULTED},
+      {"cancelled", [](auto& b) { b.Cancel(); }, false, RemoteConfigMain::CHECK_CANCELED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -407,7 +407,7 @@ TEST_F(RemoteConfigMainTest, LastFetchStatusLine) {
     std::vector<std::string> lines;
     for (const LogLine& l : Debug::Captured()) lines.push_back(l.text);
     ASSERT_GE(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "Fetch completed successfully!");
+    EXPECT_EQ(lines[0], RemoteConfigMain::CHECK_PASSED);
     if (c.line) {
       ASSERT_EQ(lines.size(), 2u);
       EXPECT_EQ(lines[1], *c.line);

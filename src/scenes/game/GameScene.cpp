@@ -233,6 +233,7 @@ Text* BilingualLabel(GameObject* parent, const std::string& name, const std::str
     Text* caption = BilingualLabel(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12), fontSize,
                                    TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
     caption->bold = true;
+    Outlined(caption, ctx.palette);
   }
   UiBuilder::Animate(button->gameObject);
   return button;

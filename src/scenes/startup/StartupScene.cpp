@@ -63,6 +63,7 @@ Button* PanelButton(GameObject* parent, const std::string& name, const UiLayout&
   Text* caption = Label(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12.0f), 52, CREAM);
   caption->bold = true;
   caption->raycastTarget = false;
+  Outlined(caption, ScenePalette{});
   return button;
 }
 
