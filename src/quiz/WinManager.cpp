@@ -9,6 +9,7 @@
 #include "social/AbrirApp.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/BilingualText.h"
 #include "windows/WheelHelper.h"
 #include "windows/WindowMoves.h"
 
@@ -59,7 +60,8 @@ void WinManager::SetUp() {
   if (padreResplandor) padreResplandor->SetActive(!quitarObjetoResplandor);
 
   size_t language = GameManager::LanguageSlot(PlayerPrefs::GetInt(StoredKey::LANGUAGE, 0));
-  if (textoExplicacion) textoExplicacion->text = q.textoExplica[language];
+  // The pack writes both languages into the one explanation field, "Spanish / English".
+  if (textoExplicacion) textoExplicacion->text = BilingualText::Half(std::string(q.textoExplica[language]), language == 1);
 }
 
 void WinManager::ShowSponsor(const Question* q) {
@@ -95,12 +97,14 @@ void WinManager::SiguientePregunta() {
 
   int i = manager->preguntaActual;
   int n = manager->questionsList ? int(manager->questionsList->size()) : 0;
+  giftOpened_ = false;
   if (i != n - 1 && AnimationManager::instance) {
     int r = frecuenciaPremio == 0 ? i : i % frecuenciaPremio;
     if (r == ChivatoPremio) {
       if (wheel)
         if (auto* helper = wheel->GetComponentInChildren<WheelHelper>(true)) helper->ResetScales();
       WindowMoves::OpenAfter(wheel, 0.4f);
+      giftOpened_ = true;
     } else {
       WindowMoves::OpenAfter(soccer, 0.4f);
     }
@@ -110,5 +114,8 @@ void WinManager::SiguientePregunta() {
 
 Routine WinManager::nextPhase() {
   co_await WaitForSeconds{0.3f};
-  if (GameManager::instance) GameManager::instance->NextPhase();
+  if (!GameManager::instance) co_return;
+  if (giftOpened_) PlayerPrefs::SetInt(StoredKey::SPIN_OWED, 1);
+  GameManager::instance->NextPhase();
+  if (giftOpened_) PlayerPrefs::Save();
 }

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <type_traits>
 
 #include "config/RemoteConfigMain.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/services/DesktopRemoteConfig.h"
 #include "platform/resources/Resources.h"
 #include "quiz/GameManager.h"
 #include "quiz/GeneradorPreguntas.h"
@@ -27,6 +30,14 @@ std::string Row(int n) {
   std::string s = std::to_string(n);
   return s + ",Pe" + s + ",Pi" + s + ",A" + s + ",B" + s + ",C" + s + ",D" + s + ",X" + s + ",S" + s + ",L" + s;
 }
+
+// A level's texts view the shared table text; one made from a temporary string would dangle,
+// so the record refuses it at compile time while still taking literals and lasting strings.
+static_assert(!std::is_assignable_v<TableText&, std::string&&>);
+static_assert(!std::is_constructible_v<TableText, std::string&&>);
+static_assert(std::is_assignable_v<TableText&, const std::string&>);
+static_assert(std::is_assignable_v<TableText&, const char*>);
+static_assert(std::is_assignable_v<TableText&, std::string_view>);
 
 std::string Rows(int from, int to, const std::string& separator = "\n") {
   std::string text;
@@ -126,10 +137,10 @@ TEST_F(QuestionBankTest, OneRowFillsEveryFieldOfItsLevel) {
   const Question& q = manager->questionsList->front();
   EXPECT_EQ(q.ID, "000");
   EXPECT_EQ(q.nivel, "001");
-  EXPECT_EQ(q.pregunta, (std::array<std::string_view, 2>{"Pe", "Pi"}));
-  EXPECT_EQ(q.soluciones, (std::array<std::string_view, 4>{"A", "B", "C", "D"}));
+  EXPECT_EQ(q.pregunta, (std::array<TableText, 2>{"Pe", "Pi"}));
+  EXPECT_EQ(q.soluciones, (std::array<TableText, 4>{"A", "B", "C", "D"}));
   EXPECT_EQ(q.correcta, "A");
-  EXPECT_EQ(q.textoExplica, (std::array<std::string_view, 2>{"X", "X"}));
+  EXPECT_EQ(q.textoExplica, (std::array<TableText, 2>{"X", "X"}));
   EXPECT_EQ(q.urlPatrocinio, "L");
   EXPECT_EQ(FileOf(q.Image(), resources), "IMAGENES EMBLEMIX/FOTO_00000.png");
   EXPECT_EQ(FileOf(q.ImageCorrecta(), resources), "CORRECTAS EMBLEMIX/CORRECTO_00000.png");
@@ -406,12 +417,12 @@ TEST_F(QuestionBankTest, GeneradorPreguntasBuildsFromItsTextAsset) {
   const Question& q = (*target->questions)[1];
   EXPECT_EQ(q.ID, "011");
   EXPECT_EQ(q.nivel, "002");
-  EXPECT_EQ(q.soluciones, (std::array<std::string_view, 4>{"s", "t", "u", "v"}));
+  EXPECT_EQ(q.soluciones, (std::array<TableText, 4>{"s", "t", "u", "v"}));
   EXPECT_EQ(q.correcta, "s");
   EXPECT_EQ(FileOf(q.Image(), resources), "IMAGENES/FOTO_00011.png");
   EXPECT_EQ(FileOf(q.Icono(1), resources), "RESPUESTAS NIVELES/NIVEL 002_00001.png");
   EXPECT_EQ(q.ImageCorrecta(), nullptr);
-  EXPECT_EQ(q.textoExplica, (std::array<std::string_view, 2>{}));
+  EXPECT_EQ(q.textoExplica, (std::array<TableText, 2>{}));
   EXPECT_EQ(q.urlPatrocinio, "");
   EXPECT_TRUE(Debug::Contains("GeneradorPreguntas: numerosDePreguntas 9 exceeds the 4 rows of \"TXTs/tabla\"",
                               LogLevel::ERROR));
@@ -430,3 +441,40 @@ TEST_F(QuestionBankTest, ASecondManagerBuildsItsListThenDestroysItsObject) {
   EXPECT_EQ(GameManager::instance, first);
 }
 }  // namespace
+
+// A table of megabytes passes from the configuration's defaults through the service, the store
+// (SQLite on a file) and into the levels: all of them hold one buffer, on a first launch and on
+// the next one, where the store's text is the one the levels take.
+TEST(QuestionTableHeldOnce, TheConfigurationTheStoreAndTheLevelsShareOneText) {
+  Debug::SetStderr(false);
+  TempDir data;
+  const std::string table = Rows(1, 300);
+  for (int launch = 1; launch <= 2; ++launch) {
+    SCOPED_TRACE("launch " + std::to_string(launch));
+    Engine engine;
+    auto prefs = std::make_shared<SqlitePreferences>(data.str());
+    engine.services.Set<PreferencesStore>(prefs);
+    engine.services.Set<RemoteConfigService>(
+        std::make_shared<DesktopRemoteConfig>(RemoteConfigSettings{engine.Queue(), "", data.str()}));
+    auto* remote = GameObject::Create("RemoteConfig")->AddComponent<RemoteConfigMain>();
+    remote->preguntasEmblemix = std::string(table);
+    for (int i = 0; i < 60 && !remote->updateValues; ++i) engine.Tick(1 / 60.f);
+    ASSERT_TRUE(remote->updateValues);
+
+    engine.BeginBuild();
+    GameObject* holder = GameObject::Create("Preguntas");
+    holder->AddComponent<QuestionPrefab>();
+    auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->preguntasPrefab = holder;
+    engine.EndBuild();
+    ASSERT_EQ(manager->questionsList->size(), 300u);
+    const SharedText& levels = manager->questionsList->front().source->text;
+    EXPECT_EQ(levels, table);
+    EXPECT_TRUE(levels.SharesWith(prefs->GetText("preguntasEmblemix")));
+    if (launch == 1) {
+      EXPECT_TRUE(levels.SharesWith(remote->preguntasEmblemix));
+    }
+    prefs->Save();
+  }
+  Debug::SetStderr(true);
+}

@@ -13,6 +13,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/OverlayStack.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/sched/Invoker.h"
@@ -45,7 +46,8 @@ public:
   static Engine* TryCurrent();
 
   // Runs one frame of dt seconds:
-  //  1. Time advances, input is latched, main-thread work runs.
+  //  1. Time advances, input is latched, main-thread work runs; a back-key press goes to the
+  //     topmost overlay when one is up, and the game does not see it.
   //  2. Taps are dispatched.
   //  3. Start on components that have not started.
   //  4. Update on enabled components of active objects, in creation order.
@@ -108,10 +110,16 @@ public:
   // (preferences saved, services flushed). The loop stops when HasQuit() is true.
   void RequestQuit() { quitRequested_ = true; }
   bool HasQuit() const { return hasQuit_; }
+  // Game seconds until the next frame that has something due: a delayed call, a routine waiting
+  // for seconds; 0 when something waits for the next frame (a routine polling, a tap, a load, a
+  // quit, a component to start); infinity when nothing is scheduled. Updates and animations are
+  // not counted: a loop that sleeps on this also watches whether its frames draw anything.
+  double SecondsToNextDue() const;
   void AddQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
 
   FrameHooks hooks;
   Services services;
+  OverlayStack overlays;  // what covers play now; it takes the back key in step 1
   MainThreadQueue& Queue() { return queue_; }
   InvokeScheduler& Invokes() { return invokes_; }
   RoutineScheduler& Routines() { return routines_; }

@@ -12,6 +12,7 @@
 #include "platform/anim/AnimationClips.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/CoversPlay.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
@@ -150,6 +151,8 @@ GameObject* NoConnectionNotice(const GameSceneContext& ctx, GameObject* canvas) 
   Ref<GameManager> gm = ctx.manager;
   StyledButton(ctx, card, "noConnectionClose", UiLayout::Centered({0, -400}, {560, 170}),
                [gm] { if (gm) gm->DesactivarPantallaSinConexión(); }, "ENTENDIDO", "OK", ctx.art.buttonPrimary);
+  // While shown it covers play; the back key leaves it up (only its button dismisses it).
+  notice->AddComponent<CoversPlay>();
   return notice;
 }
 
@@ -183,6 +186,8 @@ GameObject* StoreProblemNotice(const GameSceneContext& ctx, GameObject* canvas) 
   Ref<StoreNotice> self = watcher;
   StyledButton(ctx, card, "storeNoticeClose", UiLayout::Centered({0, -400}, {560, 170}),
                [self] { if (self) self->Close(); }, "ENTENDIDO", "OK", ctx.art.buttonPrimary);
+  // While shown it covers play, and the back key closes it as its button does.
+  notice->AddComponent<CoversPlay>()->onBack = [self] { if (self) self->Close(); };
   notice->SetActive(false);
   return notice;
 }
@@ -228,6 +233,7 @@ Text* BilingualLabel(GameObject* parent, const std::string& name, const std::str
     Text* caption = BilingualLabel(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12), fontSize,
                                    TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
     caption->bold = true;
+    Outlined(caption, ctx.palette);
   }
   UiBuilder::Animate(button->gameObject);
   return button;
@@ -277,7 +283,7 @@ void GameScene::Build() {
   if (!RemoteConfigMain::instance) {
     GameObject* config = GameObject::Create("RemoteConfig");
     auto* remote = config->AddComponent<RemoteConfigMain>();
-    remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
+    remote->preguntasEmblemix = ReadBundledText("preguntas.txt");
     remote->holderOrder = ReadBundledContent("order.txt").value_or("");
     remote->moreGames = ReadBundledContent("crosspromo.json").value_or("");
     remote->minimoValorar = 3;  // the rate prompt waits for the fourth launch
@@ -332,7 +338,7 @@ void GameScene::Build() {
   gm->musicaMenu = ctx.sounds.musicMenu;
   gm->musicaPartida = ctx.sounds.musicGame;
   gm->preguntasPrefab = holder;
-  gm->preguntasIncluidas = ReadBundledContent("preguntas.txt").value_or("");
+  gm->preguntasIncluidas = ReadBundledText("preguntas.txt");
   gm->soloFuncionaConConexion = true;
   gm->textoAyudaSpain = "¿Me ayudas con este emblema de EMBLEMIX?";
   gm->textoAyudaEng = "Can you help me with this EMBLEMIX emblem?";
