@@ -1,7 +1,7 @@
 // The browser build's transfers: the browser's own fetch (a synchronous request, which browsers
-// allow on worker threads only, and HttpClient::Get runs on one), with the desktop client's limits
-// and refusals. The browser follows redirects itself and never to a local file; file:// addresses
-// read the page's own file system when the options allow them.
+// allow on worker threads only, and Get and Post run on one), with the desktop client's limits
+// and refusals. The browser follows redirects itself (whatever followRedirects says) and never to
+// a local file; file:// addresses read the page's own file system when the options allow them.
 #ifdef __EMSCRIPTEN__
 #include "platform/net/HttpClient.h"
 
@@ -82,7 +82,10 @@ int64_t HttpClient::ParseDate(const std::string& text) {
   return -1;
 }
 
-HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options) {
+namespace {
+// One request; body is null for a GET.
+HttpResponse Fetch(const std::string& url, const std::string* body, const std::string& contentType,
+                   const HttpOptions& options) {
   HttpResponse response;
   if (url.empty()) {
     response.error = "empty address";
@@ -108,7 +111,13 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
   double limit = HttpOptions::ClampSeconds(options.timeoutSeconds);
   emscripten_fetch_attr_t attr;
   emscripten_fetch_attr_init(&attr);
-  std::snprintf(attr.requestMethod, sizeof attr.requestMethod, "GET");
+  std::snprintf(attr.requestMethod, sizeof attr.requestMethod, body ? "POST" : "GET");
+  const char* headers[] = {"Content-Type", contentType.c_str(), nullptr};
+  if (body) {
+    attr.requestData = body->data();
+    attr.requestDataSize = body->size();
+    attr.requestHeaders = headers;
+  }
   attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_SYNCHRONOUS | EMSCRIPTEN_FETCH_REPLACE;
   attr.timeoutMSecs = static_cast<unsigned long>(limit * 1000.0);
   double started = FrameClock::Now();
@@ -136,5 +145,17 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
   }
   emscripten_fetch_close(fetch);
   return response;
+}
+}  // namespace
+
+HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options) {
+  return Fetch(url, nullptr, "", options);
+}
+
+HttpResponse HttpClient::Post(const std::string& url, const std::string& body, const std::string& contentType,
+                              const HttpOptions& options) {
+  HttpOptions post = options;
+  post.allowFile = false;
+  return Fetch(url, &body, contentType, post);
 }
 #endif
