@@ -396,10 +396,10 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   EXPECT_TRUE(entries[3]->esVideoPluging);
   EXPECT_EQ(entries[3]->codeVideoYT, items[3]["videoCode"].get<std::string>());
   EXPECT_EQ(entries[3]->titleText->text, items[3]["title"].get<std::string>());
-  ASSERT_TRUE(world->AdvanceUntil(
+  ASSERT_TRUE(world->SettleUntil(
       [&] { return entries[0]->IconsInFlight() + entries[1]->IconsInFlight() + entries[2]->IconsInFlight() == 0 &&
                    entries[0]->IconImage->texture != logo; },
-      5.0));
+      600));
   world->Step(2);
   EXPECT_EQ(entries[0]->IconImage->texture->Width(), 2) << "the served icon";
   EXPECT_EQ(entries[1]->IconImage->texture, logo);
