@@ -331,6 +331,8 @@ int main(int argc, char** argv) {
   validate->add_option("table", table, "The question table")->required()->check(CLI::ExistingFile);
   validate->add_option("--order", order, "The question order")->check(CLI::ExistingFile);
   validate->add_option("--assets", validateAssets, "The assets directory to check pictures in");
+  validate->footer("One line for each problem, with its row or order entry, then a summary line.\n"
+                   "Exit status: 0 nothing to report, 1 problems found or a file that cannot be read, 2 a usage error.");
   if (int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
 
   bool headless = options.headless || !options.script.empty() || options.autoplay;

@@ -170,4 +170,22 @@ TEST(CommandLine, AStoppedHeadlessRunRemovesItsTemporaryDataDirectoryAndEndsByTh
     EXPECT_TRUE(fs::is_empty(dir / "tmp")) << stop.args[1] << ": " << fs::directory_iterator(dir / "tmp")->path();
   }
 }
+// A settings.json value of the wrong type is left out with an error line that names its key; the
+// right ones still count.
+TEST(CommandLine, ASettingOfTheWrongTypeIsNamedInAnErrorLine) {
+  TempDir dir;
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "settings.json")
+      << R"({"remote-config": 7, "remote-config-timeout": "soon", "remote-config-max-bytes": -1, "font": "DejaVu Sans"})";
+  std::ofstream(dir / "quit.txt") << "quit\n";
+  GameRun run = RunGame({{"--headless", "--fast", "--scene", "sample", "--data-dir", (dir / "data").string(), "--script",
+                          (dir / "quit.txt").string()}},
+                        dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const char* line : {"error: settings.json: \"remote-config\" takes a text, not number 7; it is ignored.",
+                           "error: settings.json: \"remote-config-timeout\" takes a number of seconds, not string \"soon\"",
+                           "error: settings.json: \"remote-config-max-bytes\" takes a whole number of bytes, not number -1"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  EXPECT_EQ(run.out.find("\"font\""), std::string::npos) << "a text, as it should be";
+}
 }  // namespace
