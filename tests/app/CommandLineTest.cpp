@@ -98,7 +98,7 @@ TEST(CommandLine, HeadlessRunsKeepNothingOfThePlayersAndADataDirHoldsAllOfARun) 
   // No display and no arguments: the autoplay, on a directory of its own.
   GameRun autoplay = RunGame({{"--fast", "--levels", "1"}, FreshHome(dir)}, dir.path());
   EXPECT_EQ(autoplay.status, 0) << autoplay.out << autoplay.err;
-  EXPECT_NE(autoplay.out.find("level 1: "), std::string::npos) << autoplay.out;
+  EXPECT_NE(autoplay.out.find("level 1 of "), std::string::npos) << autoplay.out;
   GameRun script = RunGame({{"--headless", "--fast", "--script", (dir / "script.txt").string()}, FreshHome(dir)}, dir.path());
   EXPECT_EQ(script.status, 0) << script.err;
   EXPECT_TRUE(fs::is_empty(dir / "home"));
