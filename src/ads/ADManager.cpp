@@ -85,8 +85,6 @@ void ADManager::Empieza() {
 }
 
 void ADManager::ReiniciaAdmob() {
-  // Tearing the ads down takes any on show with them.
-  fullScreen_ = false;
   botonreward = nullptr;
   contadorAnuncios = 0;
   RemoveBanner();
@@ -107,7 +105,6 @@ void ADManager::ShowInterstitial() {
   if (contadorAnuncios < n) return;
   if (interstitial_Ad && interstitial_Ad->CanShowAd()) {
     Debug::Log("Showing interstitial ad.");
-    fullScreen_ = true;
     interstitial_Ad->Show();
     contadorAnuncios = 0;
   } else {
@@ -230,13 +227,11 @@ void ADManager::HoldFullScreen(std::shared_ptr<Ad>& held, std::shared_ptr<Ad> ad
   LogEvents(ad->events, label);
   ad->events.onFullScreenClosed = {this, [this, label, reload] {
                                      Debug::Log(label + " full screen content closed.");
-                                     fullScreen_ = false;
                                      (this->*reload)();
                                    }};
   ad->events.onFullScreenFailed = {this, [this, label, reload](const AdError& e) {
                                      Debug::LogError(label + " failed to open full screen content with error : " +
                                                      e.message);
-                                     fullScreen_ = false;
                                      (this->*reload)();
                                    }};
 }
@@ -281,7 +276,6 @@ void ADManager::Display_Reward_Video(bool, bool, bool, bool) {
     Debug::LogError("Rewarded ad not ready");
     return;
   }
-  fullScreen_ = true;
   rewardedAd->Show({this, [this](const AdReward&) { OnRewardEarned(); }});
 }
 

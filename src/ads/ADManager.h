@@ -109,9 +109,6 @@ public:
 
   // True when a rewarded video can be shown now (a service is installed and an ad is loaded).
   bool RewardReady() const { return rewardedAd && rewardedAd->CanShowAd(); }
-  // True from showing an interstitial or a rewarded video until it closed or failed to show:
-  // the ad covers the game, which stands still meanwhile.
-  bool FullScreenShowing() const { return fullScreen_; }
   // Held ads, for tests and the dump.
   bool HasBanner() const { return bannerView != nullptr; }
   bool HasInterstitial() const { return interstitial_Ad != nullptr; }
@@ -140,6 +137,5 @@ private:
   void LogEvents(AdEvents& events, const std::string& label);
   void OnRewardEarned();
   void ApplyGrant(bool runPowerUps);
-  bool fullScreen_ = false;
   bool rewardedLoading_ = false;
 };

@@ -19,10 +19,6 @@ void ConstentFormAnt::Awake() {
   if (seCargaAutoEnAwake) CargaContentForm();
 }
 
-void ConstentFormAnt::OnDestroy() {
-  if (showing_ == this) showing_ = nullptr;
-}
-
 void ConstentFormAnt::CargaContentForm() {
   ConsentService* consent = Consent();
   if (!consent) return;
@@ -55,12 +51,10 @@ void ConstentFormAnt::OnLoadConsentForm(std::shared_ptr<ConsentForm> consentForm
   _consentForm = std::move(consentForm);
   ConsentService* consent = Consent();
   if (!_consentForm || !consent || consent->Status() != ConsentStatus::REQUIRED) return;
-  showing_ = this;
   _consentForm->Show({this, [this](std::optional<ConsentError> showError) { OnShowForm(std::move(showError)); }});
 }
 
 void ConstentFormAnt::OnShowForm(std::optional<ConsentError> error) {
-  if (showing_ == this) showing_ = nullptr;
   if (error) {
     Debug::LogError(error->message);
     return;

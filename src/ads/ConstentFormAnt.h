@@ -20,10 +20,6 @@ public:
 
   // On creation: CargaContentForm when seCargaAutoEnAwake.
   void Awake() override;
-  void OnDestroy() override;
-
-  // True while a form asked for by one of these components is on show (the game stands still).
-  static bool FormShowing() { return showing_ != nullptr; }
 
   // Starts the exchange (also bound to buttons).
   void CargaContentForm();
@@ -37,5 +33,4 @@ public:
 
 private:
   std::shared_ptr<ConsentForm> _consentForm;
-  static inline const ConstentFormAnt* showing_ = nullptr;
 };

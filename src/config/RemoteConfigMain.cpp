@@ -197,7 +197,13 @@ Routine RemoteConfigMain::StartConfig() {
       updateValues = true;
       do co_await NextFrame{};
       while (!fetch.IsFinished());
-      if (RemoteConfigService* late = Service()) late->ActivateAsync();
+      if (RemoteConfigService* late = Service()) {
+        Task<bool> activate = late->ActivateAsync();
+        do co_await NextFrame{};
+        while (!activate.IsFinished());
+      }
+      // Everything else waits for the next launch, but a newer published version is news now.
+      ReadText("version", versionRemote);
       co_return;
     }
   }

@@ -5,7 +5,9 @@
 // test-ads switch. Before its first frame it runs the services' dependency check; when that
 // passes, the routine StartConfig registers a default for each of the 23 keys, fetches,
 // activates and copies the values into the public fields, then raises `updateValues`. Other
-// components read the fields through `instance`. It does not retry or re-read during a run.
+// components read the fields through `instance`. It does not retry or re-read during a run, but
+// for one key: when a slow fetch answers after the keys were read, its published `version` is
+// taken at once (the game offers the update then); every other value waits for the next launch.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -15,5 +15,6 @@ inline constexpr const char* DISCLAIMER = "Disclaimer_01";          // disclaime
 inline constexpr const char* RATED = "YaValorado";                  // the player has rated (1)
 inline constexpr const char* TIMES_LAUNCHED = "TimesLaunched";      // launches counted for the review prompt
 inline constexpr const char* RECOMMENDED_GAME = "JuegoRecomendado"; // which recommended game to show
+inline constexpr const char* SPIN_OWED = "giroPendiente";          // 1: a gift spin was earned and not yet spun
 inline constexpr const char* COUNT_START = "CountStart";            // shuffle switch of a media list; never written
 }  // namespace StoredKey

@@ -54,9 +54,10 @@ void CorrectasEincorrectas::Start() {
 void CorrectasEincorrectas::Update() {
   GameManager* gm = GameManager::instance;
   if (!gm) return;
+  // Play lays the level out itself; the board's own first layout is for a start that did not.
   if (!start && gm->canStart) {
     start = true;
-    ReMakeAnswer();
+    if (!laidOut_) ReMakeAnswer();
   }
   if (test) {
     test = false;
@@ -100,11 +101,12 @@ void CorrectasEincorrectas::ReMakeAnswer() {
   for (const Ref<Button>& b : buttons)
     if (ButtonAnimation* card = CardOf(b.Get())) card->isPressed = false;
 
-  if (FirebaseEvents::instance) FirebaseEvents::instance->LevelStart(std::to_string(gm->preguntaActual + 1));
-  if (ADManager::instance) ADManager::instance->ShowInterstitial();
-
+  // Past the last level there is nothing to lay out, announce or count.
   Question* q = CurrentQuestion();
   if (!q) return;
+  laidOut_ = true;
+  if (FirebaseEvents::instance) FirebaseEvents::instance->LevelStart(std::to_string(gm->preguntaActual + 1));
+  if (ADManager::instance) ADManager::instance->ShowInterstitial();
 
   carpetaRespuestasNiveles = "RESPUESTAS EMBLEMIX/";
   q->soluciones = {"1", "2", "3", "4"};
@@ -137,7 +139,7 @@ void CorrectasEincorrectas::ReMakeAnswer() {
   if (shareWindow::instance) shareWindow::instance->SiguientePregunta();
 }
 
-std::span<std::string_view> CorrectasEincorrectas::barajar(std::span<std::string_view> array,
+std::span<TableText> CorrectasEincorrectas::barajar(std::span<TableText> array,
                                                       std::span<SpritePtr> posiblesIconos) {
   if (!desordenarRespuestas) return array;
   size_t n = std::min(array.size(), posiblesIconos.size());

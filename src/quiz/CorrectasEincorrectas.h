@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/resources/Sprite.h"
 #include "platform/ui/Button.h"
+#include "quiz/Question.h"
 
 struct Question;
 
@@ -80,9 +81,10 @@ public:
   void OnDestroy() override;
 
   // Lays out level GameManager::preguntaActual: all answers back, the level-start event, the
-  // pictures shuffled onto the buttons (named "1".."4"), both power-ups shown. Past the last level
-  // it only brings the answers back and sends the event, or, once canEnd is set, plays the win
-  // sound and moves to the final-win window.
+  // pictures shuffled onto the buttons (named "1".."4"), both power-ups shown; each layout sends
+  // one event and counts one interstitial request. Past the last level it only brings the answers
+  // back (no event, no request), or, once canEnd is set, plays the win sound and moves to the
+  // final-win window.
   void ReMakeAnswer();
   // Judges a tap on the answer button go (its click handler passes its own object). Ignored while
   // the 0.25 s guard is closed, once the level is solved, at 0 lives and once the window that
@@ -111,12 +113,13 @@ public:
 
   // Shuffles array and posiblesIconos together in place (Fisher-Yates from the last slot down,
   // the same draws for both) when desordenarRespuestas is set; returns array.
-  std::span<std::string_view> barajar(std::span<std::string_view> array, std::span<SpritePtr> posiblesIconos);
+  std::span<TableText> barajar(std::span<TableText> array, std::span<SpritePtr> posiblesIconos);
 
 protected:
   std::span<const InvokableMethod> InvokableMethods() const override;
 
 private:
+  bool laidOut_ = false;  // a level was laid out on this board
   // The level on show, or null past the last level or without a game manager.
   Question* CurrentQuestion() const;
   // Answer buttons active below the board, in hierarchy order.

@@ -29,6 +29,7 @@
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
+#include "windows/WheelHelper.h"
 #include "windows/WindowMoves.h"
 
 namespace {
@@ -123,7 +124,9 @@ int GameManager::Saturate(int value, int64_t amount, int max) {
 }
 
 void GameManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  AudioSource::SetSwitches(true, true);
 }
 
 void GameManager::Start() {
@@ -194,6 +197,8 @@ void GameManager::Update() {
     if (musicSource) musicSource->mute = !isMusic;
     if (soundSource) soundSource->mute = !isSound;
   }
+  // Every other sound of the game follows the same two switches.
+  AudioSource::SetSwitches(isMusic, isSound);
 
   // Without a remote configuration there is no list to parse.
   RemoteConfigMain* remote = RemoteConfigMain::instance;
@@ -240,7 +245,14 @@ void GameManager::SeleccionarCategoria(int i) {
   if (health <= 0) {
     WindowMoves::OpenAfter(loseWindow, WINDOW_DELAY);
   } else if (preguntaActual < levels) {
-    WindowMoves::OpenAfter(partidaWindow, WINDOW_DELAY);
+    // A gift spin earned before the game closed is still owed: the wheel comes first, and its
+    // continue button leads on to the level laid out behind it.
+    if (wheel && PlayerPrefs::GetInt(StoredKey::SPIN_OWED, 0) == 1) {
+      if (auto* helper = wheel->GetComponentInChildren<WheelHelper>(true)) helper->ResetScales();
+      WindowMoves::OpenAfter(wheel, WINDOW_DELAY);
+    } else {
+      WindowMoves::OpenAfter(partidaWindow, WINDOW_DELAY);
+    }
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
   } else {
     WindowMoves::OpenAfter(winFinalWindow, WINDOW_DELAY);
@@ -471,8 +483,9 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
 // so a saved level index always points at the same level. When a different order arrives (from
 // the server, or the bundled one while the server sends none), the levels the player has
 // already played keep their places in front, in the sequence they were played, and the new
-// order arranges only the levels after them: the level index stays where it is, no solved level
-// comes back and none is skipped. The merged sequence is stored, so the next launch follows it.
+// order arranges only the levels after them: no solved level comes back and none is skipped.
+// The level index stays where it is unless a new table left out played levels; it then moves
+// back to the number of played levels still there. The merged sequence is stored, so the next launch follows it.
 bool GameManager::Reorder() {
   RemoteConfigMain* remote = RemoteConfigMain::instance;
   QuestionPrefab* prefab = Prefab();
@@ -484,8 +497,16 @@ bool GameManager::Reorder() {
   if (!follow && !keep) return false;
 
   const std::vector<Question>& table = *prefab->questions;
-  std::vector<Question> played = keep ? QuestionTable::Reordered(table, stored) : table;
-  played.resize(std::min(played.size(), size_t(std::max(preguntaActual, 0))));
+  const size_t index = size_t(std::max(preguntaActual, 0));
+  std::vector<Question> played;
+  if (keep) {
+    // The played levels are the first entries of the stored sequence, whatever the table holds
+    // now; those a new table left out are gone, and nothing unplayed takes their places.
+    std::vector<std::string> playedIds(stored.begin(), stored.begin() + std::min(index, stored.size()));
+    played = QuestionTable::Reordered(table, playedIds);
+  } else {
+    played.assign(table.begin(), table.begin() + std::min(index, table.size()));
+  }
   std::vector<Question> reordered = keep && !follow ? QuestionTable::Reordered(table, stored) : played;
   if (follow) {
     std::unordered_set<std::string> done;
@@ -504,6 +525,12 @@ bool GameManager::Reorder() {
   nuevoOrden.clear();
   for (const Question& q : reordered) nuevoOrden += (nuevoOrden.empty() ? "" : " ") + q.ID;
   PlayerPrefs::SetString(StoredKey::QUESTION_ORDER, nuevoOrden);
+
+  // Behind the index stand only the levels played that are still here.
+  if (played.size() != index && preguntaActual > 0) {
+    preguntaActual = preguntaPartida = int(played.size());
+    PlayerPrefs::SetInt(StoredKey::LEVEL, preguntaActual);
+  }
 
   prefab->order->clear();
   auto list = std::make_shared<std::vector<Question>>(std::move(reordered));

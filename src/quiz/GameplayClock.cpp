@@ -1,12 +1,9 @@
 #include "quiz/GameplayClock.h"
 
-#include "ads/ADManager.h"
-#include "ads/ConstentFormAnt.h"
+#include "platform/core/OverlayStack.h"
 #include "platform/core/Time.h"
 
-bool GameplayClock::Held() {
-  return (ADManager::instance && ADManager::instance->FullScreenShowing()) || ConstentFormAnt::FormShowing();
-}
+bool GameplayClock::Held() { return OverlayStack::Covered(); }
 
 float GameplayClock::DeltaTime() { return Held() ? 0.0f : Time::deltaTime; }
 

@@ -8,7 +8,8 @@
 // where they are and loads them when asked (the loader keeps one sprite per file while it is
 // held); and its texts are views into the table text it shares with the other levels of its
 // build (`source`), which it keeps alive, so a record is small and cheap to copy. Texts
-// assigned to those views must outlive the record (string literals do).
+// assigned to those views must outlive the record (string literals do); a temporary string
+// does not, so `TableText` refuses one at compile time.
 #include <array>
 #include <memory>
 #include <string>
@@ -16,6 +17,17 @@
 #include <vector>
 
 #include "platform/resources/Sprite.h"
+
+// A view into text that outlives the record: the shared table text or a string literal. It
+// reads as a std::string_view; giving it a temporary std::string does not compile, since the
+// view would dangle at the end of the statement.
+struct TableText : std::string_view {
+  constexpr TableText() = default;
+  constexpr TableText(const char* text) : std::string_view(text) {}
+  constexpr TableText(std::string_view text) : std::string_view(text) {}
+  TableText(const std::string& text) : std::string_view(text) {}
+  TableText(std::string&&) = delete;
+};
 
 // What the levels of one build share: the table text their texts point into and the folders
 // of their pictures.
@@ -29,14 +41,14 @@ struct QuestionSource {
 struct Question {
   std::string nivel;                            // row position, 1-based, at least three digits ("001")
   std::string ID;                               // image identifier from the row's first field ("024")
-  std::array<std::string_view, 2> pregunta;     // question text: [0] Spanish, [1] English
-  std::array<std::string_view, 4> soluciones;   // the four answers; [0] is the correct one
-  std::string_view correcta;                    // the value that names the correct answer
+  std::array<TableText, 2> pregunta;            // question text: [0] Spanish, [1] English
+  std::array<TableText, 4> soluciones;          // the four answers; [0] is the correct one
+  TableText correcta;                           // the value that names the correct answer
   std::array<SpritePtr, 4> iconos;              // the answer pictures on show, loaded by the board
   SpritePtr iconoCorrecto;                      // not filled by the builders
-  std::array<std::string_view, 2> textoExplica; // win-screen explanation: [0] Spanish, [1] English
-  std::string_view patrocinio;                  // the sponsor icon's name in "PATROCINIOS/"; empty: none
-  std::string_view urlPatrocinio;               // sponsor link
+  std::array<TableText, 2> textoExplica;        // win-screen explanation: [0] Spanish, [1] English
+  TableText patrocinio;                         // the sponsor icon's name in "PATROCINIOS/"; empty: none
+  TableText urlPatrocinio;                      // sponsor link
   std::shared_ptr<const QuestionSource> source; // keeps the texts alive; names the picture folders
 
   // The pictures, loaded when asked; nullptr when the file is missing (or no folder is known).

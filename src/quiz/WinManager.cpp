@@ -95,12 +95,14 @@ void WinManager::SiguientePregunta() {
 
   int i = manager->preguntaActual;
   int n = manager->questionsList ? int(manager->questionsList->size()) : 0;
+  giftOpened_ = false;
   if (i != n - 1 && AnimationManager::instance) {
     int r = frecuenciaPremio == 0 ? i : i % frecuenciaPremio;
     if (r == ChivatoPremio) {
       if (wheel)
         if (auto* helper = wheel->GetComponentInChildren<WheelHelper>(true)) helper->ResetScales();
       WindowMoves::OpenAfter(wheel, 0.4f);
+      giftOpened_ = true;
     } else {
       WindowMoves::OpenAfter(soccer, 0.4f);
     }
@@ -110,5 +112,8 @@ void WinManager::SiguientePregunta() {
 
 Routine WinManager::nextPhase() {
   co_await WaitForSeconds{0.3f};
-  if (GameManager::instance) GameManager::instance->NextPhase();
+  if (!GameManager::instance) co_return;
+  if (giftOpened_) PlayerPrefs::SetInt(StoredKey::SPIN_OWED, 1);
+  GameManager::instance->NextPhase();
+  if (giftOpened_) PlayerPrefs::Save();
 }

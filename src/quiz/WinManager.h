@@ -48,12 +48,14 @@ public:
   void SiguientePregunta();
 
 protected:
-  // Waits 0.3 s, then GameManager::NextPhase().
+  // Waits 0.3 s, then GameManager::NextPhase(). When the gift window opened, the spin is stored
+  // as owed together with the new level index, so quitting before it is spun does not lose it.
   Routine nextPhase();
 
 private:
   // Shows q's sponsor, or hides the sponsor controls when q is null or has no sponsor icon.
   void ShowSponsor(const Question* q);
 
+  bool giftOpened_ = false;
   std::string carpetaRespuestasNiveles, carpetaImagenes, carpetaCorrectas;
 };

@@ -283,7 +283,11 @@ void MediaList(GameObject* canvas, GameObject* mainScreen) {
   scroll->verticalScrollbar = bar;
   track->gameObject->AddComponent<PositionScrooll>();
 
-  auto* renewal = UiBuilder::Node(canvas, "mediaRenewal", UiLayout::Fill())->AddComponent<InstaciaScroll>();
+  // The renewal watches the window it sits on: in the game it is the board's window, which stays
+  // active while its content is switched off, so every opening clears the list and builds a new
+  // copy. Alone the board has no window; there only the rebuild button renews the list.
+  GameObject* renewalHost = mainScreen ? mainScreen : UiBuilder::Node(canvas, "mediaRenewal", UiLayout::Fill());
+  auto* renewal = renewalHost->AddComponent<InstaciaScroll>();
   renewal->posicionScroll = content;
   renewal->prefabScroll = BuildList;
   renewal->ApareceScroll();

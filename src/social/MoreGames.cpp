@@ -65,6 +65,9 @@ void MoreGames::AbrirUrl() {
     AbriendoEnlace();
     return;
   }
+  // One tap, one link: a second tap before the link opened does nothing.
+  if (opening_) return;
+  opening_ = true;
   Invoke("MuestraIntersticial", 1.0f);
   Invoke("AbriendoEnlace", 1.3f);
 }
@@ -81,6 +84,7 @@ void MoreGames::AbriendoEnlace() {
       if (auto* source = sound->GetComponent<AudioSource>()) source->Play();
     return;
   }
+  opening_ = false;
   Application::OpenURL(direccionUrl);
   if (FirebaseEvents::instance) FirebaseEvents::instance->ShowCrosspromo(game_name);
 }

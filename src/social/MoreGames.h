@@ -56,8 +56,8 @@ public:
               const SpritePtr& s, const std::string& cv);
   // Downloads the icon again from iconUrl.
   void CambiaImagenes();
-  // The click handler: MuestraIntersticial after 1 s, AbriendoEnlace after 1.3 s; a video entry
-  // runs AbriendoEnlace at once.
+  // The click handler: MuestraIntersticial after 1 s, AbriendoEnlace after 1.3 s, a further tap
+  // meanwhile ignored; a video entry runs AbriendoEnlace at once.
   void AbrirUrl();
   // Opens direccionUrl, then reports ShowCrosspromo(name) when analytics is live. A video entry
   // opens the video window with its clip and plays the sound of soundSourceObject.
@@ -76,6 +76,7 @@ protected:
   std::span<const InvokableMethod> InvokableMethods() const override;
 
 private:
+  bool opening_ = false;  // a tap's link is on its way
   Routine SetUpImage(std::string url);
   std::string game_name;
   std::unique_ptr<TextureDownload> download_;

@@ -25,7 +25,8 @@ void Valoracion::Start() {
 }
 
 void Valoracion::Valorar(GameObject* go) {
-  if (!go) return;
+  // One answer per opening of the prompt: a second press while it closes does nothing.
+  if (!go || answered_) return;
   const std::string& name = go->name;
   int rating = 0;
   auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), rating);
@@ -33,6 +34,7 @@ void Valoracion::Valorar(GameObject* go) {
     Debug::LogError("A star button is named \"" + name + "\"; star buttons are named by their rating (1, 2, ...).");
     return;
   }
+  answered_ = true;
   if (rating >= 4) StartRoutine(OpenUrl());
   for (size_t i = 0; i < stars.size() && i < size_t(rating); ++i)
     if (stars[i]) stars[i]->SetActive(false);
@@ -41,6 +43,8 @@ void Valoracion::Valorar(GameObject* go) {
 }
 
 void Valoracion::Later() {
+  if (answered_) return;
+  answered_ = true;
   // "Later" means as many launches again as the prompt waited for the first time.
   PlayerPrefs::SetInt(StoredKey::TIMES_LAUNCHED, 0);
   Invoke("ActivaBackManager", 1.5f);
@@ -66,6 +70,7 @@ Routine Valoracion::Close(bool c) {
     co_await WaitForSeconds{0.6f};
   }
   WindowMoves::Close(rateWindows);
+  answered_ = false;  // closed: the next opening may be answered again
   if (texto) texto->SetActive(false);
   WindowMoves::OpenAfter(soccerWindow, 0.4f);
 }

@@ -25,7 +25,8 @@ public:
   Ref<GameObject> objetoBackManager;   // carries the BackManager
 
   // A star was pressed; go's name is its rating. A name that is not a rating from 1 up is
-  // refused with an error line and changes nothing.
+  // refused with an error line and changes nothing. Only the first press of a star or of later
+  // counts at each opening of the window.
   void Valorar(GameObject* go);
   // Closes without rating; the back key comes back after 1.5 s. Changes no stored value.
   void Later();
@@ -41,6 +42,7 @@ protected:
   std::span<const InvokableMethod> InvokableMethods() const override;
 
 private:
+  bool answered_ = false;  // a star or LATER was pressed at this opening
   Routine OpenUrl();
   Routine Close(bool c);
 };

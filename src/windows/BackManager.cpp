@@ -3,7 +3,6 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "quiz/GameManager.h"
-#include "quiz/GameplayClock.h"
 #include "windows/AnimationSender.h"
 #include "windows/WindowMoves.h"
 
@@ -30,8 +29,7 @@ void BackManager::BotonVirtualValorar() {
 }
 
 void BackManager::Update() {
-  // A full-screen ad or the consent form has the back key to itself.
-  if (GameplayClock::Held()) return;
+  // While an overlay covers play the engine hands the back key to it and this table sees no press.
   const bool online = !(pantSinConexionInternet && pantSinConexionInternet->activeSelf());
   struct Row {
     const Ref<GameObject>& window;

@@ -102,7 +102,8 @@ void FortuneWheel::Grant(const Prize& prize) {
       PlayerPrefs::SetInt(StoredKey::LUPA, manager->lupa);
       break;
   }
-  // A prize is as good as a purchase: make it survive a crash right away.
+  // A prize is as good as a purchase: make it survive a crash right away, and the spin is paid.
+  PlayerPrefs::DeleteKey(StoredKey::SPIN_OWED);
   PlayerPrefs::Save();
 }
 

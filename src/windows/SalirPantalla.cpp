@@ -2,7 +2,6 @@
 
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "quiz/GameplayClock.h"
 #include "windows/AnimationSender.h"
 
 void SalirPantalla::Start() {
@@ -26,6 +25,6 @@ void SalirPantalla::Update() {
   } else if (!primary && estadoPantalla == 1) {
     estadoPantalla = 0;
   }
-  if (Input::GetBackKeyDown() && estadoPantalla == 1 && botonSalir && !GameplayClock::Held())
+  if (Input::GetBackKeyDown() && estadoPantalla == 1 && botonSalir)
     if (auto* button = botonSalir->GetComponent<Button>()) button->onClick.Invoke();
 }

@@ -1,5 +1,5 @@
 // Ads as a player meets them in the real game scene with the desktop house ads: every new level
-// laid out counts one interstitial request, the shop's video pays 3 lives and a bomb from tap to
+// laid out counts one interstitial request (and play after the last level none), the shop's video pays 3 lives and a bomb from tap to
 // close, and with no video to show the shop's button says so and works again later.
 #include "platform/ui/Text.h"
 #include "quiz/PlayedGameFixture.h"
@@ -11,18 +11,31 @@ TEST_F(AdsInPlayTest, EachLevelLaidOutCountsOneInterstitialRequest) {
   Launch(true);
   RemoteConfigMain::instance->interstitialLevel_10 = 3;
   Play();
-  // The first play lays the level out twice (from play and from the board's first frame).
-  EXPECT_EQ(ADManager::instance->contadorAnuncios, 2);
-  EXPECT_EQ(world->Find("houseInterstitial"), nullptr);
-  world->Tap("1");
-  ASSERT_TRUE(world->WaitTappable("nextButton", 3));
-  world->Tap("nextButton");
-  world->Advance(0.5);
+  EXPECT_EQ(ADManager::instance->contadorAnuncios, 1) << "the first level is counted once";
+  for (int level = 1; level <= 2; ++level) {
+    EXPECT_EQ(world->Find("houseInterstitial"), nullptr);
+    world->Tap("1");
+    ASSERT_TRUE(world->WaitTappable("nextButton", 3));
+    world->Tap("nextButton");
+    world->Advance(0.5);
+    if (level == 1) {
+      ASSERT_TRUE(world->WaitTappable("4", 2));
+    }
+  }
   EXPECT_NE(world->Find("houseInterstitial"), nullptr) << "the third request shows one";
   EXPECT_EQ(ADManager::instance->contadorAnuncios, 0);
-  EXPECT_EQ(gm->preguntaActual, 1);
+  EXPECT_EQ(gm->preguntaActual, 2);
   world->Tap("adClose");
   EXPECT_TRUE(world->WaitTappable("4", 2)) << "the next level waits under it";
+}
+
+TEST_F(AdsInPlayTest, PlayAfterTheLastLevelCountsNoRequestForALevelThatIsNotThere) {
+  Launch(true);
+  gm->preguntaActual = gm->preguntaPartida = int(gm->questionsList->size());  // every level solved
+  world->Tap("playButton");
+  world->Advance(1.0);
+  EXPECT_TRUE(GameManager::IsOpen(gm->winFinalWindow));
+  EXPECT_EQ(ADManager::instance->contadorAnuncios, 0);
 }
 
 TEST_F(AdsInPlayTest, TheShopsVideoPaysThreeLivesAndABombFromTapToClose) {

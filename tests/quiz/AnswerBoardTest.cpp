@@ -1,5 +1,5 @@
 // The answer board: how a level is laid out (pictures shuffled with their names, "1" the right
-// one, the double layout and its level-start events on the first play), how taps are judged (the
+// one, one layout and one level-start event per level, none past the last), how taps are judged (the
 // right one pays and stores coins and reaches the filled win window; a wrong one costs a life and
 // flips its card; the 0.25 s guard; nothing at 0 lives) and how a rejected card turns.
 #include <cmath>
@@ -48,9 +48,9 @@ TEST_F(AnswerBoardTest, WithoutShufflingTheCardsShowTheAnswersInOrder) {
   EXPECT_EQ(boardC->botonCorrecto.Get(), boardC->buttons[0].Get());
 }
 
-TEST_F(AnswerBoardTest, TheFirstPlayLaysTheLevelOutTwiceWithTwoLevelStartEvents) {
+TEST_F(AnswerBoardTest, EachLevelIsLaidOutOnceWithOneLevelStartEvent) {
   Play();
-  EXPECT_EQ(LevelStarts(), (std::vector<std::string>{"1", "1"}));
+  EXPECT_EQ(LevelStarts(), (std::vector<std::string>{"1"})) << "play lays it out; the board's first frame does not again";
   EXPECT_TRUE(bomb->activeSelf());
   EXPECT_TRUE(lupa->activeSelf());
   EXPECT_EQ(boardC->numeroBotonesEnPantalla, 4);
@@ -58,7 +58,7 @@ TEST_F(AnswerBoardTest, TheFirstPlayLaysTheLevelOutTwiceWithTwoLevelStartEvents)
   // The next level is laid out once, with its own number.
   gm->NextPhase();
   world.Step();
-  EXPECT_EQ(LevelStarts(), (std::vector<std::string>{"1", "1", "2"}));
+  EXPECT_EQ(LevelStarts(), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(PictureOn("1"), "NIVEL 002_00000");
 }
 
@@ -156,7 +156,7 @@ TEST_F(AnswerBoardTest, ARejectedCardTurnsAHalfTurnAboutTheVerticalAxisAndComesB
   }
 }
 
-TEST_F(AnswerBoardTest, LayingOutPastTheLastLevelOnlyBringsTheAnswersBackAndSendsTheEvent) {
+TEST_F(AnswerBoardTest, LayingOutPastTheLastLevelOnlyBringsTheAnswersBack) {
   Play();
   world.Tap("2");
   world.Advance(0.3);
@@ -171,7 +171,7 @@ TEST_F(AnswerBoardTest, LayingOutPastTheLastLevelOnlyBringsTheAnswersBackAndSend
   boardC->ReMakeAnswer();
 
   EXPECT_FALSE(CardAnim("2")->isPressed);
-  EXPECT_EQ(LevelStarts(), (std::vector<std::string>{"4"}));
+  EXPECT_EQ(LevelStarts(), std::vector<std::string>{}) << "no event names a level past the last";
   for (size_t k = 0; k < 4; ++k) EXPECT_EQ(boardC->buttons[k]->gameObject->name, names[k]);
   EXPECT_EQ(PictureOn("1"), picture);
   EXPECT_FALSE(bomb->activeSelf());

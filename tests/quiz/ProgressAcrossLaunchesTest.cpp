@@ -4,6 +4,9 @@
 // the start-up scene's configuration holder reads what the server sends, then the game scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -187,6 +190,78 @@ TEST_F(ProgressAcrossLaunchesTest, TheSequenceOfLevelsHoldsAcrossLaunchesAndANew
   Play();
   EXPECT_EQ(CurrentId(), merged[2]);
 }
+// A served table that leaves out levels already played: the index moves back to the played levels
+// still there, so no level the player never saw stands behind it, before and after a relaunch.
+TEST_F(ProgressAcrossLaunchesTest, ATableThatDropsPlayedLevelsMovesTheIndexBackOverWhatIsLeft) {
+  const std::string bundled = Bundled("preguntas.txt");
+  struct Case {
+    const char* name;
+    size_t dropped;  // of the three played levels, the first ones the served table leaves out
+  };
+  for (Case c : {Case{"keeps all", 0}, Case{"keeps some", 2}, Case{"keeps none", 3}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir.path());
+    Launch();
+    Play();
+    for (int n = 0; n < 3; ++n) Solve();
+    const std::vector<std::string> sequence = Sequence();
+    const std::vector<std::string> played(sequence.begin(), sequence.begin() + 3);
+
+    // The bundled rows without those of the dropped levels (a row's ID is its number less one).
+    std::istringstream rows(bundled);
+    std::string row, served;
+    while (std::getline(rows, row)) {
+      char id[16];
+      std::snprintf(id, sizeof id, "%03d", std::stoi(row) - 1);
+      if (std::find(played.begin(), played.begin() + long(c.dropped), id) != played.begin() + long(c.dropped)) continue;
+      served += (served.empty() ? "" : "\n") + row;
+    }
+    const std::vector<std::string> kept(played.begin() + long(c.dropped), played.end());
+    for (int launch = 0; launch < 2; ++launch) {
+      Launch({{"preguntasEmblemix", served}});
+      ASSERT_EQ(gm->questionsList->size(), sequence.size() - c.dropped) << "the served table is taken";
+      EXPECT_EQ(gm->preguntaActual, int(kept.size()));
+      EXPECT_EQ(prefs->GetInt("preguntaPartida"), int(kept.size()));
+      std::vector<std::string> now = Sequence();
+      EXPECT_EQ(std::vector<std::string>(now.begin(), now.begin() + long(kept.size())), kept)
+          << "only played levels behind the index";
+    }
+    Play();
+    EXPECT_EQ(std::find(played.begin(), played.end(), CurrentId()), played.end()) << "a level not played yet";
+  }
+}
+
+// The gift wheel opens after a gift level; a player who quits before spinning it still gets the
+// spin at the next launch, once, and then goes on with the next level.
+TEST_F(ProgressAcrossLaunchesTest, AGiftSpinNotYetSpunIsStillOwedAfterARelaunch) {
+  Launch({}, {{"preguntaPartida", 9}});  // the tenth level is a gift level
+  const std::vector<std::string> sequence = Sequence();
+  Play();
+  world->Tap("1");
+  ASSERT_TRUE(world->WaitTappable("nextButton"));
+  world->Tap("nextButton");
+  ASSERT_TRUE(world->WaitTappable("spinButton")) << "the gift wheel opened";
+  world->Advance(1.0);
+
+  Launch();  // quit with the wheel up
+  EXPECT_EQ(gm->preguntaActual, 10);
+  const int stock = gm->gold + gm->health + gm->bombs + gm->lupa;
+  world->Tap("playButton");
+  ASSERT_TRUE(world->WaitTappable("spinButton")) << "the spin is owed";
+  EXPECT_FALSE(GameManager::IsOpen(gm->partidaWindow));
+  world->Tap("spinButton");
+  ASSERT_TRUE(world->WaitTappable("wheelContinueButton", 8));
+  EXPECT_GT(gm->gold + gm->health + gm->bombs + gm->lupa, stock) << "the prize is paid";
+  world->Tap("wheelContinueButton");
+  ASSERT_TRUE(world->AdvanceUntil([&] { return GameManager::IsOpen(gm->partidaWindow) && world->Tappable("1"); }, 5));
+  EXPECT_EQ(CurrentId(), sequence[10]);
+
+  Launch();
+  Play();  // straight to the level: the spin was had
+  EXPECT_FALSE(GameManager::IsOpen(gm->wheel));
+  EXPECT_EQ(CurrentId(), sequence[10]);
+}
+
 // Levels of a served table in a served order: the board and the win screen show the pictures of
 // the level on show (logos by its ID, answer pictures by its row), before and after a relaunch;
 // a level whose logo files are missing is still played, without them and without an error.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <type_traits>
 
 #include "config/RemoteConfigMain.h"
 #include "platform/core/Debug.h"
@@ -27,6 +28,14 @@ std::string Row(int n) {
   std::string s = std::to_string(n);
   return s + ",Pe" + s + ",Pi" + s + ",A" + s + ",B" + s + ",C" + s + ",D" + s + ",X" + s + ",S" + s + ",L" + s;
 }
+
+// A level's texts view the shared table text; one made from a temporary string would dangle,
+// so the record refuses it at compile time while still taking literals and lasting strings.
+static_assert(!std::is_assignable_v<TableText&, std::string&&>);
+static_assert(!std::is_constructible_v<TableText, std::string&&>);
+static_assert(std::is_assignable_v<TableText&, const std::string&>);
+static_assert(std::is_assignable_v<TableText&, const char*>);
+static_assert(std::is_assignable_v<TableText&, std::string_view>);
 
 std::string Rows(int from, int to, const std::string& separator = "\n") {
   std::string text;
@@ -126,10 +135,10 @@ TEST_F(QuestionBankTest, OneRowFillsEveryFieldOfItsLevel) {
   const Question& q = manager->questionsList->front();
   EXPECT_EQ(q.ID, "000");
   EXPECT_EQ(q.nivel, "001");
-  EXPECT_EQ(q.pregunta, (std::array<std::string_view, 2>{"Pe", "Pi"}));
-  EXPECT_EQ(q.soluciones, (std::array<std::string_view, 4>{"A", "B", "C", "D"}));
+  EXPECT_EQ(q.pregunta, (std::array<TableText, 2>{"Pe", "Pi"}));
+  EXPECT_EQ(q.soluciones, (std::array<TableText, 4>{"A", "B", "C", "D"}));
   EXPECT_EQ(q.correcta, "A");
-  EXPECT_EQ(q.textoExplica, (std::array<std::string_view, 2>{"X", "X"}));
+  EXPECT_EQ(q.textoExplica, (std::array<TableText, 2>{"X", "X"}));
   EXPECT_EQ(q.urlPatrocinio, "L");
   EXPECT_EQ(FileOf(q.Image(), resources), "IMAGENES EMBLEMIX/FOTO_00000.png");
   EXPECT_EQ(FileOf(q.ImageCorrecta(), resources), "CORRECTAS EMBLEMIX/CORRECTO_00000.png");
@@ -406,12 +415,12 @@ TEST_F(QuestionBankTest, GeneradorPreguntasBuildsFromItsTextAsset) {
   const Question& q = (*target->questions)[1];
   EXPECT_EQ(q.ID, "011");
   EXPECT_EQ(q.nivel, "002");
-  EXPECT_EQ(q.soluciones, (std::array<std::string_view, 4>{"s", "t", "u", "v"}));
+  EXPECT_EQ(q.soluciones, (std::array<TableText, 4>{"s", "t", "u", "v"}));
   EXPECT_EQ(q.correcta, "s");
   EXPECT_EQ(FileOf(q.Image(), resources), "IMAGENES/FOTO_00011.png");
   EXPECT_EQ(FileOf(q.Icono(1), resources), "RESPUESTAS NIVELES/NIVEL 002_00001.png");
   EXPECT_EQ(q.ImageCorrecta(), nullptr);
-  EXPECT_EQ(q.textoExplica, (std::array<std::string_view, 2>{}));
+  EXPECT_EQ(q.textoExplica, (std::array<TableText, 2>{}));
   EXPECT_EQ(q.urlPatrocinio, "");
   EXPECT_TRUE(Debug::Contains("GeneradorPreguntas: numerosDePreguntas 9 exceeds the 4 rows of \"TXTs/tabla\"",
                               LogLevel::ERROR));

@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "social/AbrirApp.h"
 #include "social/MoreGamesBuilder.h"
 #include "social/VideoPlayer.h"
@@ -280,7 +281,10 @@ TEST_F(SocialSceneTest, AnyRatingStopsThePromptAndOnlyFourStarsOrMoreOpenTheStor
     Application::OpenURL("https://example.com/before");
     std::string star = c.star;
     ASSERT_TRUE(world->WaitTappable(star));
-    world->Tap(star);
+    const int opened = Application::OpenedURLCount();
+    const glm::vec2 at = UiSystem::ScreenCenter(world->Tappable(star));
+    world->engine().QueueTap(at);  // a double press: the second lands in the same frame
+    world->TapAt(at);
     world->Advance(0.15);
     EXPECT_EQ(Application::LastOpenedURL(), "https://example.com/before") << "not before 0.2 s";
     world->Advance(0.1);
@@ -288,6 +292,7 @@ TEST_F(SocialSceneTest, AnyRatingStopsThePromptAndOnlyFourStarsOrMoreOpenTheStor
     EXPECT_EQ(Application::LastOpenedURL() == page, c.opensStore) << Application::LastOpenedURL();
     EXPECT_EQ(world->prefs().GetInt("YaValorado", -1), 1);
     ASSERT_TRUE(WaitOpen(gm->mainMenu, 2.0));
+    EXPECT_EQ(Application::OpenedURLCount(), opened + int(c.opensStore)) << "one page per press";
   }
   Store store;
   for (auto& [key, text] : world->prefs().Entries()) store[key] = *world->prefs().Find(key);
@@ -500,6 +505,8 @@ TEST_F(SocialSceneTest, AListTapAsksForAnInterstitialAfterASecondAndOpensTheLink
   int before = InterstitialRequests();
   ASSERT_GE(before, 0);
   world->Tap("crossPromo1");
+  world->Tap("crossPromo1");  // a quick double tap is one tap
+  const int opened = Application::OpenedURLCount();
   world->Advance(0.9);
   EXPECT_EQ(InterstitialRequests(), before);
   world->Advance(0.15);
@@ -507,6 +514,9 @@ TEST_F(SocialSceneTest, AListTapAsksForAnInterstitialAfterASecondAndOpensTheLink
   EXPECT_EQ(Application::LastOpenedURL(), NOTHING_OPENED);
   world->Advance(0.3);
   EXPECT_EQ(Application::LastOpenedURL(), "https://www.example.com/store/apps/details?id=com.example.siluetix");
+  world->Advance(1.5);
+  EXPECT_EQ(InterstitialRequests(), before + 1);
+  EXPECT_EQ(Application::OpenedURLCount(), opened + 1) << "one link per tap";
 }
 
 TEST_F(SocialSceneTest, TheVideoPageButtonClosesTheVideoAndOpensTheShareButtonsLinkAMomentLater) {
@@ -643,6 +653,80 @@ TEST_F(SocialSceneTest, TheMediaBoardOpensFromTheSettingsItsVideoButtonOpensTheV
   world->PressBack();
   EXPECT_TRUE(WaitOpen(gm->settings, 1.0));
   EXPECT_FALSE(GameManager::IsOpen(board));
+}
+
+// The player's switches govern every sound: MUSIC what loops (the board's loops, the studio
+// video's soundtrack), SOUND what plays once (the board's hits); with both off nothing is heard.
+TEST_F(SocialSceneTest, TheBoardsLoopsAndTheVideoFollowTheMusicSwitchAndItsHitsTheSoundSwitch) {
+  struct Case {
+    bool music, sound;
+  };
+  for (Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(std::string(c.music ? "music" : "no music") + (c.sound ? ", sound" : ", no sound"));
+    Launch();
+    ToMenu();
+    world->Tap("settingsButton");
+    ASSERT_TRUE(world->WaitTappable("musicButton", 2.0));
+    if (!c.music) world->Tap("musicButton");
+    if (!c.sound) world->Tap("soundButton");
+    ASSERT_EQ(gm->isMusic, c.music);
+    ASSERT_EQ(gm->isSound, c.sound);
+    ASSERT_TRUE(world->WaitTappable("mediaBoardButton"));
+    world->Tap("mediaBoardButton");
+    ASSERT_TRUE(world->WaitTappable("samplerLoop", 2.0));
+    world->Tap("samplerLoop");
+    world->Tap("samplerHit");
+    world->Step();
+    AudioSource* loop = world->Find("samplerLoop")->GetComponent<AudioSource>();
+    AudioSource* hit = world->Find("samplerHit")->GetComponent<AudioSource>();
+    ASSERT_TRUE(loop->isPlaying() && hit->isPlaying());
+    EXPECT_EQ(loop->Audible(), c.music);
+    EXPECT_EQ(hit->Audible(), c.sound);
+
+    world->Tap("mediaVideoButton");
+    ASSERT_TRUE(WaitOpen(world->Find("pantallaVideo"), 1.0));
+    world->Step();
+    AudioSource* soundtrack = world->Find("videoScreen")->GetComponent<AudioSource>();
+    EXPECT_TRUE(soundtrack->isPlaying());
+    EXPECT_EQ(soundtrack->Audible(), c.music);
+  }
+}
+
+// The media board's list is renewed at every opening of the game's SOUNDS window: the old copy is
+// gone, one new copy comes 0.3 s later, its rows in a new order.
+TEST_F(SocialSceneTest, EachOpeningOfTheSoundsWindowRenewsTheMediaList) {
+  Launch();
+  ToMenu();
+  world->Tap("settingsButton");
+  ASSERT_TRUE(world->WaitTappable("mediaBoardButton", 2.0));
+  GameObject* board = world->Find("mediaBoard");
+  auto rows = [&] {
+    std::vector<std::string> names;
+    GameObject* list = world->Find("mediaList");
+    for (size_t i = 0; list && i < list->ChildCount(); ++i) names.push_back(list->GetChild(i)->name);
+    return names;
+  };
+  Ref<GameObject> previous;
+  std::vector<std::string> firstOrder;
+  bool reordered = false;
+  for (int opening = 1; opening <= 4; ++opening) {
+    SCOPED_TRACE(opening);
+    world->Tap("mediaBoardButton");
+    ASSERT_TRUE(WaitOpen(board, 2.0));
+    world->Advance(0.4);
+    GameObject* content = world->Find("Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->ChildCount(), 1u) << "one live copy";
+    EXPECT_FALSE(previous) << "the copy of the last opening is gone";
+    previous = content->GetChild(0);
+    if (opening == 1) firstOrder = rows();
+    else reordered = reordered || rows() != firstOrder;
+    EXPECT_EQ(rows().size(), 12u);
+    ASSERT_TRUE(world->WaitTappable("mediaBoardClose", 2.0));
+    world->Tap("mediaBoardClose");
+    ASSERT_TRUE(world->WaitTappable("mediaBoardButton", 2.0));
+  }
+  EXPECT_TRUE(reordered) << "a renewed list shows its rows in a new order";
 }
 
 // A promoted game with a long name: drawn in the more-games window, its name shrinks until the

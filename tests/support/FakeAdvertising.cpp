@@ -61,6 +61,7 @@ void FakeAdvertising::LoadRewarded(const std::string& unitId, const AdRequest&, 
 void FakeAdvertising::Interstitial::Show() {
   shown = true;
   ++owner->interstitialsShown;
+  owner->cover = OverlayStack::Raise("interstitial");
   owner->shownInterstitial = shared_from_this();
   owner->queue().Post([self = shared_from_this()] {
     if (self->events.onFullScreenOpened) self->events.onFullScreenOpened();
@@ -71,6 +72,7 @@ void FakeAdvertising::Rewarded::Show(OwnedCall<const AdReward&> onEarned) {
   shown = true;
   earned = std::move(onEarned);
   ++owner->rewardedShown;
+  owner->cover = OverlayStack::Raise("rewarded");
   owner->shownRewarded = shared_from_this();
   owner->queue().Post([self = shared_from_this()] {
     if (self->events.onFullScreenOpened) self->events.onFullScreenOpened();
@@ -79,12 +81,14 @@ void FakeAdvertising::Rewarded::Show(OwnedCall<const AdReward&> onEarned) {
 
 void FakeAdvertising::CloseInterstitial() {
   auto ad = std::move(shownInterstitial);
+  if (ad) cover.Release();
   if (ad && ad->events.onFullScreenClosed) ad->events.onFullScreenClosed();
 }
 
 void FakeAdvertising::CloseRewarded(bool earn) {
   auto ad = std::move(shownRewarded);
   if (!ad) return;
+  cover.Release();
   if (earn && ad->earned) ad->earned(AdReward{"reward", 1});
   if (ad->events.onFullScreenClosed) ad->events.onFullScreenClosed();
 }

@@ -2,12 +2,14 @@
 // An advertising service for tests. Loads are answered on the next drain of the queue it is given
 // (the game loop's), with an ad or with the failure the test set; shown ads stay open until the
 // test closes them, with or without earning the reward. It keeps a count of every load, shown ad
-// and banner call, so tests can see what the game asked for.
+// and banner call, so tests can see what the game asked for. A shown ad covers play (it is on the
+// overlay stack, with nothing of the scene tappable) until it closes.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/core/OverlayStack.h"
 #include "platform/services/AdvertisingService.h"
 
 class MainThreadQueue;
@@ -41,6 +43,7 @@ public:
   std::shared_ptr<Banner> banner;    // the banner view last created
   std::shared_ptr<Interstitial> shownInterstitial;
   std::shared_ptr<Rewarded> shownRewarded;
+  OverlayStack::Cover cover;  // raised while an ad shows
 
   struct Banner : BannerView, std::enable_shared_from_this<Banner> {
     explicit Banner(MainThreadQueue& q) : queue(q) {}

@@ -13,6 +13,7 @@ public:
       return;
     }
     owner_.pendingShow_ = std::move(onDismissed);
+    owner_.cover_ = OverlayStack::Raise("consent form");
   }
 
 private:
@@ -40,5 +41,6 @@ void FakeConsent::LoadConsentForm(OwnedCall<std::shared_ptr<ConsentForm>, std::o
 void FakeConsent::Dismiss() {
   auto done = std::move(pendingShow_);
   pendingShow_ = nullptr;
+  cover_.Release();
   if (done) queue_.Post([done] { done(std::nullopt); });
 }

@@ -1,11 +1,13 @@
 #pragma once
 // A consent service for tests: the test sets the status, whether a form is available and which
 // step fails; callbacks go through the queue it is given. A shown form stays up until the test
-// dismisses it (and may change the status first). It counts updates, loads and shows.
+// dismisses it (and may change the status first), covering play meanwhile. It counts updates,
+// loads and shows.
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/core/OverlayStack.h"
 #include "platform/services/ConsentService.h"
 
 class MainThreadQueue;
@@ -33,4 +35,5 @@ private:
   friend class FakeConsentForm;
   MainThreadQueue& queue_;
   OwnedCall<std::optional<ConsentError>> pendingShow_;
+  OverlayStack::Cover cover_;
 };

@@ -21,6 +21,7 @@
 namespace {
 struct AppState {
   std::string lastOpenedURL;
+  int openedURLs = 0;
   bool launchBrowser = false;
   std::optional<SystemLanguage> language;
   std::optional<NetworkReachability> reachability;
@@ -132,6 +133,7 @@ bool Application::OpenURL(const std::string& url) {
   }
   AppState& s = State();
   s.lastOpenedURL = url;
+  ++s.openedURLs;
   if (!s.launchBrowser) return true;
   // SDL starts the desktop's opener (xdg-open) with the address as one argument, no shell.
   if (SDL_OpenURL(url.c_str()) != 0) {
@@ -142,6 +144,8 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 const std::string& Application::LastOpenedURL() { return State().lastOpenedURL; }
+
+int Application::OpenedURLCount() { return State().openedURLs; }
 
 void Application::SetLaunchBrowser(bool launch) { State().launchBrowser = launch; }
 

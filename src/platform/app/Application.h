@@ -20,6 +20,7 @@ public:
   // True for an address OpenURL accepts.
   static bool IsOpenableURL(std::string_view url);
   static const std::string& LastOpenedURL();  // for tests and the script runner
+  static int OpenedURLCount();                 // links opened since the process started, for tests
   // When false (tests, headless), OpenURL records the address without launching a browser.
   static void SetLaunchBrowser(bool launch);
 

@@ -29,7 +29,8 @@ void AudioSource::PushSettings() {
   AudioBackend::SourceId id = GetInstanceID();
   if (!told_ || volume != toldVolume_) backend.SetVolume(id, toldVolume_ = volume);
   if (!told_ || pitch != toldPitch_) backend.SetPitch(id, toldPitch_ = pitch);
-  if (!told_ || mute != toldMute_) backend.SetMute(id, toldMute_ = mute);
+  const bool silent = !Audible();
+  if (!told_ || silent != toldMute_) backend.SetMute(id, toldMute_ = silent);
   if (!told_ || loop != toldLoop_) backend.SetLoop(id, toldLoop_ = loop);
   told_ = true;
 }

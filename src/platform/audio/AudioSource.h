@@ -4,7 +4,9 @@
 // frame step 6 by deltaTime: a clip lasts its length divided by the pitch (a pitch of 0 holds it),
 // a looping clip plays until stopped, and isPlaying() is true while the clip or any one-shot still
 // sounds, so it reads the same with or without a sound card. Mute silences without stopping the
-// clock. The backend (AudioBackend service) is only told what happens. Disabling the source or
+// clock. Over every source sit the player's two switches (SetSwitches): a source that loops (music,
+// a video's soundtrack, a board's loops) is heard only while music is on, any other (effects,
+// one-shots) only while sound is on. The backend (AudioBackend service) is only told what happens. Disabling the source or
 // deactivating its object stops it; enabling it plays the clip when playOnAwake is set.
 #include <vector>
 
@@ -38,6 +40,14 @@ public:
   float time() const { return clipPlaying_ ? time_ : 0.0f; }
   // One-shots still sounding.
   size_t OneShotCount() const { return oneShots_.size(); }
+  // True when what it plays is heard: not muted, and the switch that governs it is on.
+  bool Audible() const { return !mute && (loop ? musicOn_ : soundOn_); }
+
+  // The player's switches for every source (both on until told otherwise).
+  static void SetSwitches(bool musicOn, bool soundOn) {
+    musicOn_ = musicOn;
+    soundOn_ = soundOn;
+  }
 
   // Moves the clock on by seconds and passes setting changes to the backend (the engine calls it).
   void Advance(float seconds);
@@ -58,6 +68,7 @@ private:
   bool CanPlay(const char* what) const;
   void PushSettings();
 
+  static inline bool musicOn_ = true, soundOn_ = true;
   bool clipPlaying_ = false;
   bool paused_ = false;
   float time_ = 0.0f;

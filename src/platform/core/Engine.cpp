@@ -10,7 +10,9 @@
 
 namespace {
 Engine* current = nullptr;
-constexpr size_t UPDATE_PREFETCH = 4;  // updates ahead
+// Components ahead in the update list, fetched early since the list points all over the heap; it
+// serves the "headless frame, whole autoplay" row of scripts/bench.
+constexpr size_t UPDATE_PREFETCH = 4;
 }
 
 Engine::Engine() : activeScene_(std::make_unique<Scene>()), previous_(current) {
@@ -50,8 +52,11 @@ void Engine::Tick(float dt) {
   ++Time::frameCount;
   std::vector<glm::vec2> taps;
   taps.swap(pendingTaps_);
-  Input::Latch(std::exchange(pendingBack_, false), taps);
+  bool back = std::exchange(pendingBack_, false);
+  Input::Latch(back, taps);
   queue_.Drain();
+  // Work just drained may have raised or dropped an overlay, so the stack is asked only now.
+  if (back && overlays.TakeBack()) Input::Latch(false, std::move(taps));
 
   // 2. Taps.
   if (hooks.dispatchTap)

@@ -13,6 +13,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/OverlayStack.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Services.h"
 #include "platform/sched/Invoker.h"
@@ -45,7 +46,8 @@ public:
   static Engine* TryCurrent();
 
   // Runs one frame of dt seconds:
-  //  1. Time advances, input is latched, main-thread work runs.
+  //  1. Time advances, input is latched, main-thread work runs; a back-key press goes to the
+  //     topmost overlay when one is up, and the game does not see it.
   //  2. Taps are dispatched.
   //  3. Start on components that have not started.
   //  4. Update on enabled components of active objects, in creation order.
@@ -112,6 +114,7 @@ public:
 
   FrameHooks hooks;
   Services services;
+  OverlayStack overlays;  // what covers play now; it takes the back key in step 1
   MainThreadQueue& Queue() { return queue_; }
   InvokeScheduler& Invokes() { return invokes_; }
   RoutineScheduler& Routines() { return routines_; }

@@ -9,6 +9,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/OverlayStack.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/sched/BackgroundWork.h"
@@ -199,6 +200,7 @@ nlohmann::json ScriptRunner::Dump() const {
     objects.push_back(std::move(entry));
   });
   dump["objects"] = std::move(objects);
+  dump["overlays"] = OverlayStack::Names();
   nlohmann::json prefs = nlohmann::json::object();
   if (auto* store = engine_.services.Get<PreferencesStore>())
     for (auto& [key, value] : store->Entries()) prefs[key] = value;

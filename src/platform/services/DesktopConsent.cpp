@@ -1,5 +1,6 @@
 #include "platform/services/DesktopConsent.h"
 
+#include "platform/core/CoversPlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -23,6 +24,8 @@ public:
     std::weak_ptr<DesktopConsentForm> weak = shared_from_this();
     GameObject* canvas = UiBuilder::Canvas("consentForm", DesktopConsent::OVERLAY_SORTING_ORDER);
     DontDestroyOnLoad(canvas);
+    // It covers play until answered; the back key is no answer, so it does nothing here.
+    canvas->AddComponent<CoversPlay>();
     // The game's own dialog look, in the player's language only.
     const OverlayLook& look = OverlayLook::Current();
     GameObject* card = look.Dialog(canvas, "consent", {920, 1080}, look.Pick("TU PRIVACIDAD", "YOUR PRIVACY"));

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "platform/core/CoversPlay.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Engine.h"
@@ -95,6 +96,9 @@ void DesktopShareSheet::BuildWindow() {
   GameObject* canvas = UiBuilder::Canvas("shareSheet", OVERLAY_SORTING_ORDER);
   DontDestroyOnLoad(canvas);
   window_ = canvas;
+  // It covers play while open, and the back key closes it.
+  std::weak_ptr<int> open = alive_;
+  canvas->AddComponent<CoversPlay>()->onBack = [this, open] { if (!open.expired()) Close(); };
   GameObject* card = look.Dialog(canvas, "shareSheet", {940, 1400}, look.Pick("COMPARTIR", "SHARE"));
   auto* picture = UiBuilder::Node(card, "shareSheetPicture", UiLayout::Centered({0, 250}, {520, 520}))->AddComponent<RawImage>();
   picture->raycastTarget = false;

@@ -7,10 +7,10 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/Component.h"
+#include "platform/core/CoversPlay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/sched/MainThreadQueue.h"
 #include "platform/ui/Button.h"
@@ -38,17 +38,6 @@ public:
   }
 };
 
-// The back key on a full-screen card does what its close button does, once that button shows
-// (a rewarded video's after its countdown); the game under the card never gets it.
-class BackCloses : public Component {
-public:
-  Ref<GameObject> close;
-  void Update() override {
-    if (!Input::GetBackKeyDown() || !close || !close->activeInHierarchy()) return;
-    if (auto* button = close->GetComponent<::Button>()) button->onClick.Invoke();
-  }
-};
-
 // A full-screen house-ad card; onClose runs when `adClose` is tapped, onCreative on the card.
 GameObject* BuildOverlay(const std::string& name, const std::string& game, std::function<void()> onCreative,
                          std::function<void()> onClose) {
@@ -66,7 +55,13 @@ GameObject* BuildOverlay(const std::string& name, const std::string& game, std::
                    TextAnchor::MIDDLE_CENTER, INK);
   ::Button* close = UiBuilder::Button(card->gameObject, "adClose", UiLayout::Centered({360, 560}, {140, 140}),
                                       std::move(onClose), "X", {0.88f, 0.27f, 0.27f, 1.0f});
-  canvas->AddComponent<BackCloses>()->close = close->gameObject;
+  // The card covers play; the back key does what its close button does, once that button shows
+  // (a rewarded video's after its countdown).
+  Ref<GameObject> closeRef = close->gameObject;
+  canvas->AddComponent<CoversPlay>()->onBack = [closeRef] {
+    if (closeRef && closeRef->activeInHierarchy())
+      if (auto* button = closeRef->GetComponent<::Button>()) button->onClick.Invoke();
+  };
   return canvas;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/OverlayStack.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Collider2D.h"
 #include "platform/input/Input.h"
@@ -41,6 +42,8 @@ void InstallUi(Engine& engine) {
 
 namespace {
 constexpr float kTiny = 1e-6f;
+// The layout check walks the memo's nodes, which sit all over the heap; fetching a few nodes
+// ahead serves the "headless frame, game window, frames back to back" row of scripts/bench.
 constexpr size_t PREFETCH_AHEAD = 16;
 
 glm::mat3 Translate(glm::vec2 t) {
@@ -493,6 +496,8 @@ GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
 bool UiSystem::DispatchTap(glm::vec2 screenPoint) {
   ComputeLayout();
   GameObject* hit = HitTest(screenPoint);
+  // Under an overlay only the overlay itself can be tapped.
+  if (!OverlayStack::AllowsTap(hit)) return false;
   Ref<GameObject> hitRef = hit;
   Collider2D::SendMouseDown(hit);
   // A pointer handler may have removed what was hit.
@@ -517,8 +522,8 @@ glm::vec2 UiSystem::ScreenCenter(GameObject* object) {
 bool UiSystem::CanReceiveTap(GameObject* object) {
   if (!object || !object->activeInHierarchy()) return false;
   GameObject* hit = HitTest(ScreenCenter(object));
-  // A branch its group holds would swallow the tap.
-  if (!CanvasGroup::AllowsInteraction(hit)) return false;
+  // A branch its group holds, or an overlay above, would swallow the tap.
+  if (!CanvasGroup::AllowsInteraction(hit) || !OverlayStack::AllowsTap(hit)) return false;
   for (GameObject* o = hit; o; o = o->GetParent())
     if (o == object) return true;
   return false;

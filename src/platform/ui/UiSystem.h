@@ -4,7 +4,9 @@
 // quads. Draw order is canvases by sortingOrder then creation order, and inside a canvas
 // hierarchy order (a parent before its children, an earlier sibling below a later one); the last
 // drawn is on top. A graphic whose effective scale or effective opacity is zero is neither drawn
-// nor tapped. Everything here works on the current engine; it keeps no state of its own.
+// nor tapped. Everything here works on the current engine. Its one piece of state is the layout
+// memo: the list of what the last layout read, so a frame in which nothing it read changed skips
+// the layout; the memo is rebuilt whenever the hierarchy or the screen size changes.
 #include <cstddef>
 #include <vector>
 

@@ -12,6 +12,7 @@
 #include "platform/anim/AnimationClips.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/CoversPlay.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
@@ -150,6 +151,8 @@ GameObject* NoConnectionNotice(const GameSceneContext& ctx, GameObject* canvas) 
   Ref<GameManager> gm = ctx.manager;
   StyledButton(ctx, card, "noConnectionClose", UiLayout::Centered({0, -400}, {560, 170}),
                [gm] { if (gm) gm->DesactivarPantallaSinConexión(); }, "ENTENDIDO", "OK", ctx.art.buttonPrimary);
+  // While shown it covers play; the back key leaves it up (only its button dismisses it).
+  notice->AddComponent<CoversPlay>();
   return notice;
 }
 
@@ -183,6 +186,8 @@ GameObject* StoreProblemNotice(const GameSceneContext& ctx, GameObject* canvas) 
   Ref<StoreNotice> self = watcher;
   StyledButton(ctx, card, "storeNoticeClose", UiLayout::Centered({0, -400}, {560, 170}),
                [self] { if (self) self->Close(); }, "ENTENDIDO", "OK", ctx.art.buttonPrimary);
+  // While shown it covers play, and the back key closes it as its button does.
+  notice->AddComponent<CoversPlay>()->onBack = [self] { if (self) self->Close(); };
   notice->SetActive(false);
   return notice;
 }

@@ -1,8 +1,10 @@
-// The update notice of the game scene: updating opens the store page (the remote update address)
-// and quits; the other button returns to the main menu.
+// The update notice of the game scene: it opens over the main menu when a newer version is
+// published while the game runs; updating opens the store page (the remote update address) and
+// quits; the other button returns to the main menu.
 #include "platform/ui/Button.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameSceneParts.h"
+#include "windows/UpdateWatcher.h"
 #include "windows/WindowMoves.h"
 
 void BuildUpdateWindow(GameSceneContext& ctx) {
@@ -24,4 +26,7 @@ void BuildUpdateWindow(GameSceneContext& ctx) {
                  WindowMoves::Move(window, menu, 0.4f);
                },
                "MÁS TARDE", "LATER", ctx.art.buttonSecondary);
+  auto* watcher = GameObject::Create("updateWatcher")->AddComponent<UpdateWatcher>();
+  watcher->window = window;
+  watcher->menu = menu;
 }

@@ -1,4 +1,5 @@
-// The exit confirmation: quitting ends the application through its quit (preferences saved,
+// Builds the exit dialog (the game manager's `exitWindow`; its answers are the ExitWindow
+// component of windows/): quitting ends the application through its quit (preferences saved,
 // analytics flushed); staying goes back to the main menu 0.4 s later.
 #include "platform/ui/Button.h"
 #include "quiz/GameManager.h"
