@@ -7,8 +7,6 @@
 #include <memory>
 #include <optional>
 
-#include <stdlib.h>
-
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <nlohmann/json.hpp>
