@@ -184,9 +184,11 @@ TEST_F(XvfbWindowTest, SampleSceneAnswersToClicksAndKeys) {
   window = window.substr(0, window.find('\n'));
   ASSERT_FALSE(window.empty()) << "no window; game log: " << std::string(ReadAll(dir / "game.log").begin(), ReadAll(dir / "game.log").end());
   ASSERT_TRUE(WaitFor([&] { return fs::exists(Shot(1)); }, 10s));
-  // The title bar and task bar show the game's own icon (its width and height come first).
+  // The title bar and task bar show the game's own icon (its width and height come first); it is
+  // set just after the first frame shows, so it is waited for.
   if (HasTool("xprop")) {
-    EXPECT_NE(X("xprop -len 8 -id " + window + " _NET_WM_ICON").find("Icon (512 x 512)"), std::string::npos);
+    EXPECT_TRUE(WaitFor(
+        [&] { return X("xprop -len 8 -id " + window + " _NET_WM_ICON").find("Icon (512 x 512)") != std::string::npos; }, 5s));
   }
 
   // The window is 540 x 960 and shows the sample scene: the cream background and the yellow
