@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AnalyticsService.h"
 
 namespace {
 RemoteConfigService* Service() { return Engine::Current().services.Get<RemoteConfigService>(); }
@@ -90,9 +91,11 @@ void RemoteConfigMain::OnDependencyCheck(const Task<DependencyStatus>& task) {
     StartRoutine(StartConfig());
   }
 
-  if (task.IsCanceled()) Debug::Log("Fetch canceled.");
-  else if (task.IsFaulted()) Debug::Log("Fetch encountered an error.");
-  else if (task.IsCompletedSuccessfully()) Debug::Log("Fetch completed successfully!");
+  // These lines are about the dependency check only; the fetch has not started yet, and its
+  // own outcome is logged when it ends.
+  if (task.IsCanceled()) Debug::Log(CHECK_CANCELED);
+  else if (task.IsFaulted()) Debug::Log(CHECK_FAULTED);
+  else if (task.IsCompletedSuccessfully()) Debug::Log(status == DependencyStatus::AVAILABLE ? CHECK_PASSED : CHECK_FAILED);
 
   LogLastFetch();
 }
@@ -139,7 +142,7 @@ void RemoteConfigMain::SetFallbackValues() {
   // The question table keeps the one the scene bundles while the store has none: emptying it
   // would leave a first launch without a single level. Once a table is stored it is emptied, so
   // the stored table (the one the player's progress follows) is not replaced by the bundled one.
-  if (!PlayerPrefs::GetString(StoredKey::QUESTION_TABLE, "").empty()) preguntasEmblemix.clear();
+  if (!PlayerPrefs::GetText(StoredKey::QUESTION_TABLE).empty()) preguntasEmblemix.clear();
   minimoValorar = 3;
   bannerTipo = 1;
 }
@@ -172,6 +175,7 @@ ConfigDefaults RemoteConfigMain::BuildDefaults() const {
       {"preguntasEmblemix", preguntasEmblemix},
       {"minimoValorar", minimoValorar},
       {"bannerTipo", bannerTipo},
+      {"analyticsEndpoint", analyticsEndpoint},
   };
 }
 
@@ -220,6 +224,10 @@ void RemoteConfigMain::ReadText(const std::string& key, std::string& field) cons
   if (RemoteConfigService* service = Service()) field = service->GetValue(key).StringValue();
 }
 
+void RemoteConfigMain::ReadText(const std::string& key, SharedText& field) const {
+  if (RemoteConfigService* service = Service()) field = service->GetValue(key).Text();
+}
+
 void RemoteConfigMain::ReadInteger(const std::string& key, int32_t& field) const {
   RemoteConfigService* service = Service();
   if (!service) return;
@@ -258,9 +266,12 @@ void RemoteConfigMain::SetUpKeys() {
   ReadText("TextDisclaimerEng", TextDisclaimerEng);
   ReadNumber("minimoValorar", minimoValorar);
   ReadNumber("bannerTipo", bannerTipo);
+  ReadText("analyticsEndpoint", analyticsEndpoint);
+  if (AnalyticsService* analytics = Engine::Current().services.Get<AnalyticsService>())
+    analytics->DeliverTo(analyticsEndpoint);
 
   if (!PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE))
-    PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, preguntasEmblemix);
+    PlayerPrefs::SetText(StoredKey::QUESTION_TABLE, preguntasEmblemix);
   if (!PlayerPrefs::HasKey(StoredKey::QUESTION_ORDER)) PlayerPrefs::SetString(StoredKey::QUESTION_ORDER, holderOrder);
 
   // The list keeps what it held before.

@@ -1,4 +1,4 @@
-// The remote configuration holder: the 23 keys with their types, defaults and fallbacks, how
+// The remote configuration holder: the 24 keys with their types, defaults and fallbacks, how
 // values are read (text, integer, number), the order list, the two persisted keys, the
 // dependency check and its log lines, the task polling of StartConfig, and the singleton.
 #include <gtest/gtest.h>
@@ -68,6 +68,7 @@ const std::vector<Key>& Keys() {
       {"preguntasEmblemix", Read::TEXT, Text(&R::preguntasEmblemix), "", std::nullopt, "1,a,b,c,d,e,f,g,h,i", "1,a,b,c,d,e,f,g,h,i"},
       {"minimoValorar", Read::NUMBER, Int(&R::minimoValorar), "0", "3", "4.9", "4"},
       {"bannerTipo", Read::NUMBER, Int(&R::bannerTipo), "1", "1", "1.9", "1"},
+      {"analyticsEndpoint", Read::TEXT, Text(&R::analyticsEndpoint), "", std::nullopt, "https://w.example.org/e", "https://w.example.org/e"},
   };
   return keys;
 }
@@ -103,6 +104,7 @@ protected:
 
   static std::string DefaultText(const ConfigDefault& value) {
     if (auto* text = std::get_if<std::string>(&value)) return *text;
+    if (auto* shared = std::get_if<SharedText>(&value)) return shared->str();
     if (auto* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
     if (auto* list = std::get_if<std::vector<std::string>>(&value)) return list->empty() ? "" : "<list>";
     return "<other>";
@@ -114,7 +116,7 @@ protected:
   std::shared_ptr<FakeServicesBootstrap> bootstrap = std::make_shared<FakeServicesBootstrap>();
 };
 
-TEST_F(RemoteConfigMainTest, RegistersTheTwentyThreeDefaultsInOrderWithTheirTypes) {
+TEST_F(RemoteConfigMainTest, RegistersTheTwentyFourDefaultsInOrderWithTheirTypes) {
   RemoteConfigMain* remote = Create();
   ASSERT_TRUE(RunUntilReady(remote));
   const ConfigDefaults& defaults = config->LastDefaults();
@@ -125,7 +127,9 @@ TEST_F(RemoteConfigMainTest, RegistersTheTwentyThreeDefaultsInOrderWithTheirType
     EXPECT_EQ(defaults[i].first, k.key);
     EXPECT_EQ(DefaultText(defaults[i].second), k.registered);
     if (std::string(k.key) == "order") EXPECT_TRUE(std::holds_alternative<std::vector<std::string>>(defaults[i].second));
-    else if (k.read == Read::TEXT) EXPECT_TRUE(std::holds_alternative<std::string>(defaults[i].second));
+    else if (k.read == Read::TEXT)  // a text, the table's shared rather than copied
+      EXPECT_TRUE(std::holds_alternative<std::string>(defaults[i].second) ||
+                  std::holds_alternative<SharedText>(defaults[i].second));
     else EXPECT_TRUE(std::holds_alternative<int32_t>(defaults[i].second));
   }
   EXPECT_EQ(config->Calls(), (std::vector<std::string>{"SetDefaults", "Fetch", "Activate"}));
@@ -243,7 +247,7 @@ TEST_F(RemoteConfigMainTest, FailedDependencyCheckSetsTheFallbacks) {
   // Scene values that differ from every fallback, so each fallback shows.
   RemoteConfigMain* remote = Create([](RemoteConfigMain& r) {
     r.moreGames = r.test = r.TextDisclaimerSpain = r.TextDisclaimerEng = r.botonLose = r.urlLose = "scene";
-    r.preguntasEmblemix = r.holderOrder = r.versionRemote = r.version = r.urlActualizacion = "scene";
+    r.preguntasEmblemix = r.holderOrder = r.versionRemote = r.version = r.urlActualizacion = r.analyticsEndpoint = "scene";
     for (int32_t* n : {&r.interstitialRemaining, &r.interstitialLevel_10, &r.interstitialLevel_15,
                        &r.interstitialLevel_20, &r.publicidadTest, &r.soloFuncionaConConexion, &r.rewardGold,
                        &r.winReward, &r.bombs, &r.lupa, &r.frecuenciaRegalo, &r.minimoValorar, &r.bannerTipo})
@@ -258,7 +262,7 @@ TEST_F(RemoteConfigMainTest, FailedDependencyCheckSetsTheFallbacks) {
   EXPECT_TRUE(config->Calls().empty());
   EXPECT_TRUE(Debug::Contains("Could not resolve all remote configuration dependencies: UnavailableMissing",
                               LogLevel::ERROR));
-  EXPECT_TRUE(Debug::Contains("Fetch completed successfully!"));
+  EXPECT_TRUE(Debug::Contains(RemoteConfigMain::CHECK_FAILED));
 }
 
 TEST_F(RemoteConfigMainTest, AFailedCheckKeepsTheBundledTableOnlyWhileNoneIsStored) {
@@ -292,9 +296,9 @@ TEST_F(RemoteConfigMainTest, DependencyCheckOutcomes) {
     std::string taskLine;
   };
   const std::vector<Case> cases = {
-      {"available", [](auto& b) { b.Complete(); }, true, "Fetch completed successfully!"},
-      {"faulted", [](auto& b) { b.Fault("boom"); }, false, "Fetch encountered an error."},
-      {"cancelled", [](auto& b) { b.Cancel(); }, false, "Fetch canceled."},
+      {"available", [](auto& b) { b.Complete(); }, true, RemoteConfigMain::CHECK_PASSED},
+      {"faulted", [](auto& b) { b.Fault("boom"); }, false, RemoteConfigMain::CHECK_FAULTED},
+      {"cancelled", [](auto& b) { b.Cancel(); }, false, RemoteConfigMain::CHECK_CANCELED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -340,7 +344,7 @@ TEST_F(RemoteConfigMainTest, LastFetchStatusLine) {
     std::vector<std::string> lines;
     for (const LogLine& l : Debug::Captured()) lines.push_back(l.text);
     ASSERT_GE(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "Fetch completed successfully!");
+    EXPECT_EQ(lines[0], RemoteConfigMain::CHECK_PASSED);
     if (c.line) {
       ASSERT_EQ(lines.size(), 2u);
       EXPECT_EQ(lines[1], *c.line);

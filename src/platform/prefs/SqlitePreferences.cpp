@@ -117,8 +117,10 @@ SqlitePreferences::Outcome SqlitePreferences::OpenWritable(bool load, std::strin
   // kernel's page cache) when the setter returns, which is what a killed process needs.
   // A file made just now holds nothing to lose, so making it waits for no disk flush (the first
   // one can take a good part of a second on a busy disk); a crash meanwhile leaves a damaged
-  // empty file, which the next launch sets aside.
+  // empty file, which the next launch sets aside. Every value lives in memory as well, so the
+  // page cache is kept small: a stored question table of megabytes is not held a second time.
   std::string setup = std::string(fresh ? "PRAGMA synchronous=OFF;" : "") +
+                      "PRAGMA cache_size=-256;"
                       "PRAGMA journal_mode=WAL;"
                       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
                       "PRAGMA synchronous=NORMAL;";
@@ -170,7 +172,8 @@ bool SqlitePreferences::LoadRows(sqlite3* db, bool missingOnly) {
       cache_.Put(key, int32_t(sqlite3_column_int(all, 2)));
     } else {
       const unsigned char* text = sqlite3_column_text(all, 2);
-      cache_.Put(key, text ? std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(all, 2))) : "");
+      cache_.Put(key, SharedText(text ? std::string(reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(all, 2)))
+                                      : std::string()));
     }
   }
   sqlite3_finalize(all);
@@ -262,7 +265,7 @@ bool SqlitePreferences::WritePending() {
       sqlite3_bind_int(statement, 2, KIND_INT);
       sqlite3_bind_int(statement, 3, *number);
     } else if (value) {
-      const std::string& text = std::get<std::string>(*value);
+      const std::string& text = std::get<SharedText>(*value);
       sqlite3_bind_int(statement, 2, KIND_STRING);
       sqlite3_bind_text(statement, 3, text.data(), int(text.size()), SQLITE_STATIC);
     }
@@ -313,6 +316,12 @@ std::string SqlitePreferences::GetString(const std::string& key, const std::stri
 }
 
 void SqlitePreferences::SetString(const std::string& key, const std::string& value) {
+  if (cache_.Put(key, SharedText(value))) MarkPending(key);
+}
+
+SharedText SqlitePreferences::GetText(const std::string& key) const { return cache_.GetText(key); }
+
+void SqlitePreferences::SetText(const std::string& key, const SharedText& value) {
   if (cache_.Put(key, value)) MarkPending(key);
 }
 

@@ -29,6 +29,8 @@ public:
   void SetInt(const std::string& key, int32_t value) override;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
   void SetString(const std::string& key, const std::string& value) override;
+  SharedText GetText(const std::string& key) const override;
+  void SetText(const std::string& key, const SharedText& value) override;
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;

@@ -27,6 +27,7 @@ HostSettings HostSettings::Parse(std::string_view text) {
   };
   readText("remote-config", out.remoteConfig);
   readText("font", out.font);
+  readText("analytics-endpoint", out.analyticsEndpoint);
   if (settings.contains("remote-config-timeout")) {
     if (settings["remote-config-timeout"].is_number()) out.remoteConfigTimeout = settings["remote-config-timeout"].get<double>();
     else wrongType("remote-config-timeout", "a number of seconds");
