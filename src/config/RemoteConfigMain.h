@@ -102,6 +102,9 @@ public:
 private:
   void OnDependencyCheck(const Task<DependencyStatus>& task);
   void SetFallbackValues();
+  // After a failed check: the values the service still holds from an earlier fetch (its cache on
+  // disk) are read over the fallback ones; without any, the fallback values stay.
+  Routine ReadKeptValues();
   void LogLastFetch() const;
   void ReadText(const std::string& key, std::string& field) const;
   void ReadText(const std::string& key, SharedText& field) const;

@@ -5,6 +5,7 @@
 // picture missing from the assets, every sponsor icon that is missing or would leave the assets
 // folder, every row with more fields than a row has (a comma inside a text), every order entry
 // that names no level or repeats one, and every level the order leaves out. It changes nothing.
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,9 +13,12 @@
 
 class ContentValidator {
 public:
+  // Whether a picture (a resource path without its extension) is there to be shown.
+  using PictureCheck = std::function<bool(const std::string& path)>;
   // The problems of a table text and order text, against the current assets directory
-  // (Resources::AssetsDirectory()); empty when there are none.
-  static std::vector<std::string> Check(const std::string& tableText, const std::optional<std::string>& orderText);
+  // (Resources::AssetsDirectory()) or, when given, what pictureExists says; empty when there are none.
+  static std::vector<std::string> Check(const std::string& tableText, const std::optional<std::string>& orderText,
+                                        const PictureCheck& pictureExists = {});
 };
 
 // Reads the table file (and the order file when given), checks them against the assets

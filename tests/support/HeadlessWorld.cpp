@@ -8,7 +8,6 @@
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/runner/ScriptRunner.h"
-#include "platform/sched/BackgroundWork.h"
 #include "platform/ui/UiSystem.h"
 
 HeadlessWorld::HeadlessWorld(float step) : prefs_(std::make_shared<MemoryPreferences>()), step_(step) {
@@ -46,14 +45,6 @@ void HeadlessWorld::Advance(double seconds) {
 bool HeadlessWorld::AdvanceUntil(const std::function<bool()>& pred, double seconds) {
   int steps = int(std::ceil(seconds / step_));
   for (int i = 0; i < steps && !pred() && !engine_.HasQuit(); ++i) engine_.Tick(step_);
-  return pred();
-}
-
-bool HeadlessWorld::SettleUntil(const std::function<bool()>& pred, int frames) {
-  for (int i = 0; i < frames && !pred() && !engine_.HasQuit(); ++i) {
-    BackgroundWork::WaitIdle();
-    engine_.Tick(step_);
-  }
   return pred();
 }
 

@@ -30,9 +30,6 @@ public:
   void Advance(double seconds);
   // Steps until pred is true or seconds of game time pass; returns pred's last value.
   bool AdvanceUntil(const std::function<bool()>& pred, double seconds);
-  // As AdvanceUntil, but before each frame waits (in real time) for every background job to
-  // return, so a real download over loopback is never raced against game time.
-  bool SettleUntil(const std::function<bool()>& pred, int frames);
 
   // Taps the centre of the one object with that name (or path) a tap can reach; fails the test
   // when there is none or more than one. The tap lands in the next frame, which this runs.

@@ -48,7 +48,8 @@ struct HttpResponse {
 
 class HttpClient {
 public:
-  HttpClient() = default;
+  // maxTransfers: how many GetAsync transfers run at once (later ones wait their turn); 0: no limit.
+  explicit HttpClient(size_t maxTransfers = 0) : workers_(maxTransfers) {}
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
   ~HttpClient();  // Shutdown
@@ -68,7 +69,8 @@ public:
                 std::function<void(HttpResponse)> callback);
   // Stops transfers under way and joins the worker threads. Safe to call more than once.
   void Shutdown();
-  size_t InFlight() const { return workers_.Running(); }
+  size_t InFlight() const { return workers_.Running(); }  // running or waiting
+  size_t Threads() const { return workers_.Threads(); }
 
 private:
   static HttpResponse Perform(const std::string& url, const std::string* postBody, const std::string& contentType,

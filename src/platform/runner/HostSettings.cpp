@@ -33,9 +33,12 @@ HostSettings HostSettings::Parse(std::string_view text) {
     else wrongType("remote-config-timeout", "a number of seconds");
   }
   if (settings.contains("remote-config-max-bytes")) {
-    if (settings["remote-config-max-bytes"].is_number_unsigned())
-      out.remoteConfigMaxBytes = settings["remote-config-max-bytes"].get<size_t>();
-    else wrongType("remote-config-max-bytes", "a whole number of bytes");
+    const auto& limit = settings["remote-config-max-bytes"];
+    if (limit.is_number_unsigned() && limit.get<uint64_t>() > 0)
+      out.remoteConfigMaxBytes = limit.get<size_t>();
+    else
+      Debug::LogError("settings.json: \"remote-config-max-bytes\" is " + limit.dump() +
+                      ", not a whole number of bytes above 0; the default limit stays.");
   }
   return out;
 }

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/OwnFile.h"
 #include "platform/services/AnalyticsState.h"
 
 namespace fs = std::filesystem;
@@ -162,11 +163,12 @@ JsonLinesAnalytics::Line JsonLinesAnalytics::Make(const std::string& name,
 void JsonLinesAnalytics::OpenOutbox() {
   std::error_code ec;
   fs::create_directories(fs::path(path_).parent_path(), ec);
-  // Never through a symbolic link: the file is ours alone.
-  fd_ = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // Never through a symbolic link, and only a regular file: the file is ours alone.
+  std::string why;
+  fd_ = OwnFile::Open(path_, O_RDWR | O_APPEND | O_CREAT, why);
   if (fd_ < 0) {
     openFailed_ = true;  // said once; later events are dropped quietly
-    Debug::LogError("Analytics: cannot open " + path_ + " (" + std::strerror(errno) + "); events are not recorded");
+    Debug::LogError("Analytics: cannot open " + path_ + " (" + why + "); events are not recorded");
     return;
   }
   // Count what is there and find the last number handed out; a line cut short by a kill is cut off.
