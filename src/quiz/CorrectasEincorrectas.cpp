@@ -216,7 +216,7 @@ Routine CorrectasEincorrectas::GainGoldTime(Ref<GameObject> g) {
   // The win window may still be switched off before its first opening; it is filled all the same.
   if (g)
     if (WinManager* win = g->GetComponentInChildren<WinManager>(true)) win->SetUp();
-  WindowMoves::OpenAfter(g, 0.4f);
+  WindowMoves::OpenAfter(g);
 }
 
 void CorrectasEincorrectas::AskForVideo(bool bomb) {

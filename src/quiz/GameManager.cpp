@@ -37,7 +37,6 @@ constexpr size_t FIELDS_NEEDED = 10;
 }  // namespace
 
 namespace {
-constexpr float WINDOW_DELAY = 0.4f;
 constexpr int REFILL_LIVES_THRESHOLD = 2;  // ResetValues leaves a larger count alone
 constexpr int RESET_LIVES = 3;
 }  // namespace
@@ -208,7 +207,7 @@ void GameManager::Update() {
     if (auto* music = winFinalWindow->GetComponent<AudioSource>()) music->Stop();
 
   if (health < 1 && IsOpen(partidaWindow)) {
-    WindowMoves::Move(partidaWindow, loseWindow, WINDOW_DELAY);
+    WindowMoves::Move(partidaWindow, loseWindow);
   }
   PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   preguntaPartida = preguntaActual;
@@ -243,19 +242,19 @@ void GameManager::SeleccionarCategoria(int i) {
   }
   canStart = true;
   if (health <= 0) {
-    WindowMoves::OpenAfter(loseWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(loseWindow);
   } else if (preguntaActual < levels) {
     // A gift spin earned before the game closed is still owed: the wheel comes first, and its
     // continue button leads on to the level laid out behind it.
     if (wheel && PlayerPrefs::GetInt(StoredKey::SPIN_OWED, 0) == 1) {
       if (auto* helper = wheel->GetComponentInChildren<WheelHelper>(true)) helper->ResetScales();
-      WindowMoves::OpenAfter(wheel, WINDOW_DELAY);
+      WindowMoves::OpenAfter(wheel);
     } else {
-      WindowMoves::OpenAfter(partidaWindow, WINDOW_DELAY);
+      WindowMoves::OpenAfter(partidaWindow);
     }
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
   } else {
-    WindowMoves::OpenAfter(winFinalWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(winFinalWindow);
   }
 }
 
@@ -266,7 +265,7 @@ void GameManager::NextPhase() {
   canEnd = true;
   if (preguntaActual >= int(questionsList->size())) {
     Debug::Log("fin");
-    WindowMoves::OpenAfter(winFinalWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(winFinalWindow);
     Debug::Log("2");
   } else {
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();

@@ -18,7 +18,7 @@ bool HeldUntilClosed(const Ref<GameObject>& window) {
 
 void BackManager::WindowToBack(GameObject* open, GameObject* close, const AudioClipPtr& a) {
   if (!Input::GetBackKeyDown()) return;
-  WindowMoves::Move(close, open, 0.4f);
+  WindowMoves::Move(close, open);
   if (a && GameManager::instance) GameManager::instance->ChangeMusic(a);
 }
 

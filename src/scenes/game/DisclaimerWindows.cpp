@@ -37,7 +37,7 @@ void BuildDisclaimerWindows(GameSceneContext& ctx) {
   DisclaimerText(ctx, CardOf(disclaimer));
   StyledButton(ctx, CardOf(disclaimer), "disclaimerClose", UiLayout::Centered({0, -420}, {560, 170}),
                [disclaimer, settings] {
-                 WindowMoves::Move(disclaimer, settings, 0.4f);
+                 WindowMoves::Move(disclaimer, settings);
                },
                "VOLVER", "BACK", ctx.art.buttonSecondary);
 
@@ -47,7 +47,7 @@ void BuildDisclaimerWindows(GameSceneContext& ctx) {
   StyledButton(ctx, CardOf(first), "disclaimerFirstAccept", UiLayout::Centered({0, -420}, {560, 170}),
                [answer, first, menu] {
                  if (answer) answer->Acept();
-                 WindowMoves::Move(first, menu, 0.4f);
+                 WindowMoves::Move(first, menu);
                },
                "ACEPTO", "I ACCEPT", ctx.art.buttonPrimary);
 }

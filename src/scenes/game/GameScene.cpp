@@ -201,7 +201,7 @@ void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* ba
   Ref<GameObject> self = window, parent = back;
   StyledButton(ctx, card, window->name + "Close", UiLayout::Centered({0, -450}, {560, 170}),
                [self, parent] {
-                 WindowMoves::Move(self, parent, 0.4f);
+                 WindowMoves::Move(self, parent);
                },
                "VOLVER", "BACK", ctx.art.buttonSecondary);
 }

@@ -29,7 +29,7 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
   Ref<GameObject> self = window, settings = ctx.manager->settings;
   StyledButton(ctx, content, "mediaBoardClose", UiLayout::Centered({-425, 900}, {200, 100}),
                [self, settings] {
-                 WindowMoves::Move(self, settings, 0.4f);
+                 WindowMoves::Move(self, settings);
                },
                "VOLVER", "BACK", ctx.art.buttonSecondary, 32);
 
@@ -43,7 +43,7 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
   video->onClick.AddListener([openerRef, videoReturn, self] {
     if (!openerRef) return;
     *videoReturn = self;
-    openerRef->SaleDePantalla(0.4f);
+    openerRef->SaleDePantalla(WindowMoves::DELAY);
     openerRef->EntraPantallaNueva();
   });
 }

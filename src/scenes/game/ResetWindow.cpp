@@ -17,12 +17,12 @@ void BuildResetWindow(GameSceneContext& ctx) {
   StyledButton(ctx, card, "resetConfirm", UiLayout::Centered({0, -200}, {600, 170}),
                [manager, window, settings] {
                  if (manager) manager->ResetValues();
-                 WindowMoves::Move(window, settings, 0.4f);
+                 WindowMoves::Move(window, settings);
                },
                "EMPEZAR", "START AGAIN", ctx.art.buttonDanger);
   StyledButton(ctx, card, "resetCancel", UiLayout::Centered({0, -400}, {600, 170}),
                [window, settings] {
-                 WindowMoves::Move(window, settings, 0.4f);
+                 WindowMoves::Move(window, settings);
                },
                "CANCELAR", "CANCEL", ctx.art.buttonSecondary);
 }

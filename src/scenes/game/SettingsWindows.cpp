@@ -14,10 +14,9 @@
 #include "windows/WindowMoves.h"
 
 namespace {
-constexpr float MOVE_DELAY = 0.4f;
 
 void Move(const Ref<GameObject>& from, const Ref<GameObject>& to) {
-  WindowMoves::Move(from, to, MOVE_DELAY);
+  WindowMoves::Move(from, to);
 }
 
 // An icon inside a button that neither animates nor catches taps of its own.

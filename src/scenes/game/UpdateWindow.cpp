@@ -23,7 +23,7 @@ void BuildUpdateWindow(GameSceneContext& ctx) {
                "ACTUALIZAR", "UPDATE", ctx.art.buttonPrimary);
   StyledButton(ctx, card, "updateBack", UiLayout::Centered({0, -400}, {600, 170}),
                [window, menu] {
-                 WindowMoves::Move(window, menu, 0.4f);
+                 WindowMoves::Move(window, menu);
                },
                "MÁS TARDE", "LATER", ctx.art.buttonSecondary);
   auto* watcher = GameObject::Create("updateWatcher")->AddComponent<UpdateWatcher>();
