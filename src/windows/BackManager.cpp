@@ -67,7 +67,7 @@ void BackManager::Update() {
     if (extra.boton) {
       if (Input::GetBackKeyDown()) extra.boton->onClick.Invoke();
     } else {
-      WindowToBack(extra.parent.Get(), extra.window.Get(), none);
+      WindowToBack(extra.parent.Get(), extra.window.Get(), extra.mainMusic ? mainMusic : none);
     }
   }
 }

@@ -23,12 +23,13 @@ public:
   Ref<GameObject> winfinal;
   AudioClipPtr mainMusic;  // the menu music restored when leaving the game and category windows
   std::vector<Ref<GameObject>> PantallasCategorias;  // category windows
-  // Windows the table does not name, each with the window it goes back to, or with the button
-  // the key presses instead (a window that knows where it came from); guarded rows, walked last
-  // (the video window, the media board).
+  // Windows the table does not name, each with the window it goes back to (and whether the menu
+  // music comes back with it), or with the button the key presses instead (a window that knows
+  // where it came from); guarded rows, walked last (the video window, the media board).
   struct Extra {
     Ref<GameObject> window, parent;
     Ref<Button> boton;
+    bool mainMusic = false;
   };
   std::vector<Extra> otrasVentanas;
   int estadoPararMusica = 0;  // not read

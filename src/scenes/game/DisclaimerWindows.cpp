@@ -33,7 +33,7 @@ void DisclaimerText(const GameSceneContext& ctx, GameObject* card) {
 
 void BuildDisclaimerWindows(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
-  Ref<GameObject> disclaimer = gm->disclaimer, settings = gm->settings;
+  Ref<GameObject> disclaimer = gm->disclaimer, settings = ctx.BackOf("disclaimer");
   DisclaimerText(ctx, CardOf(disclaimer));
   StyledButton(ctx, CardOf(disclaimer), "disclaimerClose", UiLayout::Centered({0, -420}, {560, 170}),
                [disclaimer, settings] {

@@ -9,7 +9,7 @@
 
 void BuildExitWindow(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
-  Ref<GameObject> window = gm->exitWindow, menu = gm->mainMenu;
+  Ref<GameObject> window = gm->exitWindow, menu = ctx.BackOf("exitWindow");
   GameObject* card = window->FindChild("card");
   if (!card) card = window.Get();
   Ref<ExitWindow> dialog = window->AddComponent<ExitWindow>();

@@ -1,13 +1,15 @@
 #pragma once
 // The game scene is built in parts, one function per window group, each in its own file
 // (MainMenu.cpp, GameWindow.cpp, WinWindow.cpp, ...). GameScene.cpp makes the canvas, the
-// managers, the sounds and every window shell (an object with an AnimationSender, a full-screen
-// backdrop, a card and their animators), then calls each Build... function to fill its windows'
-// content. A part adds its objects under the window shells it is given here and sets every value
+// managers, the sounds and every window shell of the window table (WindowTable.h: an object with
+// an AnimationSender, a full-screen backdrop, a card and their animators), then runs each row's
+// builder to fill its window's content. A part adds its objects under the window shells it is given here and sets every value
 // its components need in that one place. Art and sounds are loaded once and shared.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/resources/Sprite.h"
@@ -51,6 +53,15 @@ struct GameSceneContext {
   GameSceneSounds sounds;
   AudioSource* soundSource = nullptr;  // GameManager::soundSource (effects)
   AudioSource* musicSource = nullptr;  // GameManager::musicSource
+
+  // Every window of the window table by its name, and the layer they live in (the part of the
+  // screen the banner leaves free), where a builder of its own window puts it.
+  std::map<std::string, GameObject*, std::less<>> windows;
+  GameObject* windowLayer = nullptr;
+  // The window of that name, or nullptr.
+  GameObject* Window(std::string_view name) const;
+  // The window the table's row of that name goes back to, or nullptr.
+  GameObject* BackOf(std::string_view name) const;
 
   // Window shells (same objects as the GameManager fields) and their content cards.
   GameObject* partidaWindow = nullptr;
@@ -110,3 +121,4 @@ void BuildMediaBoardWindow(GameSceneContext& ctx);  // mediaBoard: the sound boa
 void BuildRateWindow(GameSceneContext& ctx);        // rate: stars, rateLater; the launch counter
 void BuildShopWindows(GameSceneContext& ctx);       // shop, shopInGame: stock labels, video button, back
 void BuildAdvertising(GameSceneContext& ctx);       // the ADManager and the consent form
+void BuildNoConnectionNotice(GameSceneContext& ctx);  // sinConexion: shown and hidden by activation

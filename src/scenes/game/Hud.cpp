@@ -15,7 +15,6 @@
 #include "quiz/HearthController.h"
 #include "quiz/LevelTimerStarter.h"
 #include "quiz/Tiempo.h"
-#include "windows/Aviso.h"
 #include "scenes/game/GameSceneParts.h"
 
 namespace {
@@ -74,7 +73,6 @@ void BuildHud(GameSceneContext& ctx) {
   timer->timerText = UiBuilder::Label(track->gameObject, "hudTimerSeconds", std::to_string(LEVEL_SECONDS),
                                       UiLayout::Fill(), 28, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
   hud->AddComponent<LevelTimerStarter>()->timer = timer;
-  if (GameObject* notice = ctx.manager->mainMenu->FindChild("timeUpNotice")) timer->aviso = notice->GetComponent<Aviso>();
 
   // The coins pop ("WinGold") on their own animator when a right answer pays.
   GameObject* purse = UiBuilder::Node(hud, "hudCoins", Along(1.0f, -200.0f, {320, ICON}));

@@ -26,7 +26,7 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
   fit->ajustaAltura = true;
   BuildMediaBoard(content, window);
 
-  Ref<GameObject> self = window, settings = ctx.manager->settings;
+  Ref<GameObject> self = window, settings = ctx.BackOf("mediaBoard");
   StyledButton(ctx, content, "mediaBoardClose", UiLayout::Centered({-425, 900}, {200, 100}),
                [self, settings] {
                  WindowMoves::Move(self, settings);

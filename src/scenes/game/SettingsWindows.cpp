@@ -90,6 +90,6 @@ void FillSettings(const GameSceneContext& ctx, const Ref<GameObject>& window, co
 
 void BuildSettingsWindows(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
-  FillSettings(ctx, gm->settings, gm->mainMenu, true);
-  FillSettings(ctx, gm->settingsInGame, gm->partidaWindow, false);
+  FillSettings(ctx, gm->settings, ctx.BackOf("settings"), true);
+  FillSettings(ctx, gm->settingsInGame, ctx.BackOf("settingsInGame"), false);
 }

@@ -10,7 +10,7 @@
 void BuildUpdateWindow(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
   Ref<GameManager> manager = gm;
-  Ref<GameObject> window = gm->update, menu = gm->mainMenu;
+  Ref<GameObject> window = gm->update, menu = ctx.BackOf("update");
   GameObject* card = window->FindChild("card");
   if (!card) card = window.Get();
   BilingualLabel(card, "updateMessage", "Hay una versión nueva de EMBLEMIX en la tienda.",
