@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "ads/ADManager.h"
 #include "config/RemoteConfigMain.h"
 #include "config/StoredKeys.h"
 #include "platform/anim/Animator.h"
@@ -20,6 +19,7 @@
 #include "quiz/CorrectasEincorrectas.h"
 #include "quiz/QuestionPrefab.h"
 #include "quiz/QuestionTable.h"
+#include "quiz/QuizAds.h"
 #include "quiz/TextController.h"
 #include "quiz/WinManager.h"
 #include "social/AbrirApp.h"
@@ -343,7 +343,7 @@ void GameManager::ActivarPantallaSinconexión() {
 
 void GameManager::DesactivarPantallaSinConexión() {
   if (sinConexion) sinConexion->SetActive(false);
-  if (Application::IsOnline() && ADManager::instance) ADManager::instance->ReiniciaAdmob();
+  if (Application::IsOnline() && QuizAds::current) QuizAds::current->Restart();
 }
 
 void GameManager::UpdateGame() {
