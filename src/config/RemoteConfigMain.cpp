@@ -1,5 +1,7 @@
 #include "config/RemoteConfigMain.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -11,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AnalyticsService.h"
 
 namespace {
 RemoteConfigService* Service() { return Engine::Current().services.Get<RemoteConfigService>(); }
@@ -40,10 +43,29 @@ bool ParseInt32(const std::string& text, int32_t& out) {
   return true;
 }
 
-// Truncation toward zero; a value outside the 32-bit range (or not a number) would be undefined
-// behaviour in a plain cast, so it is clamped (NaN gives 0).
+// A decimal number ("3", "-2.5", "1e2"), finite and not so small or large that it cannot be
+// held: "abc", "1e-400", "inf" or hex do not parse.
+bool ParseNumber(const std::string& text, double& out) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  if (begin != end && *begin == '+') {
+    ++begin;  // from_chars takes no plus sign
+    if (begin != end && *begin == '-') return false;
+  }
+  if (begin == end) return false;
+  for (const char* c = begin; c != end; ++c)
+    if (!(std::isdigit(static_cast<unsigned char>(*c)) || *c == '.' || *c == 'e' || *c == 'E' || *c == '-' || *c == '+'))
+      return false;
+  double value = 0;
+  auto [stop, error] = std::from_chars(begin, end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+// Truncation toward zero; a value outside the 32-bit range would be undefined behaviour in a
+// plain cast, so it is clamped.
 int32_t TruncateToInt32(double value) {
-  if (std::isnan(value)) return 0;
   if (value <= double(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
   if (value >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
   return int32_t(std::trunc(value));
@@ -86,13 +108,17 @@ void RemoteConfigMain::OnDependencyCheck(const Task<DependencyStatus>& task) {
     SetFallbackValues();
     version.clear();
     dependencyFailed = true;
+    // The check fails on a full disk or a read-only mount, where the cache can still be read.
+    if (Service()) StartRoutine(ReadKeptValues());
   } else {
     StartRoutine(StartConfig());
   }
 
-  if (task.IsCanceled()) Debug::Log("Fetch canceled.");
-  else if (task.IsFaulted()) Debug::Log("Fetch encountered an error.");
-  else if (task.IsCompletedSuccessfully()) Debug::Log("Fetch completed successfully!");
+  // These lines are about the dependency check only; the fetch has not started yet, and its
+  // own outcome is logged when it ends.
+  if (task.IsCanceled()) Debug::Log(CHECK_CANCELED);
+  else if (task.IsFaulted()) Debug::Log(CHECK_FAULTED);
+  else if (task.IsCompletedSuccessfully()) Debug::Log(status == DependencyStatus::AVAILABLE ? CHECK_PASSED : CHECK_FAILED);
 
   LogLastFetch();
 }
@@ -139,7 +165,7 @@ void RemoteConfigMain::SetFallbackValues() {
   // The question table keeps the one the scene bundles while the store has none: emptying it
   // would leave a first launch without a single level. Once a table is stored it is emptied, so
   // the stored table (the one the player's progress follows) is not replaced by the bundled one.
-  if (!PlayerPrefs::GetString(StoredKey::QUESTION_TABLE, "").empty()) preguntasEmblemix.clear();
+  if (!PlayerPrefs::GetText(StoredKey::QUESTION_TABLE).empty()) preguntasEmblemix.clear();
   minimoValorar = 3;
   bannerTipo = 1;
 }
@@ -172,7 +198,24 @@ ConfigDefaults RemoteConfigMain::BuildDefaults() const {
       {"preguntasEmblemix", preguntasEmblemix},
       {"minimoValorar", minimoValorar},
       {"bannerTipo", bannerTipo},
+      {"analyticsEndpoint", analyticsEndpoint},
   };
+}
+
+Routine RemoteConfigMain::ReadKeptValues() {
+  if (RemoteConfigService* service = Service()) {
+    VoidTask defaults = service->SetDefaultsAsync(BuildDefaults());
+    do co_await NextFrame{};
+    while (!defaults.IsFinished());
+  }
+  RemoteConfigService* service = Service();
+  if (!service) co_return;
+  bool kept = false;
+  for (const auto& entry : BuildDefaults()) kept = kept || service->GetValue(entry.first).source == ValueSource::REMOTE;
+  if (!kept) co_return;
+  Debug::Log("Remote configuration: the values kept from the last fetch are used.");
+  SetUpKeys();
+  version.clear();  // as with the fallback values, no update is offered
 }
 
 Routine RemoteConfigMain::StartConfig() {
@@ -220,6 +263,10 @@ void RemoteConfigMain::ReadText(const std::string& key, std::string& field) cons
   if (RemoteConfigService* service = Service()) field = service->GetValue(key).StringValue();
 }
 
+void RemoteConfigMain::ReadText(const std::string& key, SharedText& field) const {
+  if (RemoteConfigService* service = Service()) field = service->GetValue(key).Text();
+}
+
 void RemoteConfigMain::ReadInteger(const std::string& key, int32_t& field) const {
   RemoteConfigService* service = Service();
   if (!service) return;
@@ -230,7 +277,16 @@ void RemoteConfigMain::ReadInteger(const std::string& key, int32_t& field) const
 }
 
 void RemoteConfigMain::ReadNumber(const std::string& key, int32_t& field) const {
-  if (RemoteConfigService* service = Service()) field = TruncateToInt32(service->GetValue(key).DoubleValue());
+  RemoteConfigService* service = Service();
+  if (!service) return;
+  std::string text = service->GetValue(key).StringValue();
+  double value = 0;
+  // As with the integers, a bad value leaves the default the field still holds.
+  if (!ParseNumber(text, value)) {
+    Debug::LogError("Remote config key \"" + key + "\" is not a number (\"" + text + "\"); the default stays");
+    return;
+  }
+  field = TruncateToInt32(value);
 }
 
 void RemoteConfigMain::SetUpKeys() {
@@ -258,9 +314,12 @@ void RemoteConfigMain::SetUpKeys() {
   ReadText("TextDisclaimerEng", TextDisclaimerEng);
   ReadNumber("minimoValorar", minimoValorar);
   ReadNumber("bannerTipo", bannerTipo);
+  ReadText("analyticsEndpoint", analyticsEndpoint);
+  if (AnalyticsService* analytics = Engine::Current().services.Get<AnalyticsService>())
+    analytics->DeliverTo(analyticsEndpoint);
 
   if (!PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE))
-    PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, preguntasEmblemix);
+    PlayerPrefs::SetText(StoredKey::QUESTION_TABLE, preguntasEmblemix);
   if (!PlayerPrefs::HasKey(StoredKey::QUESTION_ORDER)) PlayerPrefs::SetString(StoredKey::QUESTION_ORDER, holderOrder);
 
   // The list keeps what it held before.

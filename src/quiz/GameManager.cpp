@@ -259,7 +259,7 @@ void GameManager::SetUpMoreGames() {
   // A text that failed stays failed; reading it again every frame would only repeat the error.
   if (text == unreadableMoreGames_) return;
   Item parsed;
-  if (!FromJson(text, parsed)) {
+  if (!CrossPromoItem::ReadList(text, parsed.crossItems)) {
     unreadableMoreGames_ = text;
     return;
   }
@@ -445,10 +445,11 @@ std::vector<std::string> OrderIds(const std::string& text) {
 constexpr size_t MIN_ORDER_ENTRIES = 6;
 }  // namespace
 
-std::string GameManager::ChooseTable(const std::string* remoteTable) const {
-  // A table may be megabytes: the choice is made by pointer and copied once.
-  std::string stored = PlayerPrefs::GetString(StoredKey::QUESTION_TABLE, "");
-  const std::string* chosen = &stored;
+SharedText GameManager::ChooseTable(const SharedText* remoteTable) const {
+  // A table may be megabytes: the texts are shared (the store, the configuration and the levels
+  // hold one buffer), never copied; the same buffer is known equal without reading it.
+  SharedText stored = PlayerPrefs::GetText(StoredKey::QUESTION_TABLE);
+  const SharedText* chosen = &stored;
   if (!preguntasIncluidas.empty() && LevelsIn(stored, 1) == 0) chosen = &preguntasIncluidas;
   if (remoteTable && !remoteTable->empty() && *remoteTable != *chosen) {
     // A served table is taken when it builds levels, at least half as many as the one in use;
@@ -465,8 +466,8 @@ std::string GameManager::ChooseTable(const std::string* remoteTable) const {
     chosen = remoteTable;  // nothing anywhere: the empty served text, as it came
   }
   if (*chosen != stored || (remoteTable && !PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE)))
-    PlayerPrefs::SetString(StoredKey::QUESTION_TABLE, *chosen);
-  return chosen == &stored ? std::move(stored) : *chosen;
+    PlayerPrefs::SetText(StoredKey::QUESTION_TABLE, *chosen);
+  return *chosen;
 }
 
 void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std::string& carpetaCorrectas,

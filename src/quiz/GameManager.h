@@ -16,6 +16,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SharedText.h"
 #include "platform/resources/Sprite.h"
 #include "platform/resources/Texture2D.h"
 #include "quiz/Question.h"
@@ -185,7 +186,7 @@ public:
   std::string nuevoOrden;         // the order text in use: the IDs of the list, as played
   // The table that ships with the game (scene): it stands in when neither the server nor the
   // store has a table that builds levels.
-  std::string preguntasIncluidas;
+  SharedText preguntasIncluidas;
 
   // Configures the scene's UI, builds the question list, then registers the singleton (a later
   // manager destroys its object); the object survives scene loads.
@@ -249,7 +250,7 @@ private:
   // level), replaced by a served table only when that builds levels, at least half as many as
   // the one in use; a refused table writes an error line and changes nothing. The chosen text
   // is stored under "preguntasEmblemix".
-  std::string ChooseTable(const std::string* remoteTable) const;
+  SharedText ChooseTable(const SharedText* remoteTable) const;
   QuestionPrefab* Prefab() const;
   void SetUpMoreGames();
   void FondoController();

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/SharedText.h"
 #include "platform/resources/Sprite.h"
 
 // A view into text that outlives the record: the shared table text or a string literal. It
@@ -32,7 +33,7 @@ struct TableText : std::string_view {
 // What the levels of one build share: the table text their texts point into and the folders
 // of their pictures.
 struct QuestionSource {
-  std::string text;
+  SharedText text;
   std::string carpetaImagenes;           // logos, "FOTO_00" + ID
   std::string carpetaCorrectas;          // solved logos, "CORRECTO_00" + ID; empty: none
   std::string carpetaRespuestasNiveles;  // answer pictures, "NIVEL " + nivel + "_0000k"

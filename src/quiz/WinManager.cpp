@@ -9,6 +9,7 @@
 #include "social/AbrirApp.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/BilingualText.h"
 #include "windows/WheelHelper.h"
 #include "windows/WindowMoves.h"
 
@@ -59,7 +60,8 @@ void WinManager::SetUp() {
   if (padreResplandor) padreResplandor->SetActive(!quitarObjetoResplandor);
 
   size_t language = GameManager::LanguageSlot(PlayerPrefs::GetInt(StoredKey::LANGUAGE, 0));
-  if (textoExplicacion) textoExplicacion->text = q.textoExplica[language];
+  // The pack writes both languages into the one explanation field, "Spanish / English".
+  if (textoExplicacion) textoExplicacion->text = BilingualText::Half(std::string(q.textoExplica[language]), language == 1);
 }
 
 void WinManager::ShowSponsor(const Question* q) {

@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/game/LanguageLabel.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "windows/AnimationSender.h"
 
@@ -33,7 +34,6 @@ namespace {
 // The generated art's palette, as its defaults (no file is read while the program starts).
 const ScenePalette kStyle;
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kKey{0.89f, 0.83f, 0.71f, 1.0f};
 
 // The media list's viewport on the canvas (reference pixels, y up from the bottom): rows whose
 // centre lies in this band show their picture.
@@ -48,9 +48,46 @@ Image* Sliced(GameObject* parent, const std::string& name, const UiLayout& layou
   return image;
 }
 
-void Title(GameObject* parent, const std::string& text, float y) {
-  UiBuilder::Label(parent, "title" + std::to_string(static_cast<int>(y)), text, UiLayout::Centered({0, y}, {960, 70}), 44,
-                   TextAnchor::MIDDLE_LEFT, kStyle.ink)->bold = true;
+// A label in the player's language (the game's; Spanish where there is no game).
+Text* Words(Text* label, const std::string& spanish, const std::string& english) {
+  auto* language = label->gameObject->AddComponent<LanguageLabel>();
+  language->spanish = spanish;
+  language->english = english;
+  language->Refresh();
+  return label;
+}
+
+void Title(GameObject* parent, const std::string& spanish, const std::string& english, float y) {
+  Text* title = UiBuilder::Label(parent, "title" + std::to_string(static_cast<int>(y)), spanish,
+                                 UiLayout::Centered({0, y}, {960, 70}), 48, TextAnchor::MIDDLE_LEFT, kStyle.ink);
+  title->bold = true;
+  Words(title, spanish, english);
+}
+
+// A button in the game's look: the sliced art and a bold light caption outlined in ink.
+::Button* GameButton(GameObject* parent, const std::string& name, const UiLayout& layout, std::function<void()> onClick,
+                     const std::string& spanish, const std::string& english, const std::string& art) {
+  SpritePtr sprite = UiArt(art, 36.0f);
+  ::Button* button = UiBuilder::Button(parent, name, layout, std::move(onClick), "", sprite ? kWhite : kStyle.secondary,
+                                       sprite);
+  if (sprite) button->GetComponent<Image>()->type = ImageType::SLICED;
+  Text* caption = UiBuilder::Label(button->gameObject, name + "Label", spanish, UiLayout::Fill(12), 44,
+                                   TextAnchor::MIDDLE_CENTER, kStyle.cream);
+  caption->bold = true;
+  Outlined(Words(caption, spanish, english), kStyle);
+  return button;
+}
+
+// A key or switch on a light face (the panel art) with a bold ink caption.
+Text* LightFace(GameObject* object, const std::string& name, const std::string& spanish, const std::string& english,
+                int fontSize) {
+  Image* face = Sliced(object, name + "Face", UiLayout::Fill(), "panel", kStyle.panel);
+  face->gameObject->SetSiblingIndex(0);
+  Text* caption = UiBuilder::Label(object, name + "Label", spanish, UiLayout::Fill(8), fontSize, TextAnchor::MIDDLE_CENTER,
+                                   kStyle.ink);
+  caption->bold = true;
+  caption->raycastTarget = false;
+  return Words(caption, spanish, english);
 }
 
 // A pad button: the tap area, the released and pressed faces, a radial progress fill and a caption.
@@ -61,7 +98,8 @@ struct Pad {
   Image* fill;
 };
 
-Pad MakePad(GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 at, glm::vec2 size) {
+Pad MakePad(GameObject* parent, const std::string& name, const std::string& spanish, const std::string& english,
+            glm::vec2 at, glm::vec2 size) {
   ::Button* button = UiBuilder::Button(parent, name, UiLayout::Centered(at, size), nullptr, "", {1, 1, 1, 0});
   GameObject* o = button->gameObject;
   Pad pad{o, Sliced(o, name + "Released", UiLayout::Fill(), "button_secondary", kStyle.secondary),
@@ -73,29 +111,31 @@ Pad MakePad(GameObject* parent, const std::string& name, const std::string& capt
   pad.fill->fillAmount = 0.0f;
   pad.fill->preserveAspect = true;
   pad.fill->raycastTarget = false;
-  Text* label = UiBuilder::Label(o, name + "Label", caption, UiLayout::Centered({0, -45}, {size.x - 20, 50}), 30,
-                                 TextAnchor::MIDDLE_CENTER, kWhite);
+  Text* label = UiBuilder::Label(o, name + "Label", spanish, UiLayout::Centered({0, -45}, {size.x - 20, 56}), 34,
+                                 TextAnchor::MIDDLE_CENTER, kStyle.cream);
   label->bold = true;
   label->raycastTarget = false;
+  Outlined(Words(label, spanish, english), kStyle);
   o->AddComponent<AudioSource>();
   return pad;
 }
 
 void SoundBoard(GameObject* canvas) {
-  Title(canvas, "Botonera · Sound board", 800);
+  Title(canvas, "Sonidos", "Sounds", 780);
   struct Case {
     const char* name;
-    const char* caption;
+    const char* spanish;
+    const char* english;
     const char* sound;
     BotonFxDirect::TIPO_BOTON_FX mode;
   };
-  const Case cases[] = {{"fxNormal", "Una vez", "coin", BotonFxDirect::NORMAL},
-                        {"fxToggle", "Play/Stop", "reward", BotonFxDirect::CONMUTA},
-                        {"fxLoop", "Bucle", "music_menu", BotonFxDirect::LOOP},
-                        {"fxPad", "Pad", "music_game", BotonFxDirect::LOOP_PAD}};
+  const Case cases[] = {{"fxNormal", "Una vez", "Once", "coin", BotonFxDirect::NORMAL},
+                        {"fxToggle", "Tocar", "Play", "reward", BotonFxDirect::CONMUTA},
+                        {"fxLoop", "Bucle", "Loop", "music_menu", BotonFxDirect::LOOP},
+                        {"fxPad", "Pulsar", "Hold", "music_game", BotonFxDirect::LOOP_PAD}};
   float x = -360.0f;
   for (const Case& c : cases) {
-    Pad pad = MakePad(canvas, c.name, c.caption, {x, 660}, {220, 180});
+    Pad pad = MakePad(canvas, c.name, c.spanish, c.english, {x, 650}, {220, 180});
     auto* fx = pad.object->AddComponent<BotonFxDirect>();
     fx->botonTipo = c.mode;
     fx->sonidoFxDirect = Resources::LoadAudioClip(std::string("Sounds/") + c.sound);
@@ -110,14 +150,14 @@ void SoundBoard(GameObject* canvas) {
   }
   // Piano keys: the same note a third, a fifth and an octave up.
   const float semitones[] = {0, 4, 7, 12};
-  const char* names[] = {"Do", "Mi", "Sol", "Do'"};
+  const char* spanish[] = {"Do", "Mi", "Sol", "Do'"};
+  const char* english[] = {"C", "E", "G", "C'"};
   AudioClipPtr note = Resources::LoadAudioClip("Sounds/right");
   for (int i = 0; i < 4; ++i) {
-    // A key is no button: a tap reaches it through its collider.
+    // A key is no button: a tap reaches it through its collider, on a transparent catcher.
     Image* key = UiBuilder::Panel(canvas, std::string("pianoKey") + std::to_string(i),
-                                  UiLayout::Centered({-360.0f + 240.0f * i, 500}, {200, 90}), kKey);
-    UiBuilder::Label(key->gameObject, "pianoKeyLabel", names[i], UiLayout::Fill(), 40, TextAnchor::MIDDLE_CENTER, kStyle.ink)
-        ->raycastTarget = false;
+                                  UiLayout::Centered({-360.0f + 240.0f * i, 490}, {200, 90}), {1, 1, 1, 0});
+    LightFace(key->gameObject, "pianoKey", spanish[i], english[i], 40);
     key->gameObject->AddComponent<Collider2D>();
     key->gameObject->AddComponent<AudioSource>()->clip = note;
     key->gameObject->AddComponent<PianoKeyScript>()->semitone_offset = semitones[i];
@@ -125,14 +165,14 @@ void SoundBoard(GameObject* canvas) {
 }
 
 void Sequencer(GameObject* canvas) {
-  Title(canvas, "Secuenciador · Sequencer", 380);
+  Title(canvas, "Secuenciador", "Sequencer", 375);
   GameObject* board = UiBuilder::Node(canvas, "sequencer", UiLayout::Centered({0, 240}, {960, 200}));
   auto* sequencer = board->AddComponent<ControlaSecuenciador>();
   sequencer->secuenciadorTipo = ControlaSecuenciador::LOOP_CONMUTA;
   const char* sounds[] = {"music_menu", "music_game", "magnifier"};
-  const char* captions[] = {"Loop A", "Loop B", "Loop C"};
   for (int i = 0; i < 3; ++i) {
-    Pad pad = MakePad(board, std::string("loop") + static_cast<char>('A' + i), captions[i], {-320.0f + 240.0f * i, 0},
+    std::string letter(1, static_cast<char>('A' + i));
+    Pad pad = MakePad(board, "loop" + letter, "Bucle " + letter, "Loop " + letter, {-320.0f + 240.0f * i, 0},
                       {220, 180});
     auto* loopButton = pad.object->AddComponent<BotonLoop>();
     loopButton->despulsado = pad.released;
@@ -148,13 +188,17 @@ void Sequencer(GameObject* canvas) {
   }
   // Several loops at once, or one at a time.
   Ref<ControlaSecuenciador> seq = sequencer;
-  ::Button* together = UiBuilder::Button(board, "togetherButton", UiLayout::Centered({390, 0}, {160, 180}), nullptr,
-                                         "Uno", kKey);
-  Ref<Text> caption = together->gameObject->FindChild("togetherButtonLabel")->GetComponent<Text>();
+  ::Button* together = UiBuilder::Button(board, "togetherButton", UiLayout::Centered({390, 0}, {180, 180}), nullptr, "",
+                                         {1, 1, 1, 0});
+  Ref<LanguageLabel> caption =
+      LightFace(together->gameObject, "togetherButton", "Uno", "One", 38)->GetComponent<LanguageLabel>();
   together->onClick.AddListener([seq, caption] {
     if (!seq) return;
     seq->masDeDos = !seq->masDeDos;
-    if (caption) caption->text = seq->masDeDos ? "Varios" : "Uno";
+    if (!caption) return;
+    caption->spanish = seq->masDeDos ? "Varios" : "Uno";
+    caption->english = seq->masDeDos ? "Many" : "One";
+    caption->Refresh();
   });
 }
 
@@ -187,8 +231,11 @@ GameObject* BuildList(GameObject* parent) {
     Image* row = UiBuilder::Panel(list, "mediaRow" + std::to_string(i + 1), UiLayout::Centered({0, 0}, {820, 90}),
                                   i % 2 ? Color{1.0f, 0.93f, 0.78f, 1.0f} : kStyle.cream);
     row->raycastTarget = false;
-    UiBuilder::Label(row->gameObject, "rowLabel", "Vídeo " + std::to_string(i + 1) + " · Video " + std::to_string(i + 1),
-                     UiLayout::Centered({60, 0}, {640, 80}), 34, TextAnchor::MIDDLE_LEFT, kStyle.ink)->raycastTarget = false;
+    std::string number = std::to_string(i + 1);
+    Text* label = UiBuilder::Label(row->gameObject, "rowLabel", "Vídeo " + number, UiLayout::Centered({60, 0}, {640, 80}),
+                                   36, TextAnchor::MIDDLE_LEFT, kStyle.ink);
+    label->raycastTarget = false;
+    Words(label, "Vídeo " + number, "Video " + number);
     SpritePtr sprite = UiArt(icons[i]);
     Image* picture = UiBuilder::Panel(row->gameObject, "rowPicture", UiLayout::Centered({-350, 0}, {76, 76}),
                                       sprite ? kWhite : kStyle.secondary, sprite);
@@ -207,8 +254,9 @@ GameObject* BuildList(GameObject* parent) {
 }
 
 // A pad whose component only shows and hides the released face: the pressed face lies under it.
-Pad UnderPad(GameObject* parent, const std::string& name, const std::string& caption, glm::vec2 at) {
-  Pad pad = MakePad(parent, name, caption, at, {220, 170});
+Pad UnderPad(GameObject* parent, const std::string& name, const std::string& spanish, const std::string& english,
+             glm::vec2 at) {
+  Pad pad = MakePad(parent, name, spanish, english, at, {220, 170});
   pad.pressed->gameObject->SetSiblingIndex(0);
   return pad;
 }
@@ -216,18 +264,19 @@ Pad UnderPad(GameObject* parent, const std::string& name, const std::string& cap
 // The sampler row: a loop pad that mutes and unmutes its running loop, a one-shot pad a fifth up
 // and a play/stop pad.
 void Samplers(GameObject* canvas) {
-  Title(canvas, "Sampler", 100);
+  Title(canvas, "Muestras", "Sampler", 100);
   struct Case {
     const char* name;
-    const char* caption;
+    const char* spanish;
+    const char* english;
     const char* sound;
     BotonSampler::tipoBoton mode;
   };
-  const Case cases[] = {{"samplerLoop", "Bucle", "music_game", BotonSampler::LOOP},
-                        {"samplerHit", "Golpe", "coin", BotonSampler::DIRECT}};
+  const Case cases[] = {{"samplerLoop", "Bucle", "Loop", "music_game", BotonSampler::LOOP},
+                        {"samplerHit", "Golpe", "Hit", "coin", BotonSampler::DIRECT}};
   float x = -320.0f;
   for (const Case& c : cases) {
-    Pad pad = UnderPad(canvas, c.name, c.caption, {x, -30});
+    Pad pad = UnderPad(canvas, c.name, c.spanish, c.english, {x, -30});
     auto* sampler = pad.object->AddComponent<BotonSampler>();
     sampler->tipo = c.mode;
     sampler->sonidoSampler = Resources::LoadAudioClip(std::string("Sounds/") + c.sound);
@@ -241,7 +290,7 @@ void Samplers(GameObject* canvas) {
     });
     x += 240.0f;
   }
-  Pad pad = UnderPad(canvas, "fxConmuta", "Play/Stop", {x, -30});
+  Pad pad = UnderPad(canvas, "fxConmuta", "Tocar", "Play", {x, -30});
   auto* toggle = pad.object->AddComponent<BotonFxConmuta>();
   toggle->sonidoFxConmuta = Resources::LoadAudioClip("Sounds/reward");
   toggle->despulsado = pad.released;
@@ -253,7 +302,7 @@ void Samplers(GameObject* canvas) {
 }
 
 void MediaList(GameObject* canvas, GameObject* mainScreen) {
-  Title(canvas, "Lista · Media list", -170);
+  Title(canvas, "Vídeos", "Videos", -170);
   Image* frame = Sliced(canvas, "listPanel", UiLayout::Centered({0, -520}, {960, 620}), "panel", kStyle.panel);
   GameObject* view = UiBuilder::Node(frame->gameObject, "mediaScroll", UiLayout::Fill(20.0f));
   view->GetComponent<RectTransform>()->sizeDelta.x -= 40.0f;
@@ -295,16 +344,18 @@ void MediaList(GameObject* canvas, GameObject* mainScreen) {
   Ref<InstaciaScroll> renewalRef = renewal;
   Ref<DestruyeScroll> clearerRef = clearer;
   Ref<ScrollRect> scrollRef = scroll;
-  auto button = [&](const std::string& name, const std::string& caption, float x, std::function<void()> onClick) {
-    UiBuilder::Button(canvas, name, UiLayout::Centered({x, -900}, {300, 100}), std::move(onClick), caption, kStyle.secondary);
+  auto button = [&](const std::string& name, const std::string& spanish, const std::string& english, float x,
+                    std::function<void()> onClick) {
+    GameButton(canvas, name, UiLayout::Centered({x, -890}, {300, 110}), std::move(onClick), spanish, english,
+               "button_secondary");
   };
-  button("rebuildButton", "Rehacer", -320, [renewalRef] {
+  button("rebuildButton", "MEZCLAR", "SHUFFLE", -320, [renewalRef] {
     if (renewalRef) renewalRef->InstanciaScroll();
   });
-  button("clearButton", "Vaciar", 0, [clearerRef] {
+  button("clearButton", "VACIAR", "CLEAR", 0, [clearerRef] {
     if (clearerRef) clearerRef->DestruirScroll();
   });
-  button("scrollDownButton", "Bajar", 320, [scrollRef] {
+  button("scrollDownButton", "BAJAR", "DOWN", 320, [scrollRef] {
     if (!scrollRef) return;
     float y = scrollRef->verticalNormalizedPosition() - 0.25f;
     scrollRef->SetNormalizedPosition({0.0f, y < 0.0f ? 1.0f : y});
@@ -314,9 +365,10 @@ void MediaList(GameObject* canvas, GameObject* mainScreen) {
 
 void BuildMediaBoard(GameObject* parent, GameObject* mainScreen) {
   UiBuilder::Panel(parent, "background", UiLayout::Fill(), kStyle.cream)->raycastTarget = false;
-  Text* header = UiBuilder::Label(parent, "header", "EMBLEMIX · Media", UiLayout::TopStrip(120.0f), 56,
+  Text* header = UiBuilder::Label(parent, "header", "BOTONERA", UiLayout::TopStrip(150.0f), 60,
                                  TextAnchor::MIDDLE_CENTER, kStyle.ink);
   header->bold = true;
+  Words(header, "BOTONERA", "SOUND BOARD");
   header->raycastTarget = false;  // the game's window puts its buttons in this strip
   SoundBoard(parent);
   Sequencer(parent);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/resources/Resources.h"
+#include "platform/ui/Text.h"
 
 namespace {
 Color Hex(const std::string& text, Color fallback) {
@@ -36,10 +37,17 @@ ScenePalette ScenePalette::Load() {
                   : name == "gold"        ? &p.gold
                   : name == "sky"         ? &p.sky
                   : name == "leaf"        ? &p.leaf
+                  : name == "secondary_text" ? &p.secondaryText
                                           : nullptr;
     if (slot) *slot = Hex(value, *slot);
   }
   return p;
+}
+
+Text* Outlined(Text* label, const ScenePalette& palette, float width) {
+  label->outlineWidth = width;
+  label->outlineColor = palette.ink;
+  return label;
 }
 
 SpritePtr UiArt(const std::string& name, float border) {

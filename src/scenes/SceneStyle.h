@@ -20,10 +20,17 @@ struct ScenePalette {
   Color gold{0.969f, 0.761f, 0.231f, 1.0f};
   Color sky{0.498f, 0.784f, 0.973f, 1.0f};
   Color leaf{0.298f, 0.733f, 0.369f, 1.0f};
+  // The secondary colour dark enough for text on the light panels (secondary itself is for fills).
+  Color secondaryText{0.043f, 0.408f, 0.380f, 1.0f};
 
   // The palette file of the assets; a missing file or line keeps the default.
   static ScenePalette Load();
 };
+
+class Text;
+// Light text on a coloured button or picture: an outline in the palette's ink keeps it readable
+// whatever lies under it (a fill that changes, a picture). Returns the label.
+Text* Outlined(Text* label, const ScenePalette& palette, float width = 4.0f);
 
 // "Resources/UI/<name>"; border > 0 makes it a 9-slice background. Null when missing.
 SpritePtr UiArt(const std::string& name, float border = 0.0f);

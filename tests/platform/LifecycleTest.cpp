@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "platform/core/Debug.h"
@@ -449,4 +451,46 @@ TEST_F(LifecycleTest, WorkPostedFromAnotherThreadRunsInStepOne) {
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0], "posted");
   (void)r;
+}
+
+namespace {
+std::atomic<int> wakes{0};
+void CountWake() { ++wakes; }
+}  // namespace
+
+// What a loop that sleeps while nothing moves relies on: how long until the next frame with
+// something due, and a wake-up when a background thread posts work.
+TEST_F(LifecycleTest, SecondsToNextDueNamesTheEarliestDelayedCallOrTimedRoutine) {
+  auto* r = GameObject::Create("o")->AddComponent<Recorder>();
+  Step();  // Start has run: nothing is scheduled yet
+  EXPECT_TRUE(std::isinf(engine.SecondsToNextDue()));
+
+  r->Invoke("Ping", 0.8f);
+  r->StartRoutine(r->Waits());  // waits 0.5 s
+  Step(1, 0.1f);
+  EXPECT_NEAR(engine.SecondsToNextDue(), 0.4, 1e-6);
+  Step(1, 0.45f);  // the routine went on to wait for the next frame
+  EXPECT_EQ(engine.SecondsToNextDue(), 0.0);
+  Step(2, 0.01f);  // the routine has finished; the call is due 0.24 s later
+  EXPECT_NEAR(engine.SecondsToNextDue(), 0.8 - 0.57, 1e-6);
+
+  auto* t = GameObject::Create("t")->AddComponent<Recorder>();
+  t->StartRoutine(t->Ticks());  // runs every frame: a frame is always due
+  Step();
+  EXPECT_EQ(engine.SecondsToNextDue(), 0.0);
+  engine.QueueTap({1, 1});
+  EXPECT_EQ(engine.SecondsToNextDue(), 0.0);
+}
+
+TEST_F(LifecycleTest, APostFromAnotherThreadWakesTheLoop) {
+  wakes = 0;
+  engine.Queue().SetWake(&CountWake);
+  std::thread worker([&] { engine.Queue().Post([] {}); });
+  worker.join();
+  engine.Queue().Post([] {});  // the loop's own post: it is awake
+  EXPECT_EQ(wakes.load(), 1);
+  engine.Queue().SetWake(nullptr);
+  std::thread later([&] { engine.Queue().Post([] {}); });
+  later.join();
+  EXPECT_EQ(wakes.load(), 1);
 }

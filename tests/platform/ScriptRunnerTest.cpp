@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/app/Application.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/runner/ScriptRunner.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
@@ -120,4 +121,18 @@ TEST(ScriptRunnerBinary, RunsASampleScriptAndReportsErrorsByExitStatus) {
   EXPECT_NE(output.find("\"text\":\"Taps: 1\""), std::string::npos) << output;
   EXPECT_EQ(run("wait 0.1\nbogus\n", output), 2);
   EXPECT_NE(output.find("script error: line 2"), std::string::npos) << output;
+}
+
+TEST_F(ScriptRunnerTest, DumpShowsALongStoredValueByItsStartAndLength) {
+  PlayerPrefs::SetString("short", "kept whole");
+  std::string table;
+  for (int row = 0; row < 2000; ++row) table += "¿Cuál es el escudo " + std::to_string(row) + "?\n";
+  PlayerPrefs::SetString("table", table);
+  ASSERT_EQ(Run("dump\n"), 0);
+  nlohmann::json prefs = LastDump(out.str())["prefs"];
+  EXPECT_EQ(prefs["short"], "kept whole");
+  std::string shown = prefs["table"];
+  EXPECT_LT(shown.size(), 120u);
+  EXPECT_EQ(shown.rfind(table.substr(0, 40), 0), 0u) << shown;
+  EXPECT_NE(shown.find("(" + std::to_string(table.size()) + " bytes)"), std::string::npos) << shown;
 }

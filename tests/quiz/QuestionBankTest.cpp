@@ -12,6 +12,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/SqlitePreferences.h"
+#include "platform/services/DesktopRemoteConfig.h"
 #include "platform/resources/Resources.h"
 #include "quiz/GameManager.h"
 #include "quiz/GeneradorPreguntas.h"
@@ -439,3 +441,40 @@ TEST_F(QuestionBankTest, ASecondManagerBuildsItsListThenDestroysItsObject) {
   EXPECT_EQ(GameManager::instance, first);
 }
 }  // namespace
+
+// A table of megabytes passes from the configuration's defaults through the service, the store
+// (SQLite on a file) and into the levels: all of them hold one buffer, on a first launch and on
+// the next one, where the store's text is the one the levels take.
+TEST(QuestionTableHeldOnce, TheConfigurationTheStoreAndTheLevelsShareOneText) {
+  Debug::SetStderr(false);
+  TempDir data;
+  const std::string table = Rows(1, 300);
+  for (int launch = 1; launch <= 2; ++launch) {
+    SCOPED_TRACE("launch " + std::to_string(launch));
+    Engine engine;
+    auto prefs = std::make_shared<SqlitePreferences>(data.str());
+    engine.services.Set<PreferencesStore>(prefs);
+    engine.services.Set<RemoteConfigService>(
+        std::make_shared<DesktopRemoteConfig>(RemoteConfigSettings{engine.Queue(), "", data.str()}));
+    auto* remote = GameObject::Create("RemoteConfig")->AddComponent<RemoteConfigMain>();
+    remote->preguntasEmblemix = std::string(table);
+    for (int i = 0; i < 60 && !remote->updateValues; ++i) engine.Tick(1 / 60.f);
+    ASSERT_TRUE(remote->updateValues);
+
+    engine.BeginBuild();
+    GameObject* holder = GameObject::Create("Preguntas");
+    holder->AddComponent<QuestionPrefab>();
+    auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->preguntasPrefab = holder;
+    engine.EndBuild();
+    ASSERT_EQ(manager->questionsList->size(), 300u);
+    const SharedText& levels = manager->questionsList->front().source->text;
+    EXPECT_EQ(levels, table);
+    EXPECT_TRUE(levels.SharesWith(prefs->GetText("preguntasEmblemix")));
+    if (launch == 1) {
+      EXPECT_TRUE(levels.SharesWith(remote->preguntasEmblemix));
+    }
+    prefs->Save();
+  }
+  Debug::SetStderr(true);
+}

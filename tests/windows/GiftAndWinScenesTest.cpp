@@ -50,7 +50,10 @@ TEST_F(GiftAndWinScenesTest, TheWinWindowShowsTheSolvedLogoAndNextOpensTheNextLe
   Win();
   const Question& q = (*gm->questionsList)[2];
   EXPECT_EQ(world.Find("winLogo")->GetComponent<Image>()->sprite->name, "CORRECTO_00" + q.ID);
-  EXPECT_EQ(world.Find("winExplanationText")->GetComponent<Text>()->text, q.textoExplica[1]);
+  // The pack writes "Spanish / English" into the field; an English game shows the English half.
+  std::string both(q.textoExplica[1]);
+  ASSERT_NE(both.find(" / "), std::string::npos);
+  EXPECT_EQ(world.Find("winExplanationText")->GetComponent<Text>()->text, both.substr(both.find(" / ") + 3));
   EXPECT_EQ(world.Find("winLevel")->GetComponent<Text>()->text, "LEVEL 3");
   world.Tap("nextButton");
   EXPECT_FALSE(GameManager::IsOpen(gm->winWindow));

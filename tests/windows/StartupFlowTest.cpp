@@ -192,7 +192,7 @@ TEST_F(StartupFlowTest, AFailedDependencyCheckStillReachesTheGameWithoutAnUpdate
   EXPECT_FALSE(Shown("updatePanel"));
   EXPECT_NEAR(SecondsUntilGameScene(4), 3.0, 2 * world.step());
   EXPECT_EQ(RemoteConfigMain::instance->winReward, 25) << "the fallback values stand";
-  EXPECT_NE(RemoteConfigMain::instance->preguntasEmblemix.find("Brumaria"), std::string::npos)
+  EXPECT_NE(RemoteConfigMain::instance->preguntasEmblemix.str().find("Brumaria"), std::string::npos)
       << "the bundled question table survives the fallback";
 }
 

@@ -42,6 +42,13 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() { return current; }
 
+double Engine::SecondsToNextDue() const {
+  if (!pendingTaps_.empty() || pendingBack_ || quitRequested_ || requestedScene_ >= 0 || startsPending_ ||
+      !pendingDestroy_.empty())
+    return 0.0;
+  return std::max(0.0, std::min(invokes_.NextDue(), routines_.NextDue(time_)) - time_);
+}
+
 void Engine::Tick(float dt) {
   if (hasQuit_) return;
   // 1. Clock, input, work from other threads.

@@ -110,6 +110,11 @@ public:
   // (preferences saved, services flushed). The loop stops when HasQuit() is true.
   void RequestQuit() { quitRequested_ = true; }
   bool HasQuit() const { return hasQuit_; }
+  // Game seconds until the next frame that has something due: a delayed call, a routine waiting
+  // for seconds; 0 when something waits for the next frame (a routine polling, a tap, a load, a
+  // quit, a component to start); infinity when nothing is scheduled. Updates and animations are
+  // not counted: a loop that sleeps on this also watches whether its frames draw anything.
+  double SecondsToNextDue() const;
   void AddQuitHook(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
 
   FrameHooks hooks;

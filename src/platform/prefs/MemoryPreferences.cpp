@@ -9,10 +9,17 @@ void MemoryPreferences::SetInt(const std::string& key, int32_t value) { Put(key,
 
 std::string MemoryPreferences::GetString(const std::string& key, const std::string& defaultValue) const {
   const Value* v = Find(key);
-  return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : defaultValue;
+  return v && std::holds_alternative<SharedText>(*v) ? std::get<SharedText>(*v).str() : defaultValue;
 }
 
-void MemoryPreferences::SetString(const std::string& key, const std::string& value) { Put(key, value); }
+void MemoryPreferences::SetString(const std::string& key, const std::string& value) { Put(key, SharedText(value)); }
+
+SharedText MemoryPreferences::GetText(const std::string& key) const {
+  const Value* v = Find(key);
+  return v && std::holds_alternative<SharedText>(*v) ? std::get<SharedText>(*v) : SharedText();
+}
+
+void MemoryPreferences::SetText(const std::string& key, const SharedText& value) { Put(key, value); }
 
 bool MemoryPreferences::HasKey(const std::string& key) const { return Find(key) != nullptr; }
 
@@ -25,7 +32,7 @@ std::vector<std::pair<std::string, std::string>> MemoryPreferences::Entries() co
   out.reserve(values_.size());
   for (const auto& [key, value] : values_)
     out.emplace_back(key, std::holds_alternative<int32_t>(value) ? std::to_string(std::get<int32_t>(value))
-                                                                 : std::get<std::string>(value));
+                                                                 : std::get<SharedText>(value).str());
   return out;
 }
 

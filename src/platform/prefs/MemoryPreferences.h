@@ -13,12 +13,14 @@
 
 class MemoryPreferences : public PreferencesStore {
 public:
-  using Value = std::variant<int32_t, std::string>;
+  using Value = std::variant<int32_t, SharedText>;
 
   int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const override;  // default for a string key
   void SetInt(const std::string& key, int32_t value) override;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;  // default for an int key
   void SetString(const std::string& key, const std::string& value) override;
+  SharedText GetText(const std::string& key) const override;  // empty for an int key
+  void SetText(const std::string& key, const SharedText& value) override;
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;

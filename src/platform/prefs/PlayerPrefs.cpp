@@ -35,6 +35,16 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
   else Dropped("SetString", key);
 }
 
+SharedText PlayerPrefs::GetText(const std::string& key) {
+  PreferencesStore* store = Store();
+  return store ? store->GetText(key) : SharedText();
+}
+
+void PlayerPrefs::SetText(const std::string& key, const SharedText& value) {
+  if (PreferencesStore* store = Store()) store->SetText(key, value);
+  else Dropped("SetText", key);
+}
+
 bool PlayerPrefs::HasKey(const std::string& key) {
   PreferencesStore* store = Store();
   return store && store->HasKey(key);

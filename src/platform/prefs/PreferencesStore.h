@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/SharedText.h"
+
 // Whether the player's progress is being kept; the game tells the player about any state but SAVED.
 enum class StoreHealth {
   SAVED,          // every value is on disk
@@ -22,6 +24,10 @@ public:
   virtual void SetInt(const std::string& key, int32_t value) = 0;
   virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
+  // The same as GetString / SetString for a text that others hold too (a question table of
+  // megabytes): a store that keeps its values in memory shares the buffer instead of copying it.
+  virtual SharedText GetText(const std::string& key) const { return GetString(key, ""); }
+  virtual void SetText(const std::string& key, const SharedText& value) { SetString(key, value); }
   virtual bool HasKey(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;

@@ -29,6 +29,8 @@ public:
   void SetInt(const std::string& key, int32_t value) override;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
   void SetString(const std::string& key, const std::string& value) override;
+  SharedText GetText(const std::string& key) const override;
+  void SetText(const std::string& key, const SharedText& value) override;
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
@@ -71,4 +73,5 @@ private:
   StoreHealth health_ = StoreHealth::SAVED;
   std::set<std::string> pending_;  // keys whose change is not on disk yet
   bool pendingAll_ = false;        // the whole table is to be rewritten from the cache
+  bool openedBefore_ = false;      // an empty file made by this run is not a damaged one
 };

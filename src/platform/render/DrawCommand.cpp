@@ -20,6 +20,11 @@ bool SameBytes(const Color& a, const Color& b) {
 }
 }  // namespace
 
+TextFit DrawCommand::FitText(const TextMeasure& measure) const {
+  glm::vec2 box{float(wrapWidth), fitHeight > 0 ? float(fitHeight) : 1e9f};
+  return TextFit::Fit(text, fontPixels, minFontPixels, box, bold, measure, outlinePixels);
+}
+
 bool DrawCommand::DrawsLike(const DrawCommand& o) const {
   if (kind == Kind::PIE || rotation != 0.0f || o.rotation != 0.0f) return *this == o;
   return kind == o.kind && SamePixels(dest, o.dest) && flipX == o.flipX && flipY == o.flipY &&
@@ -27,7 +32,8 @@ bool DrawCommand::DrawsLike(const DrawCommand& o) const {
          texture == o.texture && textureVersion == o.textureVersion && SamePixels(source, o.source) &&
          border == o.border && borderScale == o.borderScale && fontPixels == o.fontPixels &&
          wrapWidth == o.wrapWidth && alignment == o.alignment && bold == o.bold && textScale == o.textScale &&
-         minFontPixels == o.minFontPixels && fitHeight == o.fitHeight && text == o.text;
+         minFontPixels == o.minFontPixels && fitHeight == o.fitHeight && outlinePixels == o.outlinePixels &&
+         (outlinePixels == 0 || SameBytes(outlineColor, o.outlineColor)) && text == o.text;
 }
 
 bool DrawCommand::operator==(const DrawCommand& o) const {
@@ -38,5 +44,6 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
          borderScale == o.borderScale && fillAmount == o.fillAmount && fillOrigin == o.fillOrigin &&
          clockwise == o.clockwise && fontPixels == o.fontPixels && wrapWidth == o.wrapWidth &&
          alignment == o.alignment && bold == o.bold && textScale == o.textScale && minFontPixels == o.minFontPixels &&
-         fitHeight == o.fitHeight && text == o.text;
+         fitHeight == o.fitHeight && outlinePixels == o.outlinePixels && outlineColor == o.outlineColor &&
+         text == o.text;
 }

@@ -13,7 +13,10 @@
 #include "platform/resources/Texture2D.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/TextAnchor.h"
+#include "platform/ui/TextFit.h"
 #include "platform/ui/UiRect.h"
+
+class GameObject;
 
 struct DrawCommand {
   enum class Kind { FILL, IMAGE, PIE, TEXT };
@@ -27,6 +30,7 @@ struct DrawCommand {
   Color color{1.0f};           // tint, alpha included
   bool clipped = false;        // inside a scroll view: drawn only within clip
   UiRect clip;
+  const GameObject* object = nullptr;  // what it was drawn for, while this frame lasts (for checks; not compared)
 
   // IMAGE and PIE: the picture (none: a plain colour) and the part of it, in its pixels (y down).
   std::shared_ptr<Texture2D> texture;
@@ -54,6 +58,12 @@ struct DrawCommand {
   // or wider than wrapWidth is laid out again at smaller sizes, down to minFontPixels.
   int minFontPixels = 0;
   int fitHeight = 0;
+  // An outline of outlinePixels (unscaled) around every glyph, in outlineColor (alpha unused).
+  int outlinePixels = 0;
+  Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+  // TEXT: the lines and size the text is drawn at in its box (the labels' rule, TextFit).
+  TextFit FitText(const TextMeasure& measure) const;
 
   bool operator==(const DrawCommand& other) const;
   // True when both would put the same pixels on the output: unturned rectangles compared after

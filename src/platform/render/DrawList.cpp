@@ -137,9 +137,12 @@ bool AddText(const Text& label, const RectTransform& rt, DrawCommand& c) {
   c.alignment = label.alignment;
   c.bold = label.bold;
   c.textScale = scale;
-  if (label.minFontSize > 0 && label.minFontSize < label.fontSize) {
-    c.minFontPixels = std::max(1, int(std::lround(float(label.minFontSize) * Canvas::ScaleFactor())));
-    c.fitHeight = std::max(1, int(std::lround(c.dest.Size().y / scale.y)));
+  // Every label shrinks to fit its rectangle, down to its smallest readable size.
+  c.minFontPixels = std::max(1, int(std::lround(float(label.SmallestSize()) * Canvas::ScaleFactor())));
+  c.fitHeight = std::max(1, int(std::lround(c.dest.Size().y / scale.y)));
+  if (label.outlineWidth > 0) {
+    c.outlinePixels = std::max(1, int(std::lround(label.outlineWidth * Canvas::ScaleFactor())));
+    c.outlineColor = label.outlineColor;
   }
   return true;
 }
@@ -160,6 +163,7 @@ std::vector<DrawCommand> DrawList::Build() {
     c.flipX = item.flipX;
     c.flipY = item.flipY;
     c.color = item.color;
+    c.object = item.object;
     if (!viewports.empty())
       for (const GameObject* o = item.object->GetParent(); o; o = o->GetParent())
         if (auto it = viewports.find(o); it != viewports.end()) {

@@ -23,8 +23,8 @@ Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 25
 }  // namespace
 
 bool TextRenderer::Key::operator<(const Key& o) const {
-  return std::tie(pixels, wrap, align, bold, rgb, minPixels, fitHeight, text) <
-         std::tie(o.pixels, o.wrap, o.align, o.bold, o.rgb, o.minPixels, o.fitHeight, o.text);
+  return std::tie(pixels, wrap, align, bold, rgb, minPixels, fitHeight, outline, outlineRgb, text) <
+         std::tie(o.pixels, o.wrap, o.align, o.bold, o.rgb, o.minPixels, o.fitHeight, o.outline, o.outlineRgb, o.text);
 }
 
 void TextRenderer::SetFontPreference(std::string fileOrPattern) { Preference() = std::move(fileOrPattern); }
@@ -56,58 +56,43 @@ std::string TextRenderer::FontFile(bool bold) {
   return FindFont(bold ? family + ":bold" : family);
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, size_t maxRuns) : renderer_(renderer), maxRuns_(maxRuns) {
-  if (!TTF_WasInit() && TTF_Init() != 0) Debug::LogError(std::string("TextRenderer: SDL2_ttf: ") + TTF_GetError());
-}
+TextRenderer::TextRenderer(SDL_Renderer* renderer, size_t maxRuns) : renderer_(renderer), maxRuns_(maxRuns) {}
 
 TextRenderer::~TextRenderer() {
   for (auto& [key, slot] : runs_)
     if (slot.run.texture) SDL_DestroyTexture(slot.run.texture);
   if (uncached_) SDL_DestroyTexture(uncached_);
-  // Fonts stay open only while SDL2_ttf is; another renderer may still be using it.
-  if (TTF_WasInit())
-    for (auto& [size, font] : fonts_)
-      if (font) TTF_CloseFont(font);
 }
 
-TTF_Font* TextRenderer::Font(int pixels, bool bold) {
-  auto key = std::make_pair(pixels, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  static bool warned = false;
-  std::string file = FontFile(bold);
-  TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixels);
-  if (font && bold && file == FontFile(false)) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-  if (!font && !warned) {
-    warned = true;
-    Debug::LogError(file.empty() ? "No font was found (install fonts-dejavu-core); labels are not drawn."
-                                 : "Cannot open the font \"" + file + "\": " + TTF_GetError() + "; labels are not drawn.");
-  }
-  fonts_[key] = font;
-  return font;
+namespace {
+SDL_Color Rgb(Uint32 rgb) { return {Uint8(rgb >> 16), Uint8(rgb >> 8), Uint8(rgb), 255}; }
+Uint32 Packed(const Color& c) {
+  return Uint32(Channel(c.r)) << 16 | Uint32(Channel(c.g)) << 8 | Uint32(Channel(c.b));
 }
+}  // namespace
 
-SDL_Surface* TextRenderer::Surface(const Key& key, int pixels) {
-  TTF_Font* font = Font(pixels, key.bold);
+SDL_Surface* TextRenderer::Surface(const Key& key, const TextFit& fit) {
+  TTF_Font* font = fonts_.Font(fit.pixels, key.bold);
   if (!font) return nullptr;
-  TTF_SetFontWrappedAlign(font, key.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                                : key.align == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                                 : TTF_WRAPPED_ALIGN_RIGHT);
-  SDL_Color colour{Uint8(key.rgb >> 16), Uint8(key.rgb >> 8), Uint8(key.rgb), 255};
-  return TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), colour, Uint32(key.wrap));
+  auto align = key.align == 0 ? TTF_WRAPPED_ALIGN_LEFT : key.align == 1 ? TTF_WRAPPED_ALIGN_CENTER : TTF_WRAPPED_ALIGN_RIGHT;
+  std::string text = fit.Joined();
+  // A wrap width of 0 breaks lines only where the layout put its newlines.
+  TTF_SetFontWrappedAlign(font, align);
+  SDL_Surface* front = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), Rgb(key.rgb), 0);
+  TTF_Font* outlined = key.outline > 0 && front ? fonts_.Font(fit.pixels, key.bold, key.outline) : nullptr;
+  if (!outlined) return front;
+  TTF_SetFontWrappedAlign(outlined, align);
+  SDL_Surface* back = TTF_RenderUTF8_Blended_Wrapped(outlined, text.c_str(), Rgb(key.outlineRgb), 0);
+  if (!back) return front;
+  SDL_SetSurfaceBlendMode(front, SDL_BLENDMODE_BLEND);
+  SDL_Rect at{key.outline, key.outline, front->w, front->h};
+  SDL_BlitSurface(front, nullptr, back, &at);
+  SDL_FreeSurface(front);
+  return back;
 }
 
-TextRenderer::Run TextRenderer::Render(const Key& key) {
-  SDL_Surface* surface = Surface(key, key.pixels);
-  // Too big for its rectangle (too many lines, or a word longer than a line): a size a tenth
-  // smaller each time, until it fits or reaches the smallest allowed. Only the last run is kept.
-  auto tooBig = [&key](const SDL_Surface* s) { return s->h > key.fitHeight || s->w > key.wrap; };
-  for (int pixels = key.pixels; surface && key.minPixels > 0 && tooBig(surface) && pixels > key.minPixels;) {
-    pixels = std::max(key.minPixels, std::min(pixels - 1, pixels * 9 / 10));
-    if (SDL_Surface* smaller = Surface(key, pixels)) {
-      SDL_FreeSurface(surface);
-      surface = smaller;
-    }
-  }
+TextRenderer::Run TextRenderer::Render(const Key& key, const DrawCommand& command) {
+  SDL_Surface* surface = Surface(key, command.FitText(fonts_));
   if (!surface) return {};
   Run run;
   run.width = surface->w;
@@ -122,12 +107,11 @@ TextRenderer::Run TextRenderer::Render(const Key& key) {
 }
 
 TextRenderer::Run TextRenderer::Get(const DrawCommand& c) {
-  Key key{c.text,   c.fontPixels,    c.wrapWidth, Column(c.alignment),
-          c.bold,   c.minFontPixels, c.fitHeight,
-          Uint32(Channel(c.color.r)) << 16 | Uint32(Channel(c.color.g)) << 8 | Uint32(Channel(c.color.b))};
+  Key key{c.text, c.fontPixels,    c.wrapWidth, Column(c.alignment), c.bold,
+          c.minFontPixels, c.fitHeight, Packed(c.color), c.outlinePixels, Packed(c.outlineColor)};
   if (!caching_) {
     if (uncached_) SDL_DestroyTexture(uncached_);
-    Run run = Render(key);
+    Run run = Render(key, c);
     uncached_ = run.texture;
     return run;
   }
@@ -141,7 +125,7 @@ TextRenderer::Run TextRenderer::Get(const DrawCommand& c) {
     runs_.erase(old);
     uses_.pop_back();
   }
-  Run run = Render(key);
+  Run run = Render(key, c);
   uses_.push_front(key);
   runs_[key] = Slot{run, uses_.begin()};
   return run;

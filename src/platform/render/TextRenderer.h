@@ -1,11 +1,12 @@
 #pragma once
 // Text for one SDL renderer: the font found through fontconfig (DejaVu Sans unless a setting names
 // another), opened once per pixel size, and every run of text rendered with SDL2_ttf into a
-// texture that is kept and reused until something about it changes. A run is UTF-8, wrapped at a
-// width in pixels, its lines aligned left, centred or right; it is cached by text, size, colour
-// (alpha is applied when drawing, so a fading label is not rendered again), wrap width, weight and
-// alignment, at most maxRuns of them, least recently used out first. No font at all means labels
-// draw nothing, said once.
+// texture that is kept and reused until something about it changes. A run is UTF-8 laid out by
+// the labels' rule (TextFit: broken between words at the wrap width, shrunk to fit), its lines
+// aligned left, centred or right, with an optional outline; it is cached by text, size, colours
+// (alpha is applied when drawing, so a fading label is not rendered again), wrap width, weight,
+// outline and alignment, at most maxRuns of them, least recently used out first. No font at all
+// means labels draw nothing, said once.
 #include <cstddef>
 #include <list>
 #include <map>
@@ -16,6 +17,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/render/DrawCommand.h"
+#include "platform/render/FontMeasure.h"
 
 class TextRenderer {
 public:
@@ -51,22 +53,23 @@ private:
     bool bold;
     int minPixels, fitHeight;  // shrink to fit (0: draw at `pixels` whatever the height)
     Uint32 rgb;
+    int outline;
+    Uint32 outlineRgb;
     bool operator<(const Key& o) const;
   };
   struct Slot {
     Run run;
     std::list<Key>::iterator use;
   };
-  TTF_Font* Font(int pixels, bool bold);
-  Run Render(const Key& key);
-  // The wrapped surface of the key's text at `pixels` (null when it cannot be made).
-  SDL_Surface* Surface(const Key& key, int pixels);
+  Run Render(const Key& key, const DrawCommand& command);
+  // The key's text laid out as `fit` says, outline under it (null when it cannot be made).
+  SDL_Surface* Surface(const Key& key, const TextFit& fit);
 
   SDL_Renderer* renderer_;
   size_t maxRuns_;
   bool caching_ = true;
   std::map<Key, Slot> runs_;
   std::list<Key> uses_;  // most recent first
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  FontMeasure fonts_;
   SDL_Texture* uncached_ = nullptr;
 };

@@ -17,6 +17,18 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
+namespace {
+// A stored value as the dump shows it: a long one (the question table runs to megabytes) as its
+// start and its length, so a dump stays a line a person can read.
+std::string DumpedValue(std::string value) {
+  constexpr size_t LONGEST = 256, SHOWN = 80;
+  if (value.size() <= LONGEST) return value;
+  size_t cut = SHOWN;
+  while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+  return value.substr(0, cut) + "… (" + std::to_string(value.size()) + " bytes)";
+}
+}  // namespace
+
 ScriptRunner::ScriptRunner(Engine& engine, float step, bool realTime, std::ostream& out)
     : ScriptRunner(engine, step, realTime, out, out) {}
 
@@ -203,7 +215,7 @@ nlohmann::json ScriptRunner::Dump() const {
   dump["overlays"] = OverlayStack::Names();
   nlohmann::json prefs = nlohmann::json::object();
   if (auto* store = engine_.services.Get<PreferencesStore>())
-    for (auto& [key, value] : store->Entries()) prefs[key] = value;
+    for (auto& [key, value] : store->Entries()) prefs[key] = DumpedValue(std::move(value));
   dump["prefs"] = std::move(prefs);
   for (auto& [name, section] : sections_) dump[name] = section();
   return dump;

@@ -1,6 +1,7 @@
 #include "platform/sched/Invoker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Component.h"
 
@@ -20,6 +21,13 @@ void InvokeScheduler::Cancel(const Component* owner, std::string_view name) {
 bool InvokeScheduler::Has(const Component* owner, std::string_view name) const {
   return std::any_of(calls_.begin(), calls_.end(),
                      [&](const Call& c) { return c.owner.Get() == owner && c.name == name; });
+}
+
+double InvokeScheduler::NextDue() const {
+  double next = std::numeric_limits<double>::infinity();
+  for (const Call& c : calls_)
+    if (c.owner) next = std::min(next, c.due);
+  return next;
 }
 
 void InvokeScheduler::RunDue(double time, uint64_t frame) {

@@ -24,6 +24,8 @@ public:
   size_t Count() const { return calls_.size(); }
   // Frame step 5.
   void RunDue(double time, uint64_t frame);
+  // The earliest due time of a live call; infinity when there is none.
+  double NextDue() const;
 
 private:
   struct Call {

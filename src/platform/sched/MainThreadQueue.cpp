@@ -7,8 +7,11 @@
 
 void MainThreadQueue::Post(std::function<void()> work) {
   Work entry{std::move(work), BackgroundWork::CurrentNumber(), BackgroundWork::DueTime()};
-  std::lock_guard lock(mutex_);
-  pending_.push_back(std::move(entry));
+  {
+    std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(entry));
+  }
+  if (auto wake = wake_.load(); wake && std::this_thread::get_id() != loop_.load()) wake();
 }
 
 void MainThreadQueue::Drain() {

@@ -1,6 +1,7 @@
 #include "platform/sched/Routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/Component.h"
 #include "platform/core/Debug.h"
@@ -142,6 +143,18 @@ void RoutineScheduler::ResumeWaiting(double time, uint64_t frame) {
   }
   --walking_;
   Sweep();
+}
+
+double RoutineScheduler::NextDue(double time) const {
+  if (!added_.empty()) return time;
+  double next = std::numeric_limits<double>::infinity();
+  for (const auto& state : states_) {
+    const RoutineState& s = *state;
+    if (s.done || s.stopped || !s.owner) continue;
+    if (s.wait != RoutineWait::SECONDS) return time;
+    next = std::min(next, s.resumeAt);
+  }
+  return next;
 }
 
 void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {

@@ -129,6 +129,9 @@ public:
   void ResumeWaiting(double time, uint64_t frame);
   // Frame step 7: routines waiting for the end of the frame.
   void ResumeEndOfFrame(uint64_t frame);
+  // The earliest game time a routine wants to go on: its resume time when it waits for seconds,
+  // `time` itself when it waits for a frame or a condition; infinity when none runs.
+  double NextDue(double time) const;
 
 private:
   void Resume(RoutineState& state);

@@ -14,6 +14,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/core/OwnFile.h"
 #include "platform/net/HttpClient.h"
 #include "platform/sched/BackgroundWork.h"
 #include "platform/sched/MainThreadQueue.h"
@@ -171,7 +172,7 @@ void DesktopRemoteConfig::FinishLater(Task<T> task, T result) {
 
 VoidTask DesktopRemoteConfig::SetDefaultsAsync(const ConfigDefaults& defaults) {
   defaults_.clear();
-  for (const auto& [key, value] : defaults) defaults_[key] = ConfigDefaultText(value);
+  for (const auto& [key, value] : defaults) defaults_[key] = ConfigDefaultShared(value);
   VoidTask task;
   FinishLater(task, Unit{});
   return task;
@@ -260,7 +261,7 @@ void DesktopRemoteConfig::OnFetched(FetchResult result) {
     }
     return;
   }
-  fetched_ = std::move(result.values);
+  fetched_ = Share(std::move(result.values));
   fetchedTimeMs_ = Now();
   info_.lastFetchStatus = LastFetchStatus::SUCCESS;
   info_.lastFetchFailureReason = FetchFailureReason::NONE;
@@ -314,6 +315,13 @@ ConfigValue DesktopRemoteConfig::GetValue(const std::string& key) const {
   return {};
 }
 
+DesktopRemoteConfig::Values DesktopRemoteConfig::Share(std::map<std::string, std::string>&& values) {
+  Values shared;
+  for (auto& [key, text] : values) shared.emplace_hint(shared.end(), key, std::move(text));
+  values.clear();
+  return shared;
+}
+
 std::string DesktopRemoteConfig::ReadCache(const std::string& text, std::map<std::string, std::string>& values,
                                            int64_t& fetchTimeMs) {
   json cache = json::parse(text, nullptr, false);
@@ -345,11 +353,13 @@ void DesktopRemoteConfig::LoadCache() {
   std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  std::string problem = ReadCache(text.str(), active_, activeTimeMs_);
+  std::map<std::string, std::string> values;
+  std::string problem = ReadCache(text.str(), values, activeTimeMs_);
   if (!problem.empty()) {
     Debug::LogError("Remote config: ignoring the cached values in " + file.string() + ": " + problem);
     return;
   }
+  active_ = Share(std::move(values));
   info_.fetchTimeMs = activeTimeMs_;
 }
 
@@ -360,11 +370,14 @@ void DesktopRemoteConfig::WriteCache() const {
   fs::path temp = dir / (std::string(CACHE_FILE) + ".tmp");
   std::error_code ec;
   fs::create_directories(dir, ec);
-  json cache = {{"fetchTimeMs", activeTimeMs_}, {"values", active_}};
+  json values = json::object();
+  for (const auto& [key, text] : active_) values[key] = text.str();
+  json cache = {{"fetchTimeMs", activeTimeMs_}, {"values", std::move(values)}};
   std::string text = cache.dump(2, ' ', false, json::error_handler_t::replace);
   // Temp file, flushed to disk, then renamed over the old one: a crash leaves either the old
   // cache or the new one, never half of one.
-  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  std::string why;
+  std::FILE* out = OwnFile::OpenStream(temp.string(), "wb", why);
   bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
             fsync(fileno(out)) == 0;
   if (out) ok = std::fclose(out) == 0 && ok;
@@ -374,6 +387,6 @@ void DesktopRemoteConfig::WriteCache() const {
   }
   if (!ok) {
     fs::remove(temp, ec);
-    Debug::LogError("Remote config: cannot write the cache " + file.string());
+    Debug::LogError("Remote config: cannot write the cache " + file.string() + (why.empty() ? "" : " (" + why + ")"));
   }
 }

@@ -81,9 +81,12 @@ private:
   void FinishLater(Task<T> task, T result);
 
   RemoteConfigSettings settings_;
-  std::unordered_map<std::string, std::string> defaults_;
-  std::map<std::string, std::string> active_;
-  std::optional<std::map<std::string, std::string>> fetched_;  // fetched, not yet activated
+  // Values are shared with those who read them: a large one (the question table) is held once.
+  using Values = std::map<std::string, SharedText>;
+  static Values Share(std::map<std::string, std::string>&& values);
+  std::unordered_map<std::string, SharedText> defaults_;
+  Values active_;
+  std::optional<Values> fetched_;  // fetched, not yet activated
   int64_t fetchedTimeMs_ = 0;
   int64_t activeTimeMs_ = 0;  // fetch time of the active values, kept in the cache
   ConfigInfo info_;

@@ -55,6 +55,13 @@ GameObject* BuildOverlay(const std::string& name, const std::string& game, std::
                    TextAnchor::MIDDLE_CENTER, INK);
   ::Button* close = UiBuilder::Button(card->gameObject, "adClose", UiLayout::Centered({360, 560}, {140, 140}),
                                       std::move(onClose), "X", {0.88f, 0.27f, 0.27f, 1.0f});
+  if (GameObject* mark = close->gameObject->FindChild("adCloseLabel"))
+    if (auto* label = mark->GetComponent<Text>()) {  // white and outlined: readable on the red
+      label->color = {1.0f, 1.0f, 1.0f, 1.0f};
+      label->bold = true;
+      label->outlineWidth = 4.0f;
+      label->outlineColor = INK;
+    }
   // The card covers play; the back key does what its close button does, once that button shows
   // (a rewarded video's after its countdown).
   Ref<GameObject> closeRef = close->gameObject;

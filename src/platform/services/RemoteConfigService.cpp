@@ -25,11 +25,12 @@ bool LooksDecimal(const std::string& text) {
 }  // namespace
 
 double ConfigValue::DoubleValue() const {
-  if (!LooksDecimal(stringValue)) return 0.0;
-  const char* begin = stringValue.c_str();
+  const std::string& text = stringValue;
+  if (!LooksDecimal(text)) return 0.0;
+  const char* begin = text.c_str();
   char* end = nullptr;
   double value = strtod_l(begin, &end, CLocale());
-  if (end != begin + stringValue.size() || !std::isfinite(value)) return 0.0;
+  if (end != begin + text.size() || !std::isfinite(value)) return 0.0;
   return value;
 }
 
@@ -43,6 +44,7 @@ std::string ConfigDefaultText(const ConfigDefault& value) {
       return std::string(text, result.ptr);
     }
     std::string operator()(bool flag) const { return flag ? "true" : "false"; }
+    std::string operator()(const SharedText& text) const { return text.str(); }
     std::string operator()(const std::vector<std::string>& items) const {
       std::string joined;
       for (size_t i = 0; i < items.size(); ++i) {
@@ -53,6 +55,11 @@ std::string ConfigDefaultText(const ConfigDefault& value) {
     }
   };
   return std::visit(Visitor{}, value);
+}
+
+SharedText ConfigDefaultShared(const ConfigDefault& value) {
+  if (const auto* shared = std::get_if<SharedText>(&value)) return *shared;
+  return ConfigDefaultText(value);
 }
 
 std::string ToString(DependencyStatus status) {

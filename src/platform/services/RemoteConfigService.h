@@ -8,23 +8,28 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/SharedText.h"
 #include "platform/services/Task.h"
 
-// A default value. A list default reads back as its items joined by single spaces.
-using ConfigDefault = std::variant<std::string, int32_t, double, bool, std::vector<std::string>>;
+// A default value. A list default reads back as its items joined by single spaces. A shared text
+// (a question table of megabytes) is held by the service without a copy.
+using ConfigDefault = std::variant<std::string, int32_t, double, bool, std::vector<std::string>, SharedText>;
 using ConfigDefaults = std::vector<std::pair<std::string, ConfigDefault>>;
 // The text a default reads back as: a string as it is, an integer in decimal, a double in its
 // shortest round-trip form, a bool as "true"/"false", a list joined by single spaces.
 std::string ConfigDefaultText(const ConfigDefault& value);
+// The same text as a shared one: a shared default is handed on as it is, without a copy.
+SharedText ConfigDefaultShared(const ConfigDefault& value);
 
 enum class ValueSource { STATIC, DEFAULT, REMOTE };
 
 struct ConfigValue {
-  std::string stringValue;       // the value as text ("" for a static value)
+  SharedText stringValue;        // the value as text ("" for a static value), shared with the service
   ValueSource source = ValueSource::STATIC;
   // The value as a number: the text parsed as a decimal floating-point number, 0 when it is not one.
   double DoubleValue() const;
   std::string StringValue() const { return stringValue; }
+  const SharedText& Text() const { return stringValue; }
 };
 
 enum class LastFetchStatus { SUCCESS, FAILURE, PENDING };

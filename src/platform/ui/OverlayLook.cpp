@@ -37,5 +37,7 @@ GameObject* OverlayLook::Dialog(GameObject* canvas, const std::string& name, glm
                                  TextAnchor::MIDDLE_CENTER, caption);
   label->bold = true;
   label->raycastTarget = false;
+  label->outlineWidth = 4.0f;  // a light caption stays readable on either art
+  label->outlineColor = ink;
   return button;
 }

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -22,6 +24,19 @@
 #include "platform/window/WindowOutput.h"
 
 namespace {
+// Once nothing has been drawn for this long, the loop sleeps between frames up to QUIET_STEP (kept
+// under FrameClock's cap, so game time still follows the wall clock).
+constexpr double QUIET_AFTER = 0.5;
+constexpr double QUIET_STEP = 0.2;
+
+// An event pushed from a background thread when it posts work for the game loop: it ends a wait.
+Uint32 wakeEvent = 0;
+void WakeLoop() {
+  SDL_Event event{};
+  event.type = wakeEvent;
+  SDL_PushEvent(&event);
+}
+
 // Everything SDL hands out for the window, released in the right order.
 struct WindowState {
   SDL_Window* window = nullptr;
@@ -55,13 +70,68 @@ void SetIcon(SDL_Window* window, const std::string& file) {
 }
 }  // namespace
 
-int RunWindow(GameHost& host, const WindowOptions& options) {
-  Engine& engine = host.GetEngine();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+struct WindowLoop::State {
+  State(GameHost& host, const WindowOptions& options) : host(host), engine(host.GetEngine()), options(options) {}
+  GameHost& host;
+  Engine& engine;
+  WindowOptions options;
+  WindowState window;
+  bool opened = false;
+  bool iconSet = true;
+  int framesToQuit = 0;
+  bool measured = false;
+  std::unique_ptr<ScreenshotRecorder> recorder;
+  std::unique_ptr<OffscreenSurface> shotSurface;
+  bool drew = false;
+  std::function<void()> previousDraw;
+  FrameClock clock;
+  double nextFrame = 0;
+  double lastFrame = 0;
+  bool emptyAfterWait = false;  // the last Wait ran out with no event
+  double lastChange = 0;  // when a frame last drew or an event last came
+
+  void HandleEvents();
+  void Frame(double now);
+};
+
+WindowLoop::WindowLoop(GameHost& host, const WindowOptions& options) : state_(std::make_unique<State>(host, options)) {}
+
+WindowLoop::~WindowLoop() {
+  State& s = *state_;
+  if (!s.opened) return;
+  s.engine.Queue().SetWake(nullptr);
+  s.engine.hooks.draw = s.previousDraw;
+  s.shotSurface.reset();
+}
+
+bool WindowLoop::Open() {
+  State& s = *state_;
+  const WindowOptions& options = s.options;
+  // With no session bus at all (no address, no socket in the runtime directory) libdbus forks and
+  // execs dbus-launch on every start for SDL's screensaver and input-method calls, with nothing
+  // to reach. An address that names no bus makes those calls fail at once. It is set only while
+  // SDL starts, so the programs the game opens later (a browser) see the environment as it was.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  bool noBus = !std::getenv("DBUS_SESSION_BUS_ADDRESS") &&
+               !(runtime && std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec));
+  // SDL opens X's input method in the user's locale, and in a UTF-8 one that parses a Compose
+  // table of half a megabyte: a quarter of the window's start. The game takes taps and keys, never
+  // typed text, so the input method opens in the plain C locale, whose table is small. SDL puts
+  // the process's own locale back itself.
+  const char* lcAll = std::getenv("LC_ALL");
+  std::optional<std::string> userLocale = lcAll ? std::optional<std::string>(lcAll) : std::nullopt;
+  if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  setenv("LC_ALL", "C", 1);
+  bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  if (userLocale) setenv("LC_ALL", userLocale->c_str(), 1);
+  else unsetenv("LC_ALL");
+  if (!started) {
     Debug::LogError(std::string("The window cannot open: ") + SDL_GetError());
-    return 1;
+    return false;
   }
-  WindowState state;
+  WindowState& state = s.window;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   std::max(options.width, 1), std::max(options.height, 1), flags);
@@ -72,86 +142,121 @@ int RunWindow(GameHost& host, const WindowOptions& options) {
     if (state.window) SDL_DestroyWindow(state.window);
     state.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return 1;
+    return false;
   }
+  s.opened = true;
   Debug::Log("Drawing with SDL's " + state.output->Name() + " renderer.");
   state.UpdateScreen();
   // Decoding the icon waits until the first frame shows: the player sees the game sooner.
-  bool iconSet = options.iconFile.empty();
+  s.iconSet = options.iconFile.empty();
   // For measuring start-up: EMBLEMIX_QUIT_AFTER_FRAMES=N ends the game once N frames showed.
   const char* quitAfter = std::getenv("EMBLEMIX_QUIT_AFTER_FRAMES");
-  int framesToQuit = quitAfter ? std::atoi(quitAfter) : 0;
-  bool measured = false;
+  s.framesToQuit = quitAfter ? std::atoi(quitAfter) : 0;
 
-  std::unique_ptr<ScreenshotRecorder> recorder;
-  std::unique_ptr<OffscreenSurface> shotSurface;
   if (!options.screenshotDir.empty())
-    recorder = std::make_unique<ScreenshotRecorder>(options.screenshotDir, options.openWindows, [&](const std::string& file) {
-      if (!shotSurface || shotSurface->Width() != Screen::width || shotSurface->Height() != Screen::height)
-        shotSurface = std::make_unique<OffscreenSurface>(Screen::width, Screen::height);
+    s.recorder = std::make_unique<ScreenshotRecorder>(options.screenshotDir, options.openWindows, [&s](const std::string& file) {
+      if (!s.shotSurface || s.shotSurface->Width() != Screen::width || s.shotSurface->Height() != Screen::height)
+        s.shotSurface = std::make_unique<OffscreenSurface>(Screen::width, Screen::height);
       std::string error;
-      if (shotSurface->WriteScenePng(file, error)) return true;
+      if (s.shotSurface->WriteScenePng(file, error)) return true;
       Debug::LogError("Screenshot: " + error);
       return false;
     });
 
-  bool drew = false;
-  auto previousDraw = engine.hooks.draw;
-  engine.hooks.draw = [&] {
+  s.previousDraw = s.engine.hooks.draw;
+  s.engine.hooks.draw = [&s] {
     std::vector<DrawCommand> commands = DrawList::Build();
     // The buttons' art rounds its corners by 24 of its pixels; the ring follows them.
-    if (auto ring = state.input.Focus().RingRect())
+    if (auto ring = s.window.input.Focus().RingRect())
       DrawList::AddRing(commands, *ring, 6.0f * Canvas::ScaleFactor(), 24.0f * Canvas::ScaleFactor());
     // Once a start-up measurement has what it came for, nothing more is shown.
-    drew = (framesToQuit <= 0 || state.output->Presents() < framesToQuit) && state.output->Show(commands);
+    s.drew = (s.framesToQuit <= 0 || s.window.output->Presents() < s.framesToQuit) && s.window.output->Show(commands);
   };
+  if (wakeEvent == 0) wakeEvent = SDL_RegisterEvents(1);
+  if (wakeEvent != Uint32(-1)) s.engine.Queue().SetWake(&WakeLoop);
+  s.nextFrame = s.lastChange = s.lastFrame = FrameClock::Now();
+  return true;
+}
 
-  FrameClock clock;
-  double nextFrame = FrameClock::Now();
-  while (!engine.HasQuit()) {
-    // Wait for input until the next frame is due, then take every event that is there.
-    SDL_Event event;
-    double wait = nextFrame - FrameClock::Now();
-    bool got = wait > 0.0 ? SDL_WaitEventTimeout(&event, std::max(1, int(wait * 1000.0))) != 0 : SDL_PollEvent(&event) != 0;
-    while (got) {
-      if (event.type == SDL_WINDOWEVENT) {
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          state.output->Resized();
-          state.UpdateScreen();
-        }
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) state.output->Exposed();
-      } else if (event.type == SDL_RENDER_TARGETS_RESET) {
-        state.output->Invalidate();
-      } else if (event.type == SDL_RENDER_DEVICE_RESET) {
-        state.output->Reopen();
-        state.output->Invalidate();
-      } else {
-        state.input.Handle(event, engine);
+void WindowLoop::State::HandleEvents() {
+  // One pump, then the queue as it stands: SDL_PollEvent would ask the X server again for each.
+  // A wait that just timed out has pumped and found nothing.
+  if (!emptyAfterWait) SDL_PumpEvents();
+  emptyAfterWait = false;
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    // Anything at all (a background result too) may change the picture: frames run at full rate
+    // again, and the next one comes at once.
+    lastChange = FrameClock::Now();
+    nextFrame = std::min(nextFrame, lastFrame + options.frameSeconds);
+    if (event.type == wakeEvent) continue;
+    WindowState& state = window;
+    if (event.type == SDL_WINDOWEVENT) {
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        state.output->Resized();
+        state.UpdateScreen();
       }
-      got = SDL_PollEvent(&event) != 0;
-    }
-    double now = FrameClock::Now();
-    if (now < nextFrame) continue;
-    nextFrame = std::max(nextFrame + options.frameSeconds, now);
-    drew = false;
-    engine.Tick(clock.Tick(now));
-    if (recorder) recorder->AfterFrame(drew, FrameClock::Now());
-    if (drew && !iconSet && framesToQuit <= 0) {
-      SetIcon(state.window, options.iconFile);
-      iconSet = true;
-    }
-    if (framesToQuit > 0 && state.output->Presents() >= framesToQuit && !measured) {
-      measured = true;
-      // The wall clock (Unix time) when the frame showed, for the one who times the start-up.
-      timespec shown{};
-      clock_gettime(CLOCK_REALTIME, &shown);
-      std::printf("Frame %d shown at %lld.%06ld\n", framesToQuit, (long long)shown.tv_sec, shown.tv_nsec / 1000);
-      std::fflush(stdout);
-      engine.RequestQuit();
-      nextFrame = FrameClock::Now();  // the quitting frame comes at once
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) state.output->Exposed();
+    } else if (event.type == SDL_RENDER_TARGETS_RESET) {
+      state.output->Invalidate();
+    } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+      state.output->Reopen();
+      state.output->Invalidate();
+    } else {
+      state.input.Handle(event, engine);
     }
   }
-  engine.hooks.draw = previousDraw;
-  shotSurface.reset();
+}
+
+void WindowLoop::State::Frame(double now) {
+  drew = false;
+  engine.Tick(clock.Tick(now));
+  if (drew && !iconSet && framesToQuit <= 0) {
+    SetIcon(window.window, options.iconFile);
+    iconSet = true;
+  }
+  if (recorder) recorder->AfterFrame(drew, FrameClock::Now());
+  if (drew) lastChange = now;
+  // Full rate while the picture moves; once it has stood still for a while, the next frame comes
+  // when something is due, at the latest after QUIET_STEP (the game's own updates then see time
+  // pass in larger steps, and anything they change shows within that step).
+  lastFrame = now;
+  nextFrame = std::max(nextFrame + options.frameSeconds, now);
+  if (now - lastChange >= QUIET_AFTER)
+    nextFrame = std::max(nextFrame, now + std::min(engine.SecondsToNextDue(), QUIET_STEP));
+  if (framesToQuit > 0 && window.output->Presents() >= framesToQuit && !measured) {
+    measured = true;
+    // The wall clock (Unix time) when the frame showed, for the one who times the start-up.
+    timespec shown{};
+    clock_gettime(CLOCK_REALTIME, &shown);
+    std::printf("Frame %d shown at %lld.%06ld\n", framesToQuit, (long long)shown.tv_sec, shown.tv_nsec / 1000);
+    std::fflush(stdout);
+    engine.RequestQuit();
+    nextFrame = FrameClock::Now();  // the quitting frame comes at once
+  }
+}
+
+double WindowLoop::RunOneIteration() {
+  State& s = *state_;
+  s.HandleEvents();
+  double now = FrameClock::Now();
+  if (now >= s.nextFrame && !s.engine.HasQuit()) {
+    s.Frame(now);
+    now = FrameClock::Now();
+  }
+  return std::max(0.0, s.nextFrame - now);
+}
+
+void WindowLoop::Wait(double seconds) {
+  // At least a millisecond, so a frame that is nearly due does not spin.
+  if (seconds > 0.0) state_->emptyAfterWait = SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000.0))) == 0;
+}
+
+bool WindowLoop::Done() const { return state_->engine.HasQuit(); }
+
+int RunWindow(GameHost& host, const WindowOptions& options) {
+  WindowLoop loop(host, options);
+  if (!loop.Open()) return 1;
+  while (!loop.Done()) loop.Wait(loop.RunOneIteration());
   return 0;
 }

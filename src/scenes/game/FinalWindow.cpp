@@ -18,6 +18,7 @@ void BuildFinalWindow(GameSceneContext& ctx) {
   Text* title = UiBuilder::Label(card, "finalTitle", "EMBLEMIX", UiLayout::Centered({0, 330}, {820, 140}), 110,
                                  TextAnchor::MIDDLE_CENTER, ctx.palette.primary);
   title->bold = true;
+  Outlined(title, ctx.palette, 6.0f);
   title->gameObject->AddComponent<WinSelector>();
   for (int i = -1; i <= 1; ++i) {
     Image* star = UiBuilder::Panel(card, "finalStar" + std::to_string(i + 1),

@@ -249,6 +249,7 @@ Text* BilingualLabel(GameObject* parent, const std::string& name, const std::str
     Text* caption = BilingualLabel(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12), fontSize,
                                    TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
     caption->bold = true;
+    Outlined(caption, ctx.palette);
   }
   UiBuilder::Animate(button->gameObject);
   return button;
@@ -300,7 +301,7 @@ void GameScene::Build() {
   if (!RemoteConfigMain::instance) {
     GameObject* config = GameObject::Create("RemoteConfig");
     auto* remote = config->AddComponent<RemoteConfigMain>();
-    remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
+    remote->preguntasEmblemix = ReadBundledText("preguntas.txt");
     remote->holderOrder = ReadBundledContent("order.txt").value_or("");
     remote->moreGames = ReadBundledContent("crosspromo.json").value_or("");
     remote->minimoValorar = 3;  // the rate prompt waits for the fourth launch
@@ -355,7 +356,7 @@ void GameScene::Build() {
   gm->musicaMenu = ctx.sounds.musicMenu;
   gm->musicaPartida = ctx.sounds.musicGame;
   gm->preguntasPrefab = holder;
-  gm->preguntasIncluidas = ReadBundledContent("preguntas.txt").value_or("");
+  gm->preguntasIncluidas = ReadBundledText("preguntas.txt");
   gm->soloFuncionaConConexion = true;
   gm->textoAyudaSpain = "¿Me ayudas con este emblema de EMBLEMIX?";
   gm->textoAyudaEng = "Can you help me with this EMBLEMIX emblem?";

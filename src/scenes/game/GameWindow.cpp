@@ -113,18 +113,22 @@ GameObject* PowerUpSet(const GameSceneContext& ctx, GameObject* parent, const st
       UiBuilder::Label(pay->gameObject, name + "Price", "", UiLayout::Centered({100, 0}, {170, 100}), 56,
                        TextAnchor::MIDDLE_CENTER, light);
   manager->precio->bold = true;
+  Outlined(manager->precio.Get(), ctx.palette);
 
   Button* video = SetButton(set, name + "Video", ctx.art.buttonDanger, icon, use);
-  BilingualLabel(video->gameObject, name + "VideoLabel", "VÍDEO", "VIDEO", UiLayout::Centered({55, 0}, {290, 100}), 50,
-                 TextAnchor::MIDDLE_CENTER, light)
+  Outlined(BilingualLabel(video->gameObject, name + "VideoLabel", "VÍDEO", "VIDEO",
+                          UiLayout::Centered({55, 0}, {290, 100}), 50, TextAnchor::MIDDLE_CENTER, light),
+           ctx.palette)
       ->bold = true;
 
   Button* owned = SetButton(set, name + "Use", ctx.art.buttonSecondary, icon, use);
   manager->cantidad = UiBuilder::Label(owned->gameObject, name + "Count", "",
-                                       UiLayout::Centered({-60, 0}, {90, 100}), 60, TextAnchor::MIDDLE_CENTER, light);
+                                       UiLayout::Centered({-28, 0}, {134, 100}), 60, TextAnchor::MIDDLE_CENTER, light);
   manager->cantidad->bold = true;
-  BilingualLabel(owned->gameObject, name + "UseLabel", "USAR", "USE", UiLayout::Centered({100, 0}, {190, 100}), 50,
-                 TextAnchor::MIDDLE_CENTER, light)
+  Outlined(manager->cantidad.Get(), ctx.palette);
+  Outlined(BilingualLabel(owned->gameObject, name + "UseLabel", "USAR", "USE", UiLayout::Centered({126, 0}, {170, 100}),
+                          50, TextAnchor::MIDDLE_CENTER, light),
+           ctx.palette)
       ->bold = true;
 
   manager->botones = {pay->gameObject, video->gameObject, owned->gameObject};

@@ -57,6 +57,7 @@ void BuildHud(GameSceneContext& ctx) {
   Text* count = UiBuilder::Label(many, "hudHeartCount", "", UiLayout::Centered({40, 0}, {170, ICON}), 56,
                                  TextAnchor::MIDDLE_LEFT, ctx.palette.cream);
   count->bold = true;
+  Outlined(count, ctx.palette);
   hearts->cantidadCorazones = count;
   hearts->masdetres = many;
   many->SetActive(false);
@@ -70,8 +71,11 @@ void BuildHud(GameSceneContext& ctx) {
   auto* timer = bar->gameObject->AddComponent<Tiempo>();
   timer->fill = bar;
   timer->timerValue = LEVEL_SECONDS;
+  // Light digits outlined in ink read on the full bar and on the emptied track alike.
   timer->timerText = UiBuilder::Label(track->gameObject, "hudTimerSeconds", std::to_string(LEVEL_SECONDS),
-                                      UiLayout::Fill(), 28, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+                                      UiLayout::Fill(), 30, TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+  timer->timerText->bold = true;
+  Outlined(timer->timerText.Get(), ctx.palette, 3.0f);
   hud->AddComponent<LevelTimerStarter>()->timer = timer;
 
   // The coins pop ("WinGold") on their own animator when a right answer pays.
@@ -82,6 +86,7 @@ void BuildHud(GameSceneContext& ctx) {
                                  UiLayout::Centered({70, 0}, {200, ICON}), 56, TextAnchor::MIDDLE_LEFT,
                                  ctx.palette.cream);
   coins->bold = true;
+  Outlined(coins, ctx.palette);
   auto* counter = coins->gameObject->AddComponent<GoldManager>();
   auto* clink = coins->gameObject->AddComponent<AudioSource>();
   clink->volume = 0.5f;

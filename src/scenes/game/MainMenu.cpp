@@ -75,9 +75,10 @@ void BuildRecommended(GameSceneContext& ctx, GameObject* menu) {
     icon->raycastTarget = false;
     slot.image = icon;
     BilingualLabel(button->gameObject, "recommendedTitle", "TE RECOMENDAMOS", "WE RECOMMEND",
-                   UiLayout::Centered({60, 30}, {560, 40}), 28, TextAnchor::MIDDLE_LEFT, ctx.palette.secondary)
+                   UiLayout::Centered({60, 42}, {560, 34}), 28, TextAnchor::MIDDLE_LEFT, ctx.palette.secondaryText)
         ->raycastTarget = false;
-    Text* name = UiBuilder::Label(button->gameObject, "name", "", UiLayout::Centered({60, -18}, {560, 60}), 46,
+    // A served name may be long: it has two lines' room and shrinks into them.
+    Text* name = UiBuilder::Label(button->gameObject, "name", "", UiLayout::Centered({60, -18}, {560, 80}), 46,
                                   TextAnchor::MIDDLE_LEFT, ctx.palette.ink);
     name->bold = true;
     name->raycastTarget = false;
@@ -154,5 +155,5 @@ void BuildMainMenu(GameSceneContext& ctx) {
 
   Text* studio = UiBuilder::Label(menu, "studio", "EMBLEMIX STUDIO", UiLayout::BottomStrip(80, 40), 36,
                                   TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
-  studio->color.a = 0.6f;
+  studio->color.a = 0.85f;
 }

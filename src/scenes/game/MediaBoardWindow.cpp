@@ -27,13 +27,14 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
   BuildMediaBoard(content, window);
 
   Ref<GameObject> self = window, settings = ctx.BackOf("mediaBoard");
-  StyledButton(ctx, content, "mediaBoardClose", UiLayout::Centered({-425, 900}, {200, 100}),
+  // The header's row, clear of the window's top edge.
+  StyledButton(ctx, content, "mediaBoardClose", UiLayout::Centered({-400, 870}, {250, 110}),
                [self, settings] {
                  WindowMoves::Move(self, settings);
                },
-               "VOLVER", "BACK", ctx.art.buttonSecondary, 32);
+               "VOLVER", "BACK", ctx.art.buttonSecondary, 40);
 
-  ::Button* video = StyledButton(ctx, content, "mediaVideoButton", UiLayout::Centered({425, 900}, {200, 100}), nullptr,
+  ::Button* video = StyledButton(ctx, content, "mediaVideoButton", UiLayout::Centered({400, 870}, {250, 110}), nullptr,
                                  "VÍDEO", "VIDEO", ctx.art.buttonPrimary, 40);
   // On the window itself, which stays active: it must see the video window open while the board is closed.
   auto* opener = window->AddComponent<OnClickVideoBoton>();

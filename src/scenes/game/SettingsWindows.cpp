@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameSceneParts.h"
@@ -14,6 +15,7 @@
 #include "windows/WindowMoves.h"
 
 namespace {
+constexpr float IN_GAME_CARD_HEIGHT = 860.0f;  // title, language, audio, back
 
 void Move(const Ref<GameObject>& from, const Ref<GameObject>& to) {
   WindowMoves::Move(from, to);
@@ -40,8 +42,10 @@ void AudioSwitch(const GameSceneContext& ctx, GameObject* card, const std::strin
                        sound ? ctx.art.soundOn : ctx.art.musicOn, white);
   indicator->off = Icon(button->gameObject, name + "Off", UiLayout::Centered({-90, 0}, {120, 120}),
                         sound ? ctx.art.soundOff : ctx.art.musicOff, white);
-  BilingualLabel(button->gameObject, name + "Label", sound ? "SONIDO" : "MÚSICA", sound ? "SOUND" : "MUSIC",
-                 UiLayout::Centered({60, 0}, {200, 120}), 44, TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+  Outlined(BilingualLabel(button->gameObject, name + "Label", sound ? "SONIDO" : "MÚSICA", sound ? "SOUND" : "MUSIC",
+                          UiLayout::Centered({60, 0}, {200, 120}), 44, TextAnchor::MIDDLE_CENTER, ctx.palette.cream),
+           ctx.palette)
+      ->bold = true;
   Ref<MusicSoundInGame> toggle = indicator;
   button->onClick.AddListener([toggle] {
     if (toggle) toggle->ChangeState();
@@ -53,8 +57,18 @@ void FillSettings(const GameSceneContext& ctx, const Ref<GameObject>& window, co
   GameObject* card = window->FindChild("card");
   if (!card) card = window.Get();
   Ref<GameManager> gm = ctx.manager;
+  // The in-game settings have only the language and audio rows: their card is cut to them.
+  float languageY = 330, audioY = 120, closeY = -470;
+  auto* cardRect = card->GetComponent<RectTransform>();
+  if (!menuSettings && cardRect) {
+    float shift = (cardRect->sizeDelta.y - IN_GAME_CARD_HEIGHT) / 2.0f;  // the rows keep their place under the title
+    cardRect->sizeDelta.y = IN_GAME_CARD_HEIGHT;
+    languageY -= shift;
+    audioY -= shift;
+    closeY = audioY - 230;
+  }
 
-  Button* language = StyledButton(ctx, card, "languageButton", UiLayout::Centered({0, 330}, {700, 170}),
+  Button* language = StyledButton(ctx, card, "languageButton", UiLayout::Centered({0, languageY}, {700, 170}),
                                   [gm] {
                                     if (gm) gm->ChangeLenguage();
                                   },
@@ -65,12 +79,13 @@ void FillSettings(const GameSceneContext& ctx, const Ref<GameObject>& window, co
   flag->image = Icon(language->gameObject, "flag", UiLayout::Centered({-250, 0}, {130, 130}), ctx.art.badgeEs,
                      {1, 1, 1, 1})
                     ->GetComponent<Image>();
-  BilingualLabel(language->gameObject, "languageButtonLabel", "IDIOMA: ESPAÑOL", "LANGUAGE: ENGLISH",
-                 UiLayout::Centered({60, 0}, {520, 120}), 46, TextAnchor::MIDDLE_CENTER, ctx.palette.cream)
+  Outlined(BilingualLabel(language->gameObject, "languageButtonLabel", "IDIOMA: ESPAÑOL", "LANGUAGE: ENGLISH",
+                          UiLayout::Centered({65, 0}, {540, 120}), 44, TextAnchor::MIDDLE_CENTER, ctx.palette.cream),
+           ctx.palette)
       ->bold = true;
 
-  AudioSwitch(ctx, card, "musicButton", {-200, 120}, false);
-  AudioSwitch(ctx, card, "soundButton", {200, 120}, true);
+  AudioSwitch(ctx, card, "musicButton", {-200, audioY}, false);
+  AudioSwitch(ctx, card, "soundButton", {200, audioY}, true);
 
   if (menuSettings) {
     Ref<GameObject> reset = gm->resetearValores;
@@ -81,9 +96,9 @@ void FillSettings(const GameSceneContext& ctx, const Ref<GameObject>& window, co
                  [window, disclaimer] { Move(window, disclaimer); }, "AVISO", "NOTICE", ctx.art.buttonSecondary, 50);
     Ref<GameObject> board = ctx.mediaBoard;
     StyledButton(ctx, card, "mediaBoardButton", UiLayout::Centered({180, -280}, {340, 150}),
-                 [window, board] { Move(window, board); }, "SONIDOS", "SOUNDS", ctx.art.buttonSecondary, 50);
+                 [window, board] { Move(window, board); }, "BOTONERA", "SOUND BOARD", ctx.art.buttonSecondary, 44);
   }
-  StyledButton(ctx, card, "settingsClose", UiLayout::Centered({0, -470}, {560, 160}),
+  StyledButton(ctx, card, "settingsClose", UiLayout::Centered({0, closeY}, {560, 160}),
                [window, parent] { Move(window, parent); }, "VOLVER", "BACK", ctx.art.buttonSecondary);
 }
 }  // namespace

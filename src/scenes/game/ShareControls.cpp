@@ -10,9 +10,24 @@
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
 #include "scenes/game/GameSceneParts.h"
+#include "scenes/game/LanguageLabel.h"
 #include "social/ConfiguraScreenShoot.h"
 #include "social/ShareScript.h"
 #include "social/ShareText.h"
+
+namespace {
+// The help ribbon belongs to the level it was asked for: it goes away when the board moves on.
+class HelpRibbon : public Component {
+public:
+  void OnEnable() override { level_ = GameManager::instance ? GameManager::instance->preguntaActual : -1; }
+  void Update() override {
+    if (GameManager::instance && GameManager::instance->preguntaActual != level_) gameObject->SetActive(false);
+  }
+
+private:
+  int level_ = -1;
+};
+}  // namespace
 
 void BuildShareControls(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
@@ -27,8 +42,9 @@ void BuildShareControls(GameSceneContext& ctx) {
                                    {1, 1, 1, 1}, ctx.art.share);
   emblem->preserveAspect = true;
   emblem->raycastTarget = false;
-  BilingualLabel(help->gameObject, "helpShareLabel", "AYUDA", "ASK", UiLayout::Centered({45, 0}, {200, 90}), 44,
-                 TextAnchor::MIDDLE_CENTER, ctx.palette.cream)
+  Outlined(BilingualLabel(help->gameObject, "helpShareLabel", "AYUDA", "ASK", UiLayout::Centered({45, 0}, {200, 90}), 44,
+                          TextAnchor::MIDDLE_CENTER, ctx.palette.cream),
+           ctx.palette)
       ->bold = true;
   auto* share = help->gameObject->AddComponent<ShareScript>();
   share->rt = std::make_shared<RenderTexture>(ShareScript::CAPTURE_SIZE, ShareScript::CAPTURE_SIZE);
@@ -46,8 +62,13 @@ void BuildShareControls(GameSceneContext& ctx) {
   ribbonIcon->preserveAspect = true;
   ribbonIcon->raycastTarget = false;
   Text* ribbonText = UiBuilder::Label(ribbon, "helpRibbonText", "", UiLayout::Centered({35, 0}, {230, 70}), 34,
-                                      TextAnchor::MIDDLE_LEFT, ctx.palette.secondary);
+                                      TextAnchor::MIDDLE_LEFT, ctx.palette.secondaryText);
   ribbonText->bold = true;
+  // It speaks the player's language, now and after a switch.
+  auto* words = ribbonText->gameObject->AddComponent<LanguageLabel>();
+  words->spanish = "¡Ayúdame!";
+  words->english = "Help me!";
+  ribbon->AddComponent<HelpRibbon>();
   ribbon->SetActive(false);
   auto* panel = help->gameObject->AddComponent<ConfiguraScreenShoot>();
   panel->objetoImagen = ribbonIcon->gameObject;
@@ -57,10 +78,9 @@ void BuildShareControls(GameSceneContext& ctx) {
   Ref<ShareScript> shareRef = share;
   Ref<ConfiguraScreenShoot> panelRef = panel;
   Ref<GameObject> ribbonRef = ribbon;
-  Ref<GameManager> manager = gm;
-  help->onClick.AddListener([shareRef, panelRef, ribbonRef, manager] {
+  help->onClick.AddListener([shareRef, panelRef, ribbonRef] {
     if (panelRef) {
-      panelRef->textoImagen = manager && manager->Lenguage != 0 ? "Help me!" : "¡Ayúdame!";
+      panelRef->textoImagen = LanguageLabel::English() ? "Help me!" : "¡Ayúdame!";
       panelRef->ConfiguraPanelCompartir();
     }
     if (ribbonRef) ribbonRef->SetActive(true);

@@ -16,16 +16,22 @@ struct Stock {
   const char* name;
   SpritePtr icon;
   bool hearth, bomb, lupa;
+  const char* spanish;  // what is counted
+  const char* english;
 };
 
 void StockRow(const GameSceneContext& ctx, GameObject* card, const std::string& prefix, const Stock& stock, float x) {
-  GameObject* cell = UiBuilder::Node(card, prefix + stock.name, UiLayout::Centered({x, 260}, {260, 320}));
+  GameObject* cell = UiBuilder::Node(card, prefix + stock.name, UiLayout::Centered({x, 230}, {260, 320}));
   Image* icon = UiBuilder::Panel(cell, "icon", UiLayout::Centered({0, 60}, {180, 180}), {1, 1, 1, 1}, stock.icon);
   icon->preserveAspect = true;
   icon->raycastTarget = false;
-  Text* label = UiBuilder::Label(cell, "count", "+0", UiLayout::Centered({0, -110}, {260, 100}), 64,
+  Text* label = UiBuilder::Label(cell, "count", "+0", UiLayout::Centered({0, -70}, {260, 80}), 64,
                                  TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
   label->raycastTarget = false;
+  label->bold = true;
+  BilingualLabel(cell, "what", stock.spanish, stock.english, UiLayout::Centered({0, -135}, {260, 50}), 36,
+                 TextAnchor::MIDDLE_CENTER, ctx.palette.ink)
+      ->raycastTarget = false;
   UiBuilder::Animate(cell);
   cell->AddComponent<ShoopInfo>()->SetSwitches(stock.hearth, stock.bomb, stock.lupa);
 }
@@ -33,9 +39,13 @@ void StockRow(const GameSceneContext& ctx, GameObject* card, const std::string& 
 void Shop(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
   GameObject* card = window->FindChild("card");
   const std::string prefix = window->name;
-  const Stock stocks[] = {{"Lives", ctx.art.heart, true, false, false},
-                          {"Bombs", ctx.art.bomb, false, true, false},
-                          {"Magnifiers", ctx.art.magnifier, false, false, true}};
+  const Stock stocks[] = {{"Lives", ctx.art.heart, true, false, false, "vidas", "lives"},
+                          {"Bombs", ctx.art.bomb, false, true, false, "bombas", "bombs"},
+                          {"Magnifiers", ctx.art.magnifier, false, false, true, "lupas", "magnifiers"}};
+  // The counts are what the player has, said above them, so they never read like the offer below.
+  BilingualLabel(card, prefix + "StockTitle", "TIENES", "YOU HAVE", UiLayout::Centered({0, 400}, {820, 60}), 44,
+                 TextAnchor::MIDDLE_CENTER, ctx.palette.secondaryText)
+      ->bold = true;
   float x = -290;
   for (const Stock& stock : stocks) {
     StockRow(ctx, card, prefix, stock, x);
@@ -44,7 +54,7 @@ void Shop(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
   auto* actions = window->AddComponent<compras>();
   Ref<compras> shop = actions;
   ::Button* video = StyledButton(ctx, card, prefix + "VideoButton", UiLayout::Centered({0, -120}, {780, 170}),
-                                 nullptr, "VER VÍDEO: +3 VIDAS +1 BOMBA", "WATCH VIDEO: +3 LIVES +1 BOMB",
+                                 nullptr, "MIRA UN VÍDEO: GANA 3 VIDAS Y 1 BOMBA", "WATCH A VIDEO: GET 3 LIVES AND 1 BOMB",
                                  ctx.art.buttonPrimary, 40);
   Ref<GameObject> videoObject = video->gameObject;
   video->onClick.AddListener([shop, videoObject] {
@@ -54,7 +64,7 @@ void Shop(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
   });
   Text* noVideo = BilingualLabel(card, prefix + "NoVideo", "Ahora no hay vídeo, inténtalo más tarde",
                                  "No video right now, try again later", UiLayout::Centered({0, -285}, {860, 80}), 40,
-                                 TextAnchor::MIDDLE_CENTER, ctx.palette.danger);
+                                 TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
   noVideo->raycastTarget = false;
   actions->avisoSinVideo = noVideo->gameObject->AddComponent<Aviso>();
   noVideo->gameObject->SetActive(false);

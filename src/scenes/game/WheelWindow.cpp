@@ -22,6 +22,7 @@
 namespace {
 constexpr float WHEEL_SIZE = 680.0f;
 constexpr float ICON_RADIUS = 0.62f * WHEEL_SIZE / 2.0f;
+constexpr float CAPTION_INSET = 80.0f;  // a caption's centre lies this much nearer the hub than its icon's
 
 // The prizes, clockwise from the top. Coins are the common prize; lives and power-ups the rare ones.
 const std::vector<FortuneWheel::Prize> PRIZES = {
@@ -113,20 +114,33 @@ void BuildWheelWindow(GameSceneContext& ctx) {
     icon->raycastTarget = false;
     icon->gameObject->transform.localEulerAngles.z = -float(i) * step;  // upright along its segment
     icon->gameObject->AddComponent<HeartAnimations>();
-    Text* caption = UiBuilder::Label(icon->gameObject, "wheelPrize" + std::to_string(i) + "Label",
-                                     FortuneWheel::Caption(PRIZES[i]), UiLayout::Centered({0, -80}, {150, 56}), 42,
-                                     TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
-    caption->bold = true;
     helper->hearts.emplace_back(icon->gameObject);
+  }
+  // The captions sit on the disc, not on the icons: the won icon flies to the hub alone and its
+  // caption stays on its segment. Drawn after every icon, so no flying icon covers one.
+  for (size_t i = 0; i < PRIZES.size(); ++i) {
+    float angle = glm::radians(float(i) * step);
+    glm::vec2 at = (ICON_RADIUS - CAPTION_INSET) * glm::vec2{std::sin(angle), std::cos(angle)};
+    Text* caption = UiBuilder::Label(disc, "wheelPrize" + std::to_string(i) + "Label", FortuneWheel::Caption(PRIZES[i]),
+                                     UiLayout::Centered(at, {150, 56}), 42, TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+    caption->bold = true;
+    Outlined(caption, ctx.palette);
+    caption->gameObject->transform.localEulerAngles.z = -float(i) * step;
   }
   helper->center = UiBuilder::Node(disc, "wheelCenter", UiLayout::Centered({0, 0}, {10, 10}));
 
-  Image* pointer = UiBuilder::Panel(root, "wheelPointer", UiLayout::Centered({0, WHEEL_SIZE / 2.0f + 6.0f}, {70, 70}),
-                                    ctx.palette.danger);
+  // The pointer stays while the prize is shown; what leaves when the wheel stops ("Exit" on the
+  // helper's handle) is the glow around it that marks the wheel as still to spin.
+  glm::vec2 top{0, WHEEL_SIZE / 2.0f + 6.0f};
+  Color glowColour = ctx.palette.gold;
+  glowColour.a = 0.6f;
+  Image* glow = UiBuilder::Panel(root, "wheelPointerGlow", UiLayout::Centered(top, {130, 130}), glowColour, round);
+  glow->raycastTarget = false;
+  UiBuilder::Animate(glow->gameObject);
+  helper->handle = glow->gameObject;
+  Image* pointer = UiBuilder::Panel(root, "wheelPointer", UiLayout::Centered(top, {70, 70}), ctx.palette.danger);
   pointer->raycastTarget = false;
   pointer->gameObject->transform.localEulerAngles.z = 45.0f;
-  UiBuilder::Animate(pointer->gameObject);
-  helper->handle = pointer->gameObject;
 
   Text* result = UiBuilder::Label(card, "wheelResult", "", UiLayout::Centered({0, -410}, {820, 60}), 50,
                                   TextAnchor::MIDDLE_CENTER, ctx.palette.ink);

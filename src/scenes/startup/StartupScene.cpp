@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "config/FirebaseEvents.h"
@@ -63,6 +64,7 @@ Button* PanelButton(GameObject* parent, const std::string& name, const UiLayout&
   Text* caption = Label(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12.0f), 52, CREAM);
   caption->bold = true;
   caption->raycastTarget = false;
+  Outlined(caption, ScenePalette{});
   return button;
 }
 
@@ -88,9 +90,23 @@ std::optional<std::string> ReadBundledContent(const std::string& name) {
     Debug::LogError("Bundled content: cannot read " + file.string());
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // Read straight into the string, sized once: a table of megabytes is not held twice on the way.
+  std::string text;
+  std::error_code ec;
+  if (auto size = fs::file_size(file, ec); !ec) text.reserve(size_t(size));
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) text.append(buffer, size_t(in.gcount()));
+  return text;
+}
+
+SharedText ReadBundledText(const std::string& name) {
+  // Keyed by the assets folder too: tests and tools switch it between runs.
+  static std::map<std::string, std::weak_ptr<const std::string>> held;
+  std::string key = Resources::AssetsDirectory() + '\n' + name;
+  if (auto alive = held[key].lock()) return SharedText(std::move(alive));
+  SharedText text = ReadBundledContent(name).value_or("");
+  held[key] = text.Watch();
+  return text;
 }
 
 void BuildStartupScene() {
@@ -98,7 +114,7 @@ void BuildStartupScene() {
   GameObject* config = GameObject::Create("remoteConfig");
   auto* remote = config->AddComponent<RemoteConfigMain>();
   config->AddComponent<FirebaseEvents>();  // the analytics reporter lives as long as the holder
-  remote->preguntasEmblemix = ReadBundledContent("preguntas.txt").value_or("");
+  remote->preguntasEmblemix = ReadBundledText("preguntas.txt");
   remote->holderOrder = ReadBundledContent("order.txt").value_or("");
   remote->moreGames = ReadBundledContent("crosspromo.json").value_or("");
   remote->minimoValorar = 3;  // the rate prompt waits for the fourth launch

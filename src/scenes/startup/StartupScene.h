@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/SharedText.h"
+
 class Engine;
 
 // The scene's index and name.
@@ -23,3 +25,6 @@ void RegisterStartupScene(Engine& engine);
 // The text of "<assets>/content/<name>", read through the resource loader's path checks;
 // nothing (and one error line) when the name is refused or the file cannot be read.
 std::optional<std::string> ReadBundledContent(const std::string& name);
+// The same text shared: while anything still holds the text of a name, reading it again hands
+// out that buffer (the question table is read by two scenes and held once). Empty on failure.
+SharedText ReadBundledText(const std::string& name);
