@@ -5,6 +5,7 @@
 // do nothing. On the rating prompt the key presses the prompt's button and turns the whole table
 // off until the prompt enables this component again. One press moves each window one step only,
 // because closing is seen at once and opening only 0.4 s later.
+#include <span>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -33,6 +34,18 @@ public:
   };
   std::vector<Extra> otrasVentanas;
   int estadoPararMusica = 0;  // not read
+
+  // The fixed table, the one statement of where the key leads from each window it knows: the
+  // window's field, its parent's field, whether the menu music comes back, and its turn in the
+  // frame's walk. Scene builders read it too, so a window's own way back leads where the key does.
+  enum class Turn { BEFORE_RATE, AFTER_RATE, AFTER_CATEGORIES };
+  struct Route {
+    Ref<GameObject> BackManager::*window;
+    Ref<GameObject> BackManager::*parent;
+    bool mainMusic;
+    Turn turn;
+  };
+  static std::span<const Route> Routes();
 
   // Walks the table (see the class comment).
   void Update() override;

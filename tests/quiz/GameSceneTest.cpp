@@ -133,7 +133,8 @@ TEST_F(GameSceneTest, TheBackKeyLeadsFromEachWindowWhereItsRowSays) {
     gm->musicSource->Stop();
     world->PressBack();
     world->Advance(0.5);
-    if (!row.back) {
+    const WindowRow* back = WindowTable::BackOf(row);
+    if (!back) {
       for (const WindowRow& other : WindowTable::Rows())
         if (other.name != row.name) {
           EXPECT_FALSE(GameManager::IsOpen(world->Find(other.name))) << other.name;
@@ -141,8 +142,9 @@ TEST_F(GameSceneTest, TheBackKeyLeadsFromEachWindowWhereItsRowSays) {
       continue;
     }
     EXPECT_FALSE(GameManager::IsOpen(window));
-    EXPECT_TRUE(GameManager::IsOpen(world->Find(row.back))) << row.back;
-    EXPECT_EQ(gm->musicSource->isPlaying() && gm->musicSource->clip == gm->musicaMenu, row.backMusic);
+    EXPECT_TRUE(GameManager::IsOpen(world->Find(back->name))) << back->name;
+    EXPECT_EQ(gm->musicSource->isPlaying() && gm->musicSource->clip == gm->musicaMenu,
+              WindowTable::BackRestoresMusic(row));
   }
 }
 

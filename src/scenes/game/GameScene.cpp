@@ -207,7 +207,8 @@ GameObject* GameSceneContext::Window(std::string_view name) const {
 
 GameObject* GameSceneContext::BackOf(std::string_view name) const {
   const WindowRow* row = WindowTable::Find(name);
-  return row && row->back ? Window(row->back) : nullptr;
+  const WindowRow* parent = row ? WindowTable::BackOf(*row) : nullptr;
+  return parent ? Window(parent->name) : nullptr;
 }
 
 // A window whose part is not in this build yet keeps its title and gets a way back.

@@ -9,47 +9,45 @@ std::span<const WindowRow> WindowTable::Rows() {
   using B = BackManager;
   using enum WindowShell;
   static const WindowRow rows[] = {
-      {.name = "partidaWindow", .field = &G::partidaWindow, .shell = PLAIN, .back = "mainMenu", .backMusic = true,
-       .backSlot = &B::soccer,
+      {.name = "partidaWindow", .field = &G::partidaWindow, .shell = PLAIN, .backSlot = &B::soccer,
        .build = [](GameSceneContext& ctx) {
          BuildGameWindow(ctx);
          BuildHud(ctx);
          BuildShareControls(ctx);
        }},
-      {.name = "mainMenu", .field = &G::mainMenu, .shell = PLAIN, .back = "exitWindow", .backSlot = &B::mainMenu,
-       .build = BuildMainMenu},
+      {.name = "mainMenu", .field = &G::mainMenu, .shell = PLAIN, .backSlot = &B::mainMenu, .build = BuildMainMenu},
       {.name = "winWindow", .field = &G::winWindow, .titleEs = "¡CORRECTO!", .titleEn = "CORRECT!",
        .build = BuildWinWindow},
       {.name = "loseWindow", .field = &G::loseWindow, .titleEs = "SIN VIDAS", .titleEn = "OUT OF LIVES",
        .backSlot = &B::lose, .build = BuildLoseWindow},
       {.name = "wheel", .field = &G::wheel, .titleEs = "¡REGALO!", .titleEn = "A GIFT!", .build = BuildWheelWindow},
       {.name = "winFinalWindow", .field = &G::winFinalWindow, .titleEs = "¡LO LOGRASTE!", .titleEn = "YOU DID IT!",
-       .back = "mainMenu", .backMusic = true, .backSlot = &B::winfinal, .build = BuildFinalWindow},
-      {.name = "settings", .field = &G::settings, .titleEs = "AJUSTES", .titleEn = "SETTINGS", .back = "mainMenu",
+       .backSlot = &B::winfinal, .build = BuildFinalWindow},
+      {.name = "settings", .field = &G::settings, .titleEs = "AJUSTES", .titleEn = "SETTINGS",
        .backSlot = &B::settings, .build = BuildSettingsWindows},
       {.name = "settingsInGame", .field = &G::settingsInGame, .titleEs = "AJUSTES", .titleEn = "SETTINGS",
-       .back = "partidaWindow", .backSlot = &B::settingsInGame, .build = BuildSettingsWindows},
-      {.name = "shop", .field = &G::shop, .titleEs = "TIENDA", .titleEn = "SHOP", .back = "mainMenu",
-       .backSlot = &B::shoop, .build = BuildShopWindows},
+       .backSlot = &B::settingsInGame, .build = BuildSettingsWindows},
+      {.name = "shop", .field = &G::shop, .titleEs = "TIENDA", .titleEn = "SHOP", .backSlot = &B::shoop,
+       .build = BuildShopWindows},
       {.name = "shopInGame", .field = &G::shopInGame, .titleEs = "TIENDA", .titleEn = "SHOP",
-       .back = "partidaWindow", .backSlot = &B::shoopinGame, .build = BuildShopWindows},
+       .backSlot = &B::shoopinGame, .build = BuildShopWindows},
       {.name = "moreGames", .field = &G::moreGames, .titleEs = "MÁS JUEGOS", .titleEn = "MORE GAMES",
-       .back = "mainMenu", .backSlot = &B::moreGames,
+       .backSlot = &B::moreGames,
        .build = [](GameSceneContext& ctx) {
          BuildMenuWindows(ctx);
          BuildMoreGamesWindow(ctx);
        }},
-      {.name = "exitWindow", .field = &G::exitWindow, .titleEs = "¿SALIR?", .titleEn = "QUIT?", .back = "mainMenu",
+      {.name = "exitWindow", .field = &G::exitWindow, .titleEs = "¿SALIR?", .titleEn = "QUIT?",
        .backSlot = &B::exitWindow, .build = BuildExitWindow},
       {.name = "resetearValores", .field = &G::resetearValores, .titleEs = "¿EMPEZAR DE NUEVO?",
-       .titleEn = "START AGAIN?", .back = "settings", .backSlot = &B::resetValues, .build = BuildResetWindow},
-      {.name = "disclaimer", .field = &G::disclaimer, .titleEs = "AVISO", .titleEn = "NOTICE", .back = "settings",
+       .titleEn = "START AGAIN?", .backSlot = &B::resetValues, .build = BuildResetWindow},
+      {.name = "disclaimer", .field = &G::disclaimer, .titleEs = "AVISO", .titleEn = "NOTICE",
        .backSlot = &B::disclaimer, .build = BuildDisclaimerWindows},
       // The first-run notice is left only by accepting it: the back key does nothing there.
       {.name = "disclaimerFirstTime", .field = &G::disclaimerFirstTime, .titleEs = "AVISO", .titleEn = "NOTICE",
        .build = BuildDisclaimerWindows},
       {.name = "update", .field = &G::update, .titleEs = "NUEVA VERSIÓN", .titleEn = "NEW VERSION",
-       .back = "mainMenu", .backSlot = &B::actualizar, .build = BuildUpdateWindow},
+       .backSlot = &B::actualizar, .build = BuildUpdateWindow},
       // On the rating prompt the back key presses its "later" button (BackNavigation.cpp).
       {.name = "rate", .titleEs = "VALÓRANOS", .titleEn = "RATE US", .backSlot = &B::rate, .build = BuildRateWindow},
       {.name = "mediaBoard", .shell = PLAIN, .back = "settings", .build = BuildMediaBoardWindow},
@@ -58,6 +56,22 @@ std::span<const WindowRow> WindowTable::Rows() {
       {.name = "sinConexion", .field = &G::sinConexion, .shell = OWN, .build = BuildNoConnectionNotice},
   };
   return rows;
+}
+
+const WindowRow* WindowTable::BackOf(const WindowRow& row) {
+  if (!row.backSlot) return row.back ? Find(row.back) : nullptr;
+  for (const BackManager::Route& route : BackManager::Routes())
+    if (route.window == row.backSlot)
+      for (const WindowRow& parent : Rows())
+        if (parent.backSlot == route.parent) return &parent;
+  return nullptr;
+}
+
+bool WindowTable::BackRestoresMusic(const WindowRow& row) {
+  if (!row.backSlot) return row.backMusic;
+  for (const BackManager::Route& route : BackManager::Routes())
+    if (route.window == row.backSlot) return route.mainMusic;
+  return false;
 }
 
 const WindowRow* WindowTable::Find(std::string_view name) {

@@ -1,8 +1,9 @@
 #pragma once
 // The game scene's windows, one row each, in draw order (the lowest first). A row is the whole
 // description of a window: the name scripts, the dump and tests find it by, where the game
-// manager holds it, its shell and titles, where the back key leads from it (and with which
-// music), the back key's own slot for it, and the builder that fills it. The scene builds the
+// manager holds it, its shell and titles, the back key's slot for it (or, for a window the key's
+// fixed table does not know, where going back leads and with which music), and the builder that
+// fills it. The scene builds the
 // shells, runs the builders, hides every shell until its entry, wires the back key and lists
 // the open windows in its dump, all from this table.
 //
@@ -34,11 +35,12 @@ struct WindowRow {
   WindowShell shell = WindowShell::DIALOG;
   const char* titleEs = "";  // a dialog's title
   const char* titleEn = "";
-  const char* back = nullptr;  // the window the back key (and the window's own way back) leads to
-  bool backMusic = false;      // going back restores the menu music
-  // The back key's fixed table knows the window by this field; a window it does not know and
-  // that has a `back` gets a row of its own.
+  // The back key's fixed table knows the window by this field, and its route says where the key
+  // leads (BackManager::Routes). A window it does not know names its way back here, and the key
+  // gets a row for it; null: the key does nothing there.
   Ref<GameObject> BackManager::*backSlot = nullptr;
+  const char* back = nullptr;
+  bool backMusic = false;  // going back restores the menu music
   // Fills the window. Rows that share a builder run it once, at the first of them.
   void (*build)(GameSceneContext&) = nullptr;
 };
@@ -48,4 +50,8 @@ public:
   static std::span<const WindowRow> Rows();
   // The row of that name, or nullptr.
   static const WindowRow* Find(std::string_view name);
+  // Where the back key and the window's own way back lead from the row (its route in the back
+  // key's table, else its `back`), or nullptr; and whether the menu music comes back with it.
+  static const WindowRow* BackOf(const WindowRow& row);
+  static bool BackRestoresMusic(const WindowRow& row);
 };
