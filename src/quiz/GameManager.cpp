@@ -23,6 +23,7 @@
 #include "quiz/TextController.h"
 #include "quiz/WinManager.h"
 #include "social/AbrirApp.h"
+#include "social/CrossPromoItem.h"
 #include "social/OpenUrl.h"
 #include "social/ShareScript.h"
 #include "windows/AnimationManager.h"

@@ -13,6 +13,7 @@
 #include "quiz/Tiempo.h"
 #include "scenes/startup/StartupScene.h"
 #include "social/AbrirApp.h"
+#include "social/CrossPromoItem.h"
 #include "social/Recomendado.h"
 #include "scenes/game/GameSceneParts.h"
 #include "windows/AnimationManager.h"
