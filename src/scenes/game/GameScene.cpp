@@ -383,7 +383,6 @@ void GameScene::Build() {
   // Every window lives in the part of the screen the banner leaves free.
   GameObject* windows = UiBuilder::Node(canvas, WINDOW_LAYER, UiLayout::Fill());
   windows->AddComponent<BannerSafeArea>();
-
   ctx.windowLayer = windows;
 
   // The shells of the window table, in its draw order: the game window lowest, dialogs above it.

@@ -99,9 +99,10 @@ Text* BilingualLabel(GameObject* parent, const std::string& name, const std::str
 // after 0.4 s.
 void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* back);
 
-// The parts. A part not yet written leaves its windows with a title and a way back.
+// The parts, run by the window table's rows in its order (a part may use what the parts of
+// earlier rows made). A part not yet written leaves its windows with a title and a way back.
 void BuildMainMenu(GameSceneContext& ctx);     // mainMenu and its buttons
-void BuildMenuWindows(GameSceneContext& ctx);  // shop, shopInGame, moreGames
+void BuildMenuWindows(GameSceneContext& ctx);  // moreGames: its message and way back
 void BuildGameWindow(GameSceneContext& ctx);   // partidaWindow content: logo, answers, power-ups
 void BuildHud(GameSceneContext& ctx);          // hearts and coin counter on `hud`
 void BuildShareControls(GameSceneContext& ctx);  // partidaWindow: helpShareButton; after BuildGameWindow
@@ -114,10 +115,10 @@ void BuildExitWindow(GameSceneContext& ctx);        // exitWindow: exitConfirm, 
 void BuildDisclaimerWindows(GameSceneContext& ctx); // disclaimer, disclaimerFirstTime
 void BuildResetWindow(GameSceneContext& ctx);       // resetearValores: resetConfirm, resetCancel
 void BuildUpdateWindow(GameSceneContext& ctx);      // update: updateGame, updateBack
-void BuildBackNavigation(GameSceneContext& ctx);    // the BackManager; call after sinConexion is made
+void BuildBackNavigation(GameSceneContext& ctx);    // the BackManager; after every row's part
 void BuildMoreGamesWindow(GameSceneContext& ctx);   // moreGames: the cross-promotion list; after BuildMenuWindows
 void BuildVideoWindow(GameSceneContext& ctx);       // pantallaVideo: the clip of a video entry, share, page, back
-void BuildMediaBoardWindow(GameSceneContext& ctx);  // mediaBoard: the sound board, its video button, back; after BuildVideoWindow
+void BuildMediaBoardWindow(GameSceneContext& ctx);  // mediaBoard: the sound board, its video button, back
 void BuildRateWindow(GameSceneContext& ctx);        // rate: stars, rateLater; the launch counter
 void BuildShopWindows(GameSceneContext& ctx);       // shop, shopInGame: stock labels, video button, back
 void BuildAdvertising(GameSceneContext& ctx);       // the ADManager and the consent form
