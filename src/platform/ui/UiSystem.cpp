@@ -133,6 +133,11 @@ struct Watched {
   Scrollbar* bar;
   ScrollRect* view;
   uint32_t end;  // one past the last node of its subtree, in layout order
+  // Shrunk to a point (scale zero both ways, as a window before it opens) by its own inputs or
+  // its ancestors', and nothing in it moves anything outside it: while its own inputs hold, the
+  // check skips the subtree. Its descendants are neither drawn nor tapped and sit on that point
+  // whatever they say; the subtree is laid out again on the frame it grows back.
+  bool folded;
   Transform transform;
   glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
   glm::vec3 offset;
@@ -199,6 +204,39 @@ struct LayoutMemo {
 LayoutMemo& Memo() {
   static LayoutMemo memo;
   return memo;
+}
+
+// Whether the subtree of node `index` places nothing outside itself: a scroll view's content and
+// bars, a bar's handle.
+bool SelfContained(const LayoutMemo& memo, size_t index) {
+  size_t end = memo.nodes[index].end;
+  auto inside = [&](const RectTransform* rt) {
+    if (!rt) return true;
+    for (size_t i = index; i < end; ++i)
+      if (memo.nodes[i].rt == rt) return true;
+    return false;
+  };
+  auto barInside = [&](const Scrollbar* bar) { return !bar || inside(bar->GetComponent<RectTransform>()); };
+  for (size_t i = index; i < end; ++i) {
+    const Watched& n = memo.nodes[i];
+    if (n.view && !(inside(n.view->content.Get()) && barInside(n.view->horizontalScrollbar.Get()) &&
+                    barInside(n.view->verticalScrollbar.Get())))
+      return false;
+    if (n.bar && !inside(n.bar->handleRect.Get())) return false;
+  }
+  return true;
+}
+
+// Sets `folded` for the nodes in [begin, end), a run of whole subtrees just laid out. The flags
+// below a folded node are not read while it stays folded, and the layout that unfolds it (its
+// own or an ancestor's) marks its subtree again.
+void MarkFolded(size_t begin, size_t end) {
+  LayoutMemo& memo = Memo();
+  for (size_t i = begin; i < end;) {
+    Watched& node = memo.nodes[i];
+    node.folded = node.rt && node.rt->EffectiveScale() == glm::vec2(0.0f) && SelfContained(memo, i);
+    i = node.folded ? node.end : i + 1;
+  }
 }
 
 bool SameStructure(const std::vector<Canvas*>& canvases) {
@@ -285,6 +323,10 @@ void UiSystem::ComputeLayout() {
           i = node.end;
           continue;
         }
+        if (node.folded) {
+          i = node.end;
+          continue;
+        }
         if (round == 0) {
           if (node.bar && node.bar->IsActiveAndEnabled()) node.bar->UpdateHandle();
           if (node.layout && node.layout->IsActiveAndEnabled() && node.rt)
@@ -305,6 +347,7 @@ void UiSystem::ComputeLayout() {
     screen.rect = {{0.0f, 0.0f}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}};
     LayoutNode(*canvas->gameObject, screen, pass, true);
   }
+  MarkFolded(0, memo.nodes.size());
   memo.views.clear();
   memo.bars = false;
   for (size_t i = 0; i < memo.nodes.size(); ++i) {
@@ -342,7 +385,9 @@ bool UiSystem::RelayOut(size_t index) {
   }
   Origin origin = memo.origins[index];
   LayoutNode(*node.object, origin.parent, pass, origin.isRoot);
-  return !pass.mismatch && pass.next == end;
+  if (pass.mismatch || pass.next != end) return false;
+  MarkFolded(index, end);
+  return true;
 }
 
 void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool isRoot) {
