@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include <glm/mat3x3.hpp>
@@ -86,9 +85,10 @@ bool Visible(const RectTransform& rt) {
 }
 
 // What widgets do to graphics they own: tints of buttons and toggles, check marks hidden while off.
+// Sorted lists, built every frame for a few dozen widgets: two allocations, not one a widget.
 struct WidgetLooks {
-  std::unordered_map<const Graphic*, Color> tint;
-  std::unordered_set<const Graphic*> hidden;
+  std::vector<std::pair<const Graphic*, Color>> tint;
+  std::vector<const Graphic*> hidden;
 
   // Taps need only the hidden check marks, not the tints.
   explicit WidgetLooks(bool tints = true) {
@@ -96,15 +96,19 @@ struct WidgetLooks {
     if (tints)
       for (Selectable* s : engine.FindObjectsOfType<Selectable>())
         if (s->IsActiveAndEnabled())
-          if (Graphic* g = s->TargetGraphic()) tint[g] = s->CurrentTint();
+          if (Graphic* g = s->TargetGraphic()) tint.emplace_back(g, s->CurrentTint());
+    // The same graphic under two widgets takes the later widget's tint, as before.
+    std::stable_sort(tint.begin(), tint.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
     for (Toggle* t : engine.FindObjectsOfType<Toggle>())
       if (!t->isOn)
-        if (Graphic* g = t->graphic.Get()) hidden.insert(g);
+        if (Graphic* g = t->graphic.Get()) hidden.push_back(g);
+    std::sort(hidden.begin(), hidden.end(), std::less<>());
   }
   Color TintOf(const Graphic* g) const {
-    auto it = tint.find(g);
-    return it == tint.end() ? Color(1.0f) : it->second;
+    auto it = std::upper_bound(tint.begin(), tint.end(), g, [](const Graphic* key, const auto& e) { return std::less<>()(key, e.first); });
+    return it == tint.begin() || std::prev(it)->first != g ? Color(1.0f) : std::prev(it)->second;
   }
+  bool Hidden(const Graphic* g) const { return std::binary_search(hidden.begin(), hidden.end(), g, std::less<>()); }
 };
 
 }  // namespace
@@ -260,7 +264,16 @@ void ForEachGraphic(const std::function<void(Graphic&, RectTransform&, Canvas&)>
   std::vector<Canvas*> canvases = UiSystem::CanvasesInDrawOrder();
   const LayoutMemo& memo = Memo();
   if (memo.version == Engine::HierarchyVersion() && memo.canvases == canvases) {
-    for (const Watched& node : memo.nodes) each(*node.object, *node.canvas);
+    // A folded subtree shows nothing: it lies on one point.
+    for (size_t i = 0; i < memo.nodes.size();) {
+      const Watched& node = memo.nodes[i];
+      if (node.folded) {
+        i = node.end;
+        continue;
+      }
+      each(*node.object, *node.canvas);
+      ++i;
+    }
     return;
   }
   std::function<void(GameObject&, Canvas&)> walk = [&](GameObject& o, Canvas& canvas) {
@@ -520,7 +533,7 @@ GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
       node.object->ForEachComponent<Graphic>([&](Graphic* g) {
         if (hit || !g->raycastTarget || !g->IsActiveAndEnabled()) return;
         if (!marks) marks.emplace(false);
-        hit = !marks->hidden.count(g);
+        hit = !marks->Hidden(g);
       });
       if (hit) return node.object;
     }
@@ -528,7 +541,7 @@ GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
   }
   WidgetLooks looks(false);
   auto catches = [&](Graphic& g, RectTransform& rt) {
-    return g.raycastTarget && rt.BlocksRaycasts() && Visible(rt) && !looks.hidden.count(&g) &&
+    return g.raycastTarget && rt.BlocksRaycasts() && Visible(rt) && !looks.Hidden(&g) &&
            rt.ContainsCanvasPoint(point);
   };
   GameObject* top = nullptr;
@@ -578,7 +591,7 @@ std::vector<UiDrawItem> UiSystem::DrawList() {
   WidgetLooks looks;
   std::vector<UiDrawItem> items;
   ForEachGraphic([&](Graphic& g, RectTransform& rt, Canvas& canvas) {
-    if (!Visible(rt) || looks.hidden.count(&g)) return;
+    if (!Visible(rt) || looks.Hidden(&g)) return;
     UiDrawItem item;
     item.graphic = &g;
     item.object = g.gameObject;
