@@ -93,11 +93,12 @@ struct WidgetLooks {
   // Taps need only the hidden check marks, not the tints.
   explicit WidgetLooks(bool tints = true) {
     Engine& engine = Engine::Current();
+    // Most widgets rest at white, which changes nothing: only the others are listed. A graphic
+    // under two tinting widgets takes the later one's tint.
     if (tints)
       for (Selectable* s : engine.FindObjectsOfType<Selectable>())
-        if (s->IsActiveAndEnabled())
-          if (Graphic* g = s->TargetGraphic()) tint.emplace_back(g, s->CurrentTint());
-    // The same graphic under two widgets takes the later widget's tint, as before.
+        if (Color c = s->CurrentTint(); c != Color(1.0f) && s->IsActiveAndEnabled())
+          if (Graphic* g = s->TargetGraphic()) tint.emplace_back(g, c);
     std::stable_sort(tint.begin(), tint.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
     for (Toggle* t : engine.FindObjectsOfType<Toggle>())
       if (!t->isOn)
