@@ -25,8 +25,9 @@ Autoplay::Autoplay(Engine& engine, ScriptRunner& runner, std::ostream& out, Auto
 bool Autoplay::WaitFor(const std::function<bool()>& condition, double seconds) {
   for (double waited = 0; !condition(); waited += POLL) {
     if (waited >= seconds || engine_.HasQuit()) return false;
-    // A house ad or the consent form covers the game until dismissed, as a person would.
-    for (const char* dismiss : {"adClose", "consentAccept"})
+    // A house ad, the consent form or the notice about the stored progress covers the game until
+    // dismissed, as a person would.
+    for (const char* dismiss : {"adClose", "consentAccept", "storeNoticeClose"})
       if (CanTap(dismiss)) Tap(dismiss);
     runner_.Advance(POLL);
   }

@@ -1,5 +1,7 @@
 #include "config/RemoteConfigMain.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -11,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/services/AnalyticsService.h"
 
 namespace {
 RemoteConfigService* Service() { return Engine::Current().services.Get<RemoteConfigService>(); }
@@ -40,10 +43,29 @@ bool ParseInt32(const std::string& text, int32_t& out) {
   return true;
 }
 
-// Truncation toward zero; a value outside the 32-bit range (or not a number) would be undefined
-// behaviour in a plain cast, so it is clamped (NaN gives 0).
+// A decimal number ("3", "-2.5", "1e2"), finite and not so small or large that it cannot be
+// held: "abc", "1e-400", "inf" or hex do not parse.
+bool ParseNumber(const std::string& text, double& out) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  if (begin != end && *begin == '+') {
+    ++begin;  // from_chars takes no plus sign
+    if (begin != end && *begin == '-') return false;
+  }
+  if (begin == end) return false;
+  for (const char* c = begin; c != end; ++c)
+    if (!(std::isdigit(static_cast<unsigned char>(*c)) || *c == '.' || *c == 'e' || *c == 'E' || *c == '-' || *c == '+'))
+      return false;
+  double value = 0;
+  auto [stop, error] = std::from_chars(begin, end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+
+// Truncation toward zero; a value outside the 32-bit range would be undefined behaviour in a
+// plain cast, so it is clamped.
 int32_t TruncateToInt32(double value) {
-  if (std::isnan(value)) return 0;
   if (value <= double(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
   if (value >= double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
   return int32_t(std::trunc(value));
@@ -86,6 +108,8 @@ void RemoteConfigMain::OnDependencyCheck(const Task<DependencyStatus>& task) {
     SetFallbackValues();
     version.clear();
     dependencyFailed = true;
+    // The check fails on a full disk or a read-only mount, where the cache can still be read.
+    if (Service()) StartRoutine(ReadKeptValues());
   } else {
     StartRoutine(StartConfig());
   }
@@ -174,7 +198,24 @@ ConfigDefaults RemoteConfigMain::BuildDefaults() const {
       {"preguntasEmblemix", preguntasEmblemix},
       {"minimoValorar", minimoValorar},
       {"bannerTipo", bannerTipo},
+      {"analyticsEndpoint", analyticsEndpoint},
   };
+}
+
+Routine RemoteConfigMain::ReadKeptValues() {
+  if (RemoteConfigService* service = Service()) {
+    VoidTask defaults = service->SetDefaultsAsync(BuildDefaults());
+    do co_await NextFrame{};
+    while (!defaults.IsFinished());
+  }
+  RemoteConfigService* service = Service();
+  if (!service) co_return;
+  bool kept = false;
+  for (const auto& entry : BuildDefaults()) kept = kept || service->GetValue(entry.first).source == ValueSource::REMOTE;
+  if (!kept) co_return;
+  Debug::Log("Remote configuration: the values kept from the last fetch are used.");
+  SetUpKeys();
+  version.clear();  // as with the fallback values, no update is offered
 }
 
 Routine RemoteConfigMain::StartConfig() {
@@ -236,7 +277,16 @@ void RemoteConfigMain::ReadInteger(const std::string& key, int32_t& field) const
 }
 
 void RemoteConfigMain::ReadNumber(const std::string& key, int32_t& field) const {
-  if (RemoteConfigService* service = Service()) field = TruncateToInt32(service->GetValue(key).DoubleValue());
+  RemoteConfigService* service = Service();
+  if (!service) return;
+  std::string text = service->GetValue(key).StringValue();
+  double value = 0;
+  // As with the integers, a bad value leaves the default the field still holds.
+  if (!ParseNumber(text, value)) {
+    Debug::LogError("Remote config key \"" + key + "\" is not a number (\"" + text + "\"); the default stays");
+    return;
+  }
+  field = TruncateToInt32(value);
 }
 
 void RemoteConfigMain::SetUpKeys() {
@@ -264,6 +314,9 @@ void RemoteConfigMain::SetUpKeys() {
   ReadText("TextDisclaimerEng", TextDisclaimerEng);
   ReadNumber("minimoValorar", minimoValorar);
   ReadNumber("bannerTipo", bannerTipo);
+  ReadText("analyticsEndpoint", analyticsEndpoint);
+  if (AnalyticsService* analytics = Engine::Current().services.Get<AnalyticsService>())
+    analytics->DeliverTo(analyticsEndpoint);
 
   if (!PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE))
     PlayerPrefs::SetText(StoredKey::QUESTION_TABLE, preguntasEmblemix);

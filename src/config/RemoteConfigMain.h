@@ -3,7 +3,7 @@
 // starting stock, rewards, the question table and its order, disclaimer texts, the
 // cross-promotion list, the update address and published version, the banner layout and the
 // test-ads switch. Before its first frame it runs the services' dependency check; when that
-// passes, the routine StartConfig registers a default for each of the 23 keys, fetches,
+// passes, the routine StartConfig registers a default for each of the 24 keys, fetches,
 // activates and copies the values into the public fields, then raises `updateValues`. Other
 // components read the fields through `instance`. It does not retry or re-read during a run, but
 // for one key: when a slow fetch answers after the keys were read, its published `version` is
@@ -56,6 +56,8 @@ public:
   int32_t bombs = 2;
   int32_t lupa = 2;
   int32_t bannerTipo = 1;
+  // Where the analytics events are delivered (http or https); empty: they stay on the machine.
+  std::string analyticsEndpoint;
   bool updateValues = false;  // true once the keys have been read
   // Seconds the fetch may take before the keys are read from the values at hand (the cached or
   // default ones); a later answer is activated for the next launch.
@@ -92,7 +94,7 @@ public:
   // Logs "main_title_name: " and the value of that key.
   void DisplayData();
 
-  // The 23 defaults in registration order, from the fields' current values.
+  // The 24 defaults in registration order, from the fields' current values.
   ConfigDefaults BuildDefaults() const;
   // An order text cut at every single space (two spaces in a row give an empty piece).
   static std::vector<std::string> CutOrder(const std::string& text);
@@ -100,6 +102,9 @@ public:
 private:
   void OnDependencyCheck(const Task<DependencyStatus>& task);
   void SetFallbackValues();
+  // After a failed check: the values the service still holds from an earlier fetch (its cache on
+  // disk) are read over the fallback ones; without any, the fallback values stay.
+  Routine ReadKeptValues();
   void LogLastFetch() const;
   void ReadText(const std::string& key, std::string& field) const;
   void ReadText(const std::string& key, SharedText& field) const;

@@ -42,7 +42,9 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> ContentValidator::Check(const std::string& tableText,
-                                                 const std::optional<std::string>& orderText) {
+                                                 const std::optional<std::string>& orderText,
+                                                 const PictureCheck& pictureExists) {
+  PictureCheck exists = pictureExists ? pictureExists : PictureCheck(PictureExists);
   std::vector<std::string> problems;
   std::map<std::string, size_t> firstRowOfId;
   std::vector<std::string_view> rows = QuestionTable::SplitRows(tableText);
@@ -62,7 +64,7 @@ std::vector<std::string> ContentValidator::Check(const std::string& tableText,
     std::vector<std::string> pictures = {"IMAGENES EMBLEMIX/FOTO_00" + id, "CORRECTAS EMBLEMIX/CORRECTO_00" + id};
     for (const char* suffix : ANSWER_SUFFIXES) pictures.push_back("RESPUESTAS EMBLEMIX/NIVEL " + nivel + suffix);
     for (const std::string& picture : pictures)
-      if (!PictureExists(picture)) problems.push_back(where + "missing picture \"" + picture + "\"");
+      if (!exists(picture)) problems.push_back(where + "missing picture \"" + picture + "\"");
 
     // An empty sponsor name means the level has no sponsor.
     std::string sponsor(fields[8]);
@@ -72,7 +74,7 @@ std::vector<std::string> ContentValidator::Check(const std::string& tableText,
       problems.push_back(where + "sponsor icon name too long (" + std::to_string(sponsor.size()) + " characters, at most " +
                          std::to_string(MAX_SPONSOR_NAME) + ")");
     else if (!Resources::IsSafePath(icon)) problems.push_back(where + "sponsor icon \"" + sponsor + "\" leaves the assets folder");
-    else if (!PictureExists(icon)) problems.push_back(where + "missing sponsor icon \"" + icon + "\"");
+    else if (!exists(icon)) problems.push_back(where + "missing sponsor icon \"" + icon + "\"");
   }
 
   if (orderText) {

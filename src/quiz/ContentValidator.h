@@ -4,6 +4,7 @@
 // number, every row the game would skip, every repeated ID, every logo, solved logo or answer
 // picture missing from the assets, every sponsor icon that is missing or would leave the assets
 // folder, and every order entry that names no level. It changes nothing.
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,9 +12,12 @@
 
 class ContentValidator {
 public:
+  // Whether a picture (a resource path without its extension) is there to be shown.
+  using PictureCheck = std::function<bool(const std::string& path)>;
   // The problems of a table text and order text, against the current assets directory
-  // (Resources::AssetsDirectory()); empty when there are none.
-  static std::vector<std::string> Check(const std::string& tableText, const std::optional<std::string>& orderText);
+  // (Resources::AssetsDirectory()) or, when given, what pictureExists says; empty when there are none.
+  static std::vector<std::string> Check(const std::string& tableText, const std::optional<std::string>& orderText,
+                                        const PictureCheck& pictureExists = {});
 };
 
 // Reads the table file (and the order file when given), checks them against the assets

@@ -226,7 +226,7 @@ void GameManager::SetUpMoreGames() {
   // A text that failed stays failed; reading it again every frame would only repeat the error.
   if (text == unreadableMoreGames_) return;
   Item parsed;
-  if (!FromJson(text, parsed)) {
+  if (!CrossPromoItem::ReadList(text, parsed.crossItems)) {
     unreadableMoreGames_ = text;
     return;
   }

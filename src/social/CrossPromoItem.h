@@ -4,8 +4,10 @@
 // "urlIcon", "urlPlayStore" inside "crossItems"). An entry that also names a clip ("videoCode",
 // with an optional "title") is a video entry: its button plays the clip in the game's own video
 // window instead of opening a link. The component carries the same list shape; the game manager
-// parses into its own GameManager::Item.
+// parses into its own GameManager::Item with ReadList.
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +24,14 @@ public:
     std::string videoCode;  // non-empty: a video entry playing that clip
   };
   std::vector<Item> crossItems;
+
+  // The list shows at most this many games, whatever the server sends.
+  static constexpr size_t MAX_ENTRIES = 200;
+  // Reads the "crossItems" of a served list into out (empty when the text names none). An entry
+  // that is not a record of text fields is dropped alone, and entries past MAX_ENTRIES are not
+  // read; each writes one error line saying what was dropped. False (out untouched, an error
+  // line) when the text is not a JSON object or "crossItems" is not a list.
+  static bool ReadList(std::string_view text, std::vector<Item>& out);
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrossPromoItem::Item, game, urlIcon, urlPlayStore, title, videoCode)

@@ -28,7 +28,7 @@ void MoreGames::Init(const CrossPromoItem::Item& i) {
   direccionUrl = i.urlPlayStore;
   game_name = i.game;
   iconUrl = i.urlIcon;
-  StartRoutine(SetUpImage(i.urlIcon));
+  SetIcon(i.urlIcon);
   if (nameText) nameText->text = game_name;
 }
 
@@ -47,7 +47,19 @@ void MoreGames::InitYT(const std::string& name, const std::string& titulo, const
   codeVideoYT = cv;
   direccionUrl = url;
   iconUrl = urlIcono;
-  StartRoutine(SetUpImage(urlIcono));
+  SetIcon(urlIcono);
+}
+
+void MoreGames::SetIcon(const std::string& url) {
+  // The bundled list names pictures of the content pack; only the server's entries carry addresses.
+  iconWaiting_ = url.find("://") != std::string::npos;
+  if (!iconWaiting_) StartRoutine(SetUpImage(url));
+}
+
+void MoreGames::FetchIcon() {
+  if (!iconWaiting_) return;
+  iconWaiting_ = false;
+  StartRoutine(SetUpImage(iconUrl));
 }
 
 void MoreGames::Start() {
@@ -58,7 +70,10 @@ void MoreGames::Start() {
   soundSourceObject = GameObject::FindWithTag(TAG_SOUND);
 }
 
-void MoreGames::CambiaImagenes() { StartRoutine(SetUpImage(iconUrl)); }
+void MoreGames::CambiaImagenes() {
+  iconWaiting_ = false;
+  StartRoutine(SetUpImage(iconUrl));
+}
 
 void MoreGames::AbrirUrl() {
   if (esVideoPluging) {
@@ -93,21 +108,19 @@ void MoreGames::MuestraIntersticial() {
   if (ADManager::instance) ADManager::instance->NormalInterstitial();
 }
 
-size_t MoreGames::IconsInFlight() const { return download_ ? download_->InFlight() : 0; }
+size_t MoreGames::IconsInFlight() const { return iconDownloads ? iconDownloads->InFlight() : 0; }
 
-void MoreGames::OnDestroy() {
-  if (download_) download_->Shutdown();
-}
+// The last button (or list) to let go of the downloader stops its transfers.
+void MoreGames::OnDestroy() { iconDownloads.reset(); }
 
 Routine MoreGames::SetUpImage(std::string url) {
-  // The bundled list names pictures of the content pack; only the server's entries carry addresses.
   if (url.find("://") == std::string::npos) {
     SpritePtr bundled = Resources::LoadSprite(url);
     if (!bundled) Debug::LogWarning("The more-games icon \"" + url + "\" is not in the content pack.");
     else if (IconImage) IconImage->texture = bundled->texture;
     co_return;
   }
-  if (!download_) download_ = std::make_unique<TextureDownload>(Engine::Current().Queue());
+  if (!iconDownloads) iconDownloads = std::make_shared<TextureDownload>(Engine::Current().Queue());
   // Shared with the callbacks, which the downloader drops once it is shut down.
   struct Outcome {
     bool done = false;
@@ -115,7 +128,7 @@ Routine MoreGames::SetUpImage(std::string url) {
     std::string error;
   };
   auto outcome = std::make_shared<Outcome>();
-  download_->Start(
+  iconDownloads->Start(
       url,
       [outcome](std::shared_ptr<Texture2D> texture) {
         outcome->done = true;

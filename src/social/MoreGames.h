@@ -1,8 +1,10 @@
 #pragma once
 // One entry of the more-games list: a button with the promoted game's name and icon. Filled
 // from a cross-promotion record, it shows the icon from the content pack when the record names a
-// picture, or downloads it from the record's address (a failed download writes one warning per
-// address and keeps the template's picture). A tap asks for an interstitial after 1 s and opens the game's
+// picture, or downloads it from the record's address once FetchIcon is called, which the list
+// does when the entry comes into view (a failed download writes one warning per address and
+// keeps the template's picture). The buttons of one list share one downloader
+// (`iconDownloads`), so however long the list, only a few icons are fetched at once. A tap asks for an interstitial after 1 s and opens the game's
 // store link after 1.3 s, then reports the opening to analytics under the game's name. Each tap
 // schedules its own pair of calls. A video entry (`esVideoPluging`, filled by InitYT) opens the
 // game's video window at once instead, plays the shared sound and hands its clip to the player
@@ -42,18 +44,23 @@ public:
   Ref<GameObject> menuCatVideos;      // the video categories window (tag "PANT_CAT_VIDEOS"); not read
   Ref<GameObject> animationManager;   // the window coordinator's object (tag "AnimationManager")
   Ref<GameObject> soundSourceObject;  // plays its sound when the video window opens (tag "SoundSource")
+  // Fetches the icons; shared by the buttons of a list, made on first use when none was given.
+  std::shared_ptr<TextureDownload> iconDownloads;
 
   MoreGames();
   ~MoreGames() override;
 
-  // Fills the button from a list entry and starts the icon's download.
+  // Fills the button from a list entry; an icon to download waits for FetchIcon.
   void Init(const CrossPromoItem::Item& i);
   // Fills the button from a name, a link and a picture; nothing is downloaded.
   void Init(const std::string& name, const std::string& url, const SpritePtr& s);
-  // Fills a video entry: name, title, link, icon address (downloaded), a picture (ignored) and the
+  // Fills a video entry: name, title, link, icon address (as Init's), a picture (ignored) and the
   // clip's code.
   void InitYT(const std::string& name, const std::string& titulo, const std::string& url, const std::string& urlIcono,
               const SpritePtr& s, const std::string& cv);
+  // Starts the icon's download when one waits for it; later calls do nothing.
+  void FetchIcon();
+  bool IconWaiting() const { return iconWaiting_; }
   // Downloads the icon again from iconUrl.
   void CambiaImagenes();
   // The click handler: MuestraIntersticial after 1 s, AbriendoEnlace after 1.3 s, a further tap
@@ -66,7 +73,7 @@ public:
   void MuestraIntersticial();
 
   const std::string& GameName() const { return game_name; }
-  // Downloads started and not finished (for tests and the dump).
+  // Icon downloads of this button's downloader started or waiting, and not finished (for tests and the dump).
   size_t IconsInFlight() const;
 
   void Start() override;
@@ -78,6 +85,8 @@ protected:
 private:
   bool opening_ = false;  // a tap's link is on its way
   Routine SetUpImage(std::string url);
+  // Shows a pack's icon at once; an address waits for FetchIcon.
+  void SetIcon(const std::string& url);
   std::string game_name;
-  std::unique_ptr<TextureDownload> download_;
+  bool iconWaiting_ = false;
 };

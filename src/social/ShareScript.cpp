@@ -2,12 +2,12 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include "config/FirebaseEvents.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/render/File.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/services/ShareService.h"
 #include "quiz/GameManager.h"
@@ -37,9 +37,8 @@ bool ShareScript::WritePicture(const Texture2D& picture) {
     return false;
   }
   std::string path = SharedPicturePath();
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-  if (!file.flush()) {
+  std::string why;
+  if (!File::WriteAllBytes(path, png, &why)) {
     Debug::LogError("The picture to share could not be written to " + path + "; nothing is shared.");
     return false;
   }

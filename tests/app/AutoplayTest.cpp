@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -50,4 +51,18 @@ TEST(AutoplayBinary, PlaysEveryLevelToTheFinalWinAndTheNextRunGoesStraightThere)
   ASSERT_EQ(RunAutoplay(dir, "", output), 0) << output;
   EXPECT_NE(output.find("final win"), std::string::npos) << output;
   EXPECT_EQ(Count(output, std::regex(R"(level \d+: )")), 0) << output;
+}
+
+TEST(AutoplayBinary, AnEmptiedStoreIsKeptAsideAndTheNoticeClosedLikeAPlayerWould) {
+  TempDir scratch{"emblemix-autoplay-empty"};
+  const std::filesystem::path& dir = scratch.path();
+  std::ofstream(dir / "prefs.sqlite");  // a store emptied by a full disk
+  std::string output;
+  ASSERT_EQ(RunAutoplay(dir, "--levels 1", output), 0) << output;
+  EXPECT_NE(output.find("level 1: "), std::string::npos) << "played from the first level: " << output;
+  EXPECT_NE(output.find("(the file is empty); it is kept as"), std::string::npos) << output;
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    kept += entry.path().filename().string().rfind("prefs.sqlite.damaged-", 0) == 0 && entry.file_size() == 0;
+  EXPECT_EQ(kept, 1);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "platform/runner/DataDirectoryLock.h"
@@ -123,5 +124,49 @@ TEST(CommandLine, ASecondGameOnTheSameDataDirectoryIsRefused) {
                             "--script", (dir / "quit.txt").string()}},
                           dir.path());
   EXPECT_EQ(after.status, 0) << after.err;
+}
+
+TEST(CommandLine, ALinkOrAFolderUnderTheLockOrTheLogsNameIsNeverWrittenThrough) {
+  // What a planted name can be: a link to a file of someone else's, a link leading nowhere, a folder.
+  enum class Kind { LINK_TO_FILE, DANGLING_LINK, FOLDER };
+  struct Case {
+    const char* name;
+    Kind kind;
+    int status;       // the lock refuses the run; the log is done without
+    const char* said; // on stderr
+  };
+  const Case cases[] = {
+      {"emblemix.lock", Kind::LINK_TO_FILE, 1, "is a symbolic link"},
+      {"emblemix.lock", Kind::DANGLING_LINK, 1, "is a symbolic link"},
+      {"emblemix.lock", Kind::FOLDER, 1, "cannot be opened"},
+      {"emblemix.log", Kind::LINK_TO_FILE, 0, "cannot write the log"},
+      {"emblemix.log", Kind::DANGLING_LINK, 0, "cannot write the log"},
+      {"emblemix.log", Kind::FOLDER, 0, "cannot write the log"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(int(c.kind)));
+    TempDir dir;
+    fs::path data = dir / "data", elsewhere = dir / "someone-elses.txt";
+    fs::create_directories(data);
+    if (c.kind == Kind::LINK_TO_FILE) std::ofstream(elsewhere) << "precious\n";
+    if (c.kind == Kind::FOLDER) fs::create_directory(data / c.name);
+    else fs::create_symlink(elsewhere, data / c.name);
+    std::ofstream(dir / "quit.txt") << "quit\n";
+    GameRun run = RunGame({{"--headless", "--fast", "--scene", "sample", "--data-dir", data.string(), "--script",
+                            (dir / "quit.txt").string()}},
+                          dir.path());
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    if (c.status == 1) {
+      EXPECT_EQ(Lines(run.err), 1) << run.err;
+      EXPECT_FALSE(fs::exists(data / "prefs.sqlite")) << "no lock, no game";
+    }
+    if (c.kind == Kind::LINK_TO_FILE) {
+      std::ifstream kept(elsewhere);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious\n");
+    } else {
+      EXPECT_FALSE(fs::exists(elsewhere)) << "nothing is made where the link leads";
+    }
+  }
 }
 }  // namespace

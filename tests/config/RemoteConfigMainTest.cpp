@@ -1,18 +1,30 @@
-// The remote configuration holder: the 23 keys with their types, defaults and fallbacks, how
+// The remote configuration holder: the 24 keys with their types, defaults and fallbacks, how
 // values are read (text, integer, number), the order list, the two persisted keys, the
 // dependency check and its log lines, the task polling of StartConfig, and the singleton.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <thread>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "config/RemoteConfigMain.h"
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/services/DesktopRemoteConfig.h"
+#include "platform/services/DesktopServicesBootstrap.h"
 #include "support/FakeRemoteConfig.h"
 #include "support/FakeServicesBootstrap.h"
+#include "support/TempDir.h"
 
 namespace {
 enum class Read { TEXT, INTEGER, NUMBER };
@@ -68,6 +80,7 @@ const std::vector<Key>& Keys() {
       {"preguntasEmblemix", Read::TEXT, Text(&R::preguntasEmblemix), "", std::nullopt, "1,a,b,c,d,e,f,g,h,i", "1,a,b,c,d,e,f,g,h,i"},
       {"minimoValorar", Read::NUMBER, Int(&R::minimoValorar), "0", "3", "4.9", "4"},
       {"bannerTipo", Read::NUMBER, Int(&R::bannerTipo), "1", "1", "1.9", "1"},
+      {"analyticsEndpoint", Read::TEXT, Text(&R::analyticsEndpoint), "", std::nullopt, "https://w.example.org/e", "https://w.example.org/e"},
   };
   return keys;
 }
@@ -115,7 +128,7 @@ protected:
   std::shared_ptr<FakeServicesBootstrap> bootstrap = std::make_shared<FakeServicesBootstrap>();
 };
 
-TEST_F(RemoteConfigMainTest, RegistersTheTwentyThreeDefaultsInOrderWithTheirTypes) {
+TEST_F(RemoteConfigMainTest, RegistersTheTwentyFourDefaultsInOrderWithTheirTypes) {
   RemoteConfigMain* remote = Create();
   ASSERT_TRUE(RunUntilReady(remote));
   const ConfigDefaults& defaults = config->LastDefaults();
@@ -177,19 +190,28 @@ TEST_F(RemoteConfigMainTest, HowServedValuesAreConverted) {
     std::string served;
     std::function<int32_t(const RemoteConfigMain&)> field;
     int32_t expected;
-    bool error;
+    const char* error;  // what the error line says the value is not, or null for none
   };
+  const char* integer = "a 32-bit integer";
+  const char* number = "a number";
   const std::vector<Case> cases = {
-      {"bannerTipo", "1.9", [](auto& r) { return r.bannerTipo; }, 1, false},
-      {"publicidad_test", "-0.5", [](auto& r) { return r.publicidadTest; }, 0, false},
-      {"minimoValorar", "-7.99", [](auto& r) { return r.minimoValorar; }, -7, false},
-      {"bannerTipo", "1e10", [](auto& r) { return r.bannerTipo; }, 2147483647, false},
-      {"bannerTipo", "two", [](auto& r) { return r.bannerTipo; }, 0, false},
-      {"bombs", "-3", [](auto& r) { return r.bombs; }, -3, false},
-      {"bombs", "abc", [](auto& r) { return r.bombs; }, 2, true},
-      {"win_reward", "2.5", [](auto& r) { return r.winReward; }, 25, true},
-      {"lupa", "2147483648", [](auto& r) { return r.lupa; }, 2, true},
-      {"frecuenciaRegalo", "", [](auto& r) { return r.frecuenciaRegalo; }, 10, true},
+      {"bannerTipo", "1.9", [](auto& r) { return r.bannerTipo; }, 1, nullptr},
+      {"publicidad_test", "-0.5", [](auto& r) { return r.publicidadTest; }, 0, nullptr},
+      {"minimoValorar", "-7.99", [](auto& r) { return r.minimoValorar; }, -7, nullptr},
+      {"minimoValorar", "+4", [](auto& r) { return r.minimoValorar; }, 4, nullptr},
+      {"bannerTipo", "1e10", [](auto& r) { return r.bannerTipo; }, 2147483647, nullptr},
+      // A number that does not parse keeps the default: 0 would open the rating prompt at once.
+      {"bannerTipo", "two", [](auto& r) { return r.bannerTipo; }, 1, number},
+      {"minimoValorar", "abc", [](auto& r) { return r.minimoValorar; }, 0, number},
+      {"minimoValorar", "1e-400", [](auto& r) { return r.minimoValorar; }, 0, number},
+      {"soloFuncionaConConexion", "1e400", [](auto& r) { return r.soloFuncionaConConexion; }, 1, number},
+      {"soloFuncionaConConexion", "inf", [](auto& r) { return r.soloFuncionaConConexion; }, 1, number},
+      {"publicidad_test", "0x10", [](auto& r) { return r.publicidadTest; }, 0, number},
+      {"bombs", "-3", [](auto& r) { return r.bombs; }, -3, nullptr},
+      {"bombs", "abc", [](auto& r) { return r.bombs; }, 2, integer},
+      {"win_reward", "2.5", [](auto& r) { return r.winReward; }, 25, integer},
+      {"lupa", "2147483648", [](auto& r) { return r.lupa; }, 2, integer},
+      {"frecuenciaRegalo", "", [](auto& r) { return r.frecuenciaRegalo; }, 10, integer},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.served);
@@ -200,10 +222,12 @@ TEST_F(RemoteConfigMainTest, HowServedValuesAreConverted) {
     RemoteConfigMain* remote = Create();
     ASSERT_TRUE(RunUntilReady(remote));
     EXPECT_EQ(c.field(*remote), c.expected);
-    EXPECT_EQ(Debug::Contains("Remote config key \"" + std::string(c.key) + "\" is not a 32-bit integer (\"" +
-                                  c.served + "\"); the default stays",
-                              LogLevel::ERROR),
-              c.error);
+    for (const char* kind : {integer, number})
+      EXPECT_EQ(Debug::Contains("Remote config key \"" + std::string(c.key) + "\" is not " + kind + " (\"" + c.served +
+                                    "\"); the default stays",
+                                LogLevel::ERROR),
+                c.error == kind)
+          << kind;
     engine.DestroyImmediate(remote->gameObject);
   }
 }
@@ -246,7 +270,7 @@ TEST_F(RemoteConfigMainTest, FailedDependencyCheckSetsTheFallbacks) {
   // Scene values that differ from every fallback, so each fallback shows.
   RemoteConfigMain* remote = Create([](RemoteConfigMain& r) {
     r.moreGames = r.test = r.TextDisclaimerSpain = r.TextDisclaimerEng = r.botonLose = r.urlLose = "scene";
-    r.preguntasEmblemix = r.holderOrder = r.versionRemote = r.version = r.urlActualizacion = "scene";
+    r.preguntasEmblemix = r.holderOrder = r.versionRemote = r.version = r.urlActualizacion = r.analyticsEndpoint = "scene";
     for (int32_t* n : {&r.interstitialRemaining, &r.interstitialLevel_10, &r.interstitialLevel_15,
                        &r.interstitialLevel_20, &r.publicidadTest, &r.soloFuncionaConConexion, &r.rewardGold,
                        &r.winReward, &r.bombs, &r.lupa, &r.frecuenciaRegalo, &r.minimoValorar, &r.bannerTipo})
@@ -258,10 +282,54 @@ TEST_F(RemoteConfigMainTest, FailedDependencyCheckSetsTheFallbacks) {
   EXPECT_EQ(remote->version, "");
   EXPECT_TRUE(remote->dependencyFailed);
   EXPECT_FALSE(remote->updateValues);
-  EXPECT_TRUE(config->Calls().empty());
+  EXPECT_EQ(config->Calls(), std::vector<std::string>{"SetDefaults"}) << "nothing fetched or activated";
   EXPECT_TRUE(Debug::Contains("Could not resolve all remote configuration dependencies: UnavailableMissing",
                               LogLevel::ERROR));
   EXPECT_TRUE(Debug::Contains(RemoteConfigMain::CHECK_FAILED));
+}
+
+TEST_F(RemoteConfigMainTest, OnAReadOnlyDataFolderTheCachedValuesStillServe) {
+  // The last launch fetched and cached its values; this one finds the folder mounted read-only,
+  // so the start-up check fails, and the cache on disk is read all the same.
+  TempDir data{"emblemix-remote-readonly"};
+  {
+    std::ofstream(data / "served.json") << R"({"win_reward": 60, "bombs": "5", "minimoValorar": "4"})";
+    DesktopRemoteConfig first({engine.Queue(), "file://" + (data / "served.json").string(), data.str()});
+    VoidTask fetch = first.FetchAsync(0);
+    for (int i = 0; i < 500 && !fetch.IsFinished(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      engine.Queue().Drain();
+    }
+    ASSERT_TRUE(fetch.IsCompletedSuccessfully());
+    first.ActivateAsync();
+    engine.Queue().Drain();
+    ASSERT_TRUE(std::filesystem::exists(data / DesktopRemoteConfig::CACHE_FILE));
+  }
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount(data.str().c_str(), data.str().c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, data.str().c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+      _exit(77);
+    engine.services.Set<ServicesBootstrap>(std::make_shared<DesktopServicesBootstrap>(engine.Queue(), data.str()));
+    engine.services.Set<RemoteConfigService>(
+        std::make_shared<DesktopRemoteConfig>(RemoteConfigSettings{engine.Queue(), "", data.str()}));
+    RemoteConfigMain* remote = Create();
+    for (int i = 0; i < 500 && remote->winReward != 60; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      engine.Tick(1 / 60.f);
+    }
+    if (!remote->dependencyFailed) _exit(1);
+    if (remote->winReward != 60 || remote->bombs != 5 || remote->minimoValorar != 4) _exit(2);
+    if (remote->lupa != 2 || remote->version != "") _exit(3);  // not cached: the fallback; no update offered
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "needs a mount namespace";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failed at check " << WEXITSTATUS(status);
 }
 
 TEST_F(RemoteConfigMainTest, AFailedCheckKeepsTheBundledTableOnlyWhileNoneIsStored) {

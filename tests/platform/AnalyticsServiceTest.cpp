@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,8 +58,8 @@ TEST_F(AnalyticsTest, EventsAreOnDiskInOrderAfterFlush) {
 
   std::vector<json> lines = ReadLines();
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], json::parse(R"({"event":"level_start","params":{"level":"1"},"time":")" +
-                                  lines[0]["time"].get<std::string>() + "\"}"));
+  EXPECT_EQ(lines[0]["event"], "level_start");
+  EXPECT_EQ(lines[0]["params"], json::parse(R"({"level":"1"})"));
   EXPECT_EQ(lines[1]["event"], "spend_virtual_currency");
   EXPECT_EQ(lines[1]["params"]["item_name"], "Bomba");
   EXPECT_EQ(lines[2]["event"], "Game_Shared");
@@ -81,12 +82,14 @@ TEST_F(AnalyticsTest, EventsAreOnDiskInOrderAfterFlush) {
 }
 
 TEST_F(AnalyticsTest, FormatLineKeepsTheFieldOrderAndSurvivesBrokenText) {
-  EXPECT_EQ(JsonLinesAnalytics::FormatLine("ad_view", {{"level_name", "inGame"}}, 1'731'664'800'250),
-            R"({"event":"ad_view","params":{"level_name":"inGame"},"time":"2024-11-15T10:00:00.250Z"})");
-  EXPECT_EQ(JsonLinesAnalytics::FormatLine("q\"uote\n", {}, 5),
-            R"({"event":"q\"uote\n","params":{},"time":"1970-01-01T00:00:00.005Z"})");
+  const JsonLinesAnalytics::Stamp stamp{std::string(32, 'a'), 7, std::string(32, 'b'), "1.2.3"};
+  EXPECT_EQ(JsonLinesAnalytics::FormatLine("ad_view", {{"level_name", "inGame"}}, 1'731'664'800'250, stamp),
+            R"({"event":"ad_view","params":{"level_name":"inGame"},"time":"2024-11-15T10:00:00.250Z",)"
+            R"("install":"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa","seq":7,"id":"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb","version":"1.2.3"})");
+  EXPECT_EQ(JsonLinesAnalytics::FormatLine("q\"uote\n", {}, 5, stamp).substr(0, 67),
+            R"({"event":"q\"uote\n","params":{},"time":"1970-01-01T00:00:00.005Z",)");
   // Bytes that are not UTF-8 must not lose the event.
-  std::string line = JsonLinesAnalytics::FormatLine("crosspromo", {{"item_name", std::string("Juego\xff")}}, 0);
+  std::string line = JsonLinesAnalytics::FormatLine("crosspromo", {{"item_name", std::string("Juego\xff")}}, 0, stamp);
   json parsed = json::parse(line);
   EXPECT_EQ(parsed["params"]["item_name"], "Juego\xEF\xBF\xBD");
 }
@@ -104,6 +107,16 @@ TEST_F(AnalyticsTest, DestructorWritesWhatIsQueuedAndALaterRunAppends) {
   ASSERT_EQ(lines.size(), 101u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(lines[i]["params"]["level"], std::to_string(i + 1));
   EXPECT_EQ(lines[100]["event"], "crosspromo");
+  // One install across launches, its events numbered on from the last one, each with its own ID.
+  std::set<std::string> ids;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i]["install"], lines[0]["install"]);
+    EXPECT_EQ(lines[i]["seq"], i + 1);
+    EXPECT_EQ(lines[i]["version"], EMBLEMIX_VERSION);
+    ids.insert(lines[i]["id"].get<std::string>());
+  }
+  EXPECT_EQ(ids.size(), lines.size());
+  EXPECT_TRUE(std::regex_match(lines[0]["install"].get<std::string>(), std::regex("[0-9a-f]{32}")));
 }
 
 TEST_F(AnalyticsTest, EventsFromSeveralThreadsStayWholeLines) {

@@ -2,8 +2,12 @@
 // time they stand for, however the threads happen to finish.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <netinet/in.h>
@@ -59,6 +63,39 @@ TEST_F(BackgroundWorkTest, ResultsComeInTheOrderTheJobsBeganAndAtTheTimeTheyStan
   EXPECT_EQ(seen, (std::vector<std::string>{"game loop", "first", "second"}));
   DrainAt(1.5);
   EXPECT_EQ(seen.back(), "third");
+}
+
+TEST_F(BackgroundWorkTest, AGroupOfOneThreadRunsItsJobsInTurnAndDropsTheWaitingOnesAtShutdown) {
+  std::vector<int> ran;  // written by the one thread only
+  {
+    WorkerGroup workers(1);
+    for (int i = 1; i <= 3; ++i) workers.Run([&ran, i] { ran.push_back(i); });
+    DrainAt(1.0);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3})) << "in the order they were given";
+    EXPECT_EQ(workers.Threads(), 0u) << "the finished thread is joined";
+  }
+  WorkerGroup workers(1);
+  std::promise<void> started;
+  workers.Run([&] {
+    started.set_value();
+    while (!workers.StopFlag()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  for (int i = 4; i <= 6; ++i) workers.Run([&ran, i] { ran.push_back(i); });
+  started.get_future().wait();
+  EXPECT_EQ(workers.Running(), 4u);
+  EXPECT_EQ(workers.Threads(), 1u);
+  workers.Shutdown();
+  // The dropped jobs count as returned: a lockstep run does not wait for them.
+  // (Watched from a thread of its own, so a wait that never ends fails the test instead of hanging it.)
+  auto idle = std::make_shared<std::atomic<bool>>(false);
+  std::thread([idle] {
+    BackgroundWork::WaitIdle();
+    *idle = true;
+  }).detach();
+  for (int i = 0; i < 5000 && !*idle; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(*idle);
+  EXPECT_EQ(ran.size(), 3u) << "the waiting jobs never ran";
+  EXPECT_FALSE(workers.Run([] {})) << "nothing starts after shutdown";
 }
 
 TEST_F(BackgroundWorkTest, AFetchThatTimesOutArrivesAtItsLimitInGameTime) {

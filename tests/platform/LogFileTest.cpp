@@ -2,6 +2,7 @@
 // moving it to PATH.1 when full, so a game left running never fills the disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -42,5 +43,23 @@ TEST(LogFile, StampsEveryLineAndRotatesWhenFull) {
   std::vector<std::string> older = ReadLines(dir / "emblemix.log.1");
   ASSERT_FALSE(older.empty());
   EXPECT_NE(older.back().find("of the game's log"), std::string::npos);
+}
+
+TEST(LogFile, AnOldLogThatCannotBeMovedAsideKeepsTheCurrentOneWhole) {
+  TempDir dir;
+  fs::path log = dir / "emblemix.log";
+  fs::create_directory(dir / "emblemix.log.1");  // in the way of the rotation
+  Debug::SetStderr(false);
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(Debug::SetLogFile(log.string(), 200));
+  for (int i = 0; i < 10; ++i) Debug::Log("line " + std::to_string(i) + " of the game's log");
+  Debug::SetLogFile("");
+  std::string said = testing::internal::GetCapturedStderr();
+  Debug::SetStderr(true);
+  std::vector<std::string> lines = ReadLines(log);
+  ASSERT_EQ(lines.size(), 10u) << "nothing cut short";
+  EXPECT_NE(lines.front().find("line 0 of"), std::string::npos);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << "said once: " << said;
+  EXPECT_NE(said.find("cannot move the log"), std::string::npos) << said;
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <sched.h>
@@ -100,7 +101,17 @@ TEST_F(PrefsDamageTest, DamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     const char* what;
     std::function<void(const std::string& file)> damage;
   };
+  // A store somewhere else that a link in the store's place leads to: never opened, never written.
+  TempDir other{"emblemix-prefs-elsewhere"};
+  fs::path elsewhere = other / "prefs.sqlite";
   const Case cases[] = {
+      {"emptied (a full disk, a copy cut short)", [](const std::string& file) { fs::resize_file(file, 0); }},
+      {"a link to another store",
+       [&](const std::string& file) {
+         fs::rename(file, elsewhere);
+         fs::remove(file + "-wal");
+         fs::create_symlink(elsewhere, file);
+       }},
       {"garbage header",
        [](const std::string& file) {
          std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -142,6 +153,26 @@ TEST_F(PrefsDamageTest, DamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     EXPECT_EQ(again.GetInt("gold"), 3);
     EXPECT_EQ(Integrity(File()), "ok");
   }
+  SqlitePreferences linked(other.str());
+  EXPECT_EQ(linked.GetInt("gold"), 250) << "the store the link led to is as it was";
+}
+
+TEST_F(PrefsDamageTest, ALinkInPlaceOfTheStoresLogIsMovedAsideAndNeverWrittenThrough) {
+  StoreAGame();
+  fs::path elsewhere = fs::path(dir) / "someone-elses.txt";
+  std::ofstream(elsewhere) << "precious";
+  fs::remove(File() + "-wal");
+  fs::create_symlink(elsewhere, File() + "-wal");
+  {
+    SqlitePreferences prefs(dir);
+    EXPECT_EQ(prefs.GetInt("gold"), 250) << "the store itself is sound";
+    prefs.SetInt("gold", 300);
+    EXPECT_TRUE(prefs.IsPersistent());
+    EXPECT_EQ(ErrorLinesContaining("-wal\" was not a regular file; it is kept as"), 1);
+  }
+  std::ifstream kept(elsewhere);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "precious");
+  EXPECT_EQ(SqlitePreferences(dir).GetInt("gold"), 300);
 }
 
 TEST_F(PrefsDamageTest, DataDirectoryThatCannotBeMadeKeepsValuesInMemory) {

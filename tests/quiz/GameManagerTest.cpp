@@ -355,6 +355,47 @@ TEST_F(GameManagerFixture, ABrokenCrossPromotionTextIsReportedOnceAndTheFrameGoe
   ASSERT_EQ(manager->item.crossItems.size(), 1u) << "a corrected text is read";
 }
 
+TEST_F(GameManagerFixture, AServedListLosesOnlyItsBadEntriesAndIsCutToTwoHundred) {
+  auto many = [](size_t count) {
+    nlohmann::json items = nlohmann::json::array();
+    for (size_t i = 1; i <= count; ++i) items.push_back({{"game", "Game " + std::to_string(i)}});
+    return nlohmann::json{{"crossItems", items}}.dump();
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> games;  // the first and last game kept, or none
+    size_t count;
+    const char* error;  // the one error line, or null
+  };
+  const std::vector<Case> cases = {
+      {"a number for a name", R"({"crossItems":[{"game":"Orbit Dash"},{"game":5},{"game":"Tile Tide"}]})",
+       {"Orbit Dash", "Tile Tide"}, 2, "The more-games list: entry 2 (not a record of text fields) dropped."},
+      {"entries that are not records",
+       R"({"crossItems":[1,"x",null,[],{"urlIcon":true},{"game":"Kept"},{"title":{}}]})", {"Kept", "Kept"}, 1,
+       "The more-games list: entries 1, 2, 3, 4, 5 and 1 more (not a record of text fields) dropped."},
+      {"5,000 entries", many(5000), {"Game 1", "Game 200"}, 200,
+       "The more-games list has 5000 entries; only 200 are shown, entries 201 to 5000 dropped."},
+      {"exactly 200", many(200), {"Game 1", "Game 200"}, 200, nullptr},
+      {"no list", R"({"crossItems":{"game":"Orbit Dash"}})", {}, 0,
+       "The more-games list's \"crossItems\" is not a list; no list is shown."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Launch(Setup().Remote([&](RemoteConfigMain& r) { r.moreGames = c.text; }));
+    world->Step(3);
+    ASSERT_EQ(manager->item.crossItems.size(), c.count);
+    if (c.count) {
+      EXPECT_EQ(manager->item.crossItems.front().game, c.games.front());
+      EXPECT_EQ(manager->item.crossItems.back().game, c.games.back());
+    }
+    EXPECT_EQ(world->ErrorCount(), c.error ? 1 : 0);
+    if (c.error) {
+      EXPECT_TRUE(world->Logged(c.error, LogLevel::ERROR));
+    }
+  }
+}
+
 TEST_F(GameManagerFixture, ToggleTheLanguage) {
   Launch(Setup(), {{"Lenguage", 0}});
   world->Step();

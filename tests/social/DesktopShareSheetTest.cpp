@@ -4,10 +4,13 @@
 // attached picture is kept in the data directory, replaced by the next share.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <sys/resource.h>
 
 #include "platform/services/DesktopShareSheet.h"
 #include "platform/ui/RawImage.h"
@@ -81,6 +84,45 @@ TEST(DesktopShareSheetTest, ItsWindowShowsThePictureAndTextSavesNewPicturesAndCl
   EXPECT_EQ(sheet.ShareCount(), 2);
 }
 
+TEST(DesktopShareSheetTest, SavingNeverWritesThroughALinkAndLeavesNoEmptyPictureWhenTheDiskIsFull) {
+  HeadlessWorld world;
+  TempDir dir("emblemix-sharesheet-links");
+  ScopedEnv pictures("XDG_PICTURES_DIR", (dir / "Pictures").string());
+  fs::create_directories(dir / "Pictures");
+  fs::create_directories(dir / "data" / "shares");
+  std::ofstream(dir / "someone-elses.txt") << "precious";
+  // The kept copy's name is a link to another file; the first picture name a link leading nowhere.
+  fs::create_symlink(dir / "someone-elses.txt", dir / "data" / "shares" / "shared img.png");
+  fs::create_symlink(dir / "nowhere.png", dir / "Pictures" / "EMBLEMIX 1.png");
+  fs::path file = dir / "shared img.png";
+  std::vector<uint8_t> png = Texture2D(4, 3).EncodeToPNG();
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  DesktopShareSheet sheet((dir / "data").string());
+  sheet.Show({{file.string()}, "", "text", ""});
+  EXPECT_EQ(Read(dir / "someone-elses.txt"), "precious");
+  EXPECT_FALSE(fs::is_symlink(dir / "data" / "shares" / "shared img.png")) << "the link was replaced";
+  EXPECT_EQ(Read(sheet.LastSavedPicture()), std::string(png.begin(), png.end()));
+
+  EXPECT_EQ(sheet.SavePicture(), (dir / "Pictures" / "EMBLEMIX 2.png").string()) << "the dangling link is passed by";
+  EXPECT_FALSE(fs::exists(dir / "nowhere.png"));
+
+  // A full disk, as a file size limit makes it (the writes fail with EFBIG instead of a signal).
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit tiny = old;
+  tiny.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &tiny);
+  std::string saved = sheet.SavePicture();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(saved, "");
+  EXPECT_FALSE(fs::exists(dir / "Pictures" / "EMBLEMIX 3.png")) << "no empty or half picture is left";
+  EXPECT_TRUE(world.Logged("The picture could not be saved to " + (dir / "Pictures" / "EMBLEMIX 3.png").string() +
+                               ": the disk refused the bytes",
+                           LogLevel::ERROR));
+}
+
 TEST(DesktopShareSheetTest, ThePicturesFolderComesFromTheEnvironmentThenUserDirsThenHome) {
   TempDir dir("emblemix-userdirs");
   ScopedEnv home("HOME", dir.str());
@@ -90,6 +132,14 @@ TEST(DesktopShareSheetTest, ThePicturesFolderComesFromTheEnvironmentThenUserDirs
   fs::create_directories(dir / "config");
   std::ofstream(dir / "config" / "user-dirs.dirs") << "# comment\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
   EXPECT_EQ(DesktopShareSheet::PicturesDirectory(), (dir / "Bilder").string());
+  {
+    // A relative XDG_CONFIG_HOME means nothing (it would depend on where the game was started).
+    ScopedEnv relative("XDG_CONFIG_HOME", "config");
+    fs::path here = fs::current_path();
+    fs::current_path(dir.path());
+    EXPECT_EQ(DesktopShareSheet::PicturesDirectory(), (dir / "Pictures").string());
+    fs::current_path(here);
+  }
   ScopedEnv pictures("XDG_PICTURES_DIR", "/tmp/elsewhere");
   EXPECT_EQ(DesktopShareSheet::PicturesDirectory(), "/tmp/elsewhere");
 }

@@ -6,7 +6,12 @@
 // that shrinks to fit its button.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <filesystem>
+#include <fstream>
 
 #include "ads/ADManager.h"
 #include "config/FirebaseEvents.h"
@@ -14,6 +19,8 @@
 #include "platform/app/Application.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/TextureDownload.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/render/RenderTexture.h"
@@ -48,6 +55,16 @@
 
 namespace {
 namespace fs = std::filesystem;
+
+// Frames until what real I/O brings holds, for at most `seconds` of the wall clock.
+bool WaitReal(HeadlessWorld& world, const std::function<bool()>& done, double seconds = 10.0) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return done();
+}
 
 class SocialSceneTest : public ::testing::Test {
 protected:
@@ -401,10 +418,10 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   EXPECT_TRUE(entries[3]->esVideoPluging);
   EXPECT_EQ(entries[3]->codeVideoYT, items[3]["videoCode"].get<std::string>());
   EXPECT_EQ(entries[3]->titleText->text, items[3]["title"].get<std::string>());
-  ASSERT_TRUE(world->AdvanceUntil(
-      [&] { return entries[0]->IconsInFlight() + entries[1]->IconsInFlight() + entries[2]->IconsInFlight() == 0 &&
-                   entries[0]->IconImage->texture != logo; },
-      5.0));
+  ASSERT_TRUE(WaitReal(*world, [&] {
+    return entries[0]->IconsInFlight() + entries[1]->IconsInFlight() + entries[2]->IconsInFlight() == 0 &&
+           entries[0]->IconImage->texture != logo;
+  }));
   world->Step(2);
   EXPECT_EQ(entries[0]->IconImage->texture->Width(), 2) << "the served icon";
   EXPECT_EQ(entries[1]->IconImage->texture, logo);
@@ -426,6 +443,75 @@ TEST_F(SocialSceneTest, TheMoreGamesListComesFromTheBundledListWithIconsFallingB
   world->Advance(0.15);
   EXPECT_EQ(Application::LastOpenedURL(), items[1]["urlPlayStore"].get<std::string>());
   EXPECT_EQ(Reported("crosspromo"), std::vector<std::string>{items[1]["game"].get<std::string>()});
+}
+
+// A field of this process's /proc status ("Threads", "VmRSS" in kB).
+long ProcessStatus(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+  return -1;
+}
+
+// Entries whose icon download has been asked for.
+size_t Fetched(const std::vector<MoreGames*>& entries) {
+  return size_t(std::count_if(entries.begin(), entries.end(), [](MoreGames* e) { return !e->IconWaiting(); }));
+}
+
+TEST_F(SocialSceneTest, HoweverLongTheServedListItShowsTwoHundredAndFetchesTheIconsInViewFourAtATime) {
+  // An icon server that holds every answer: each download it is asked for stays under way.
+  LoopbackServer server;
+  std::atomic<int> asked{0};
+  server.server.Get(R"(/icon/(\d+)\.png)", [&](const httplib::Request&, httplib::Response& res) {
+    ++asked;
+    server.Hold();
+    res.status = 404;
+  });
+  server.server.Get("/ready", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
+  ASSERT_TRUE(server.Start());
+  // The server's own threads come with its first answer; they are not counted below.
+  ASSERT_EQ(HttpClient::Get(server.Url("/ready")).status, 204);
+  for (size_t count : {size_t(3), size_t(200), size_t(5000)}) {
+    SCOPED_TRACE(count);
+    nlohmann::json items = nlohmann::json::array();
+    for (size_t i = 1; i <= count; ++i)
+      items.push_back({{"game", "Game " + std::to_string(i)}, {"urlIcon", server.Url("/icon/" + std::to_string(i) + ".png")},
+                       {"urlPlayStore", "https://store.example.com/" + std::to_string(i)}});
+    asked = 0;
+    world.reset();
+    long threadsBefore = ProcessStatus("Threads"), memoryBefore = ProcessStatus("VmRSS");
+    Launch({}, nlohmann::json{{"crossItems", items}}.dump());
+    size_t shown = std::min(count, CrossPromoItem::MAX_ENTRIES);
+    std::vector<MoreGames*> entries = MoreGamesEntries(shown);
+    ASSERT_EQ(entries.size(), shown);
+    EXPECT_EQ(entries.back()->GameName(), "Game " + std::to_string(shown));
+    ASSERT_TRUE(WaitReal(*world, [&] { return asked == int(std::min(shown, TextureDownload::MAX_TRANSFERS)); }));
+    WaitReal(*world, [] { return false; }, 0.2);
+    EXPECT_EQ(asked, int(std::min(shown, TextureDownload::MAX_TRANSFERS))) << "the others wait their turn";
+    size_t fetched = Fetched(entries);
+    EXPECT_EQ(entries[0]->IconsInFlight(), fetched) << "every icon asked for is on its way or waiting";
+    EXPECT_GE(fetched, std::min(shown, size_t(4))) << "the entries in view";
+    EXPECT_LE(fetched, size_t(10)) << "and not the ones below";
+    EXPECT_LE(ProcessStatus("Threads") - threadsBefore, long(TextureDownload::MAX_TRANSFERS) + 4);
+    EXPECT_LT(ProcessStatus("VmRSS") - memoryBefore, 64 * 1024) << "kB: a few MB for the list, not a stack per icon";
+    EXPECT_EQ(world->Logged("The more-games list has 5000 entries; only 200 are shown, entries 201 to 5000 dropped.",
+                            LogLevel::ERROR),
+              count > shown);
+  }
+  // Let go, every waiting icon comes in turn, and the threads are joined as they finish.
+  server.Release();
+  std::vector<MoreGames*> entries = MoreGamesEntries(CrossPromoItem::MAX_ENTRIES);
+  ASSERT_TRUE(WaitReal(*world, [&] { return entries[0]->IconsInFlight() == 0; }));
+  EXPECT_EQ(size_t(asked.load()), Fetched(entries));
+  EXPECT_EQ(entries[0]->iconDownloads->Threads(), 0u);
+  // Scrolled near the end (the list's height leaves room below its last rows), the last entries'
+  // icons are asked for.
+  std::vector<MoreGames*> last(entries.end() - 20, entries.end());
+  EXPECT_EQ(Fetched(last), 0u);
+  world->Find("moreGamesList")->GetComponent<ScrollRect>()->SetNormalizedPosition({0.0f, 0.08f});
+  ASSERT_TRUE(world->AdvanceUntil([&] { return Fetched(last) > 0; }, 2.0));
+  EXPECT_TRUE(entries[100]->IconWaiting()) << "the middle was never in view";
 }
 
 TEST_F(SocialSceneTest, TheVideoEntryPlaysTheStudioClipWithItsSoundNoLinkNoReportAndGoesBackToTheList) {

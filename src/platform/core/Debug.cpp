@@ -1,10 +1,14 @@
 #include "platform/core/Debug.h"
 
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <mutex>
+
+#include "platform/core/OwnFile.h"
 
 namespace {
 struct LogState {
@@ -16,6 +20,7 @@ struct LogState {
   std::string filePath;
   long fileBytes = 0;
   long maxFileBytes = Debug::DEFAULT_LOG_BYTES;
+  bool rotates = true;  // off once the old log could not be moved aside
   bool capturing = false;
   std::vector<LogLine> captured;
 };
@@ -48,12 +53,24 @@ std::string UtcStamp() {
   return text;
 }
 
+// The log's own trouble goes to stderr, whatever the settings: the log cannot carry it.
+void SayOnStderr(const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); }
+
 // Called with the lock held, before a line of `bytes` goes into the file.
 void RotateIfFull(LogState& s, long bytes) {
-  if (s.fileBytes == 0 || s.fileBytes + bytes <= s.maxFileBytes) return;
+  if (!s.rotates || s.fileBytes == 0 || s.fileBytes + bytes <= s.maxFileBytes) return;
+  std::string old = s.filePath + ".1";
+  if (std::rename(s.filePath.c_str(), old.c_str()) != 0) {
+    // Starting afresh now would cut the only copy short: the log keeps growing instead.
+    SayOnStderr("cannot move the log \"" + s.filePath + "\" aside to \"" + old + "\" (" + std::strerror(errno) +
+                "); it goes on growing past its limit");
+    s.rotates = false;
+    return;
+  }
   std::fclose(s.file);
-  std::rename(s.filePath.c_str(), (s.filePath + ".1").c_str());
-  s.file = std::fopen(s.filePath.c_str(), "w");
+  std::string why;
+  s.file = OwnFile::OpenStream(s.filePath, "w", why);
+  if (!s.file) SayOnStderr("cannot write the log \"" + s.filePath + "\" (" + why + "); the game goes on without it");
   s.fileBytes = 0;
 }
 
@@ -109,8 +126,11 @@ bool Debug::SetLogFile(const std::string& path, long maxBytes) {
   s.filePath = path;
   s.fileBytes = 0;
   s.maxFileBytes = maxBytes;
+  s.rotates = true;
   if (path.empty()) return true;
-  s.file = std::fopen(path.c_str(), "a");
+  std::string why;
+  s.file = OwnFile::OpenStream(path, "a", why);
+  if (!s.file) SayOnStderr("cannot write the log \"" + path + "\" (" + why + "); the game goes on without it");
   if (s.file && std::fseek(s.file, 0, SEEK_END) == 0) s.fileBytes = std::ftell(s.file);
   return s.file != nullptr;
 }

@@ -29,7 +29,9 @@ public:
   static void SetStderr(bool on);
   // Opens (appending) a log file; an empty path closes it. Returns false when it cannot be opened.
   // Once the file would grow past maxBytes it is renamed to PATH.1 (replacing the one before) and
-  // a new file is begun, so the log never takes more than about twice that.
+  // a new file is begun, so the log never takes more than about twice that. A log that cannot be
+  // opened (a link, a folder, no room) or moved aside says so once on stderr, and the game goes
+  // on: without the file, or with the file growing on.
   static constexpr long DEFAULT_LOG_BYTES = 1 << 20;
   static bool SetLogFile(const std::string& path, long maxBytes = DEFAULT_LOG_BYTES);
 

@@ -97,7 +97,7 @@ namespace {
 // memory for the whole run.
 #define EMBLEMIX_CURL_FUNCTIONS(X)                                                                     \
   X(global_init) X(easy_init) X(easy_setopt) X(easy_perform) X(easy_getinfo) X(easy_cleanup) X(easy_strerror) \
-  X(url) X(url_set) X(url_get) X(url_cleanup) X(free) X(getdate)
+  X(url) X(url_set) X(url_get) X(url_cleanup) X(free) X(getdate) X(slist_append) X(slist_free_all)
 struct Curl {
 #define EMBLEMIX_CURL_DECLARE(name) decltype(&curl_##name) name;
   EMBLEMIX_CURL_FUNCTIONS(EMBLEMIX_CURL_DECLARE)
@@ -157,6 +157,18 @@ bool LoopbackAllows(const std::string& url) {
 }  // namespace
 
 HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options) {
+  return Perform(url, nullptr, {}, options);
+}
+
+HttpResponse HttpClient::Post(const std::string& url, const std::string& body, const std::string& contentType,
+                              const HttpOptions& options) {
+  HttpOptions post = options;
+  post.allowFile = false;
+  return Perform(url, &body, contentType, post);
+}
+
+HttpResponse HttpClient::Perform(const std::string& url, const std::string* postBody, const std::string& contentType,
+                                 const HttpOptions& options) {
   Transfer transfer;
   transfer.maxBody = options.maxBodyBytes;
   transfer.cancel = options.cancel;
@@ -191,7 +203,7 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
   library->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
   // A server must never be able to send us to a local file, whatever the first address was.
   library->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  library->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  library->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, options.followRedirects ? 1L : 0L);
   library->easy_setopt(curl, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
   library->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   library->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -205,6 +217,16 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
   library->easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
   library->easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
   library->easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+  curl_slist* headers = nullptr;
+  if (postBody) {
+    library->easy_setopt(curl, CURLOPT_POST, 1L);
+    library->easy_setopt(curl, CURLOPT_POSTFIELDS, postBody->data());
+    library->easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+    std::string type = "Content-Type: " + contentType;
+    headers = library->slist_append(headers, type.c_str());
+    headers = library->slist_append(headers, "Expect:");  // no 100-continue round trip
+    library->easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  }
   if (options.cancel) {
     library->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     library->easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
@@ -215,6 +237,7 @@ HttpResponse HttpClient::Get(const std::string& url, const HttpOptions& options)
   long status = 0;
   library->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   library->easy_cleanup(curl);
+  if (headers) library->slist_free_all(headers);
 
   HttpResponse& response = transfer.response;
   if (code == CURLE_OK) {

@@ -1,6 +1,6 @@
 #pragma once
-// HTTP(S) GET on top of libcurl, for the remote configuration and image downloads. Get is
-// synchronous and meant for worker threads; GetAsync runs Get on a worker thread of this client
+// HTTP(S) GET and POST on top of libcurl, for the remote configuration, image downloads and the
+// analytics delivery. Get and Post are synchronous and meant for worker threads; GetAsync runs Get on a worker thread of this client
 // and hands the response to the game loop through a MainThreadQueue. Every transfer is bounded:
 // a total time limit, a connect time limit and a maximum body size; TLS is always verified;
 // redirects (at most 5) may only lead to http or https; file:// is read only when the options
@@ -27,6 +27,7 @@ struct HttpOptions {
   double connectTimeoutSeconds = 5.0;  // capped by timeoutSeconds
   size_t maxBodyBytes = 8u << 20;      // a longer body aborts the transfer with "body too large"
   bool allowFile = false;              // file:// addresses; only for addresses the maker configured
+  bool followRedirects = true;         // false: a 3xx answer is the response, its body dropped
   std::string caFile;                  // PEM certificates to trust instead of the system's; empty: the system's
   // When it turns true the transfer stops with "cancelled". GetAsync uses the client's own flag.
   const std::atomic<bool>* cancel = nullptr;
@@ -47,7 +48,8 @@ struct HttpResponse {
 
 class HttpClient {
 public:
-  HttpClient() = default;
+  // maxTransfers: how many GetAsync transfers run at once (later ones wait their turn); 0: no limit.
+  explicit HttpClient(size_t maxTransfers = 0) : workers_(maxTransfers) {}
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
   ~HttpClient();  // Shutdown
@@ -57,6 +59,9 @@ public:
   static int64_t ParseDate(const std::string& text);
   // Fetches url, blocking the calling thread for at most about options.timeoutSeconds.
   static HttpResponse Get(const std::string& url, const HttpOptions& options = {});
+  // Posts body with the given Content-Type, bounded like Get; never file://.
+  static HttpResponse Post(const std::string& url, const std::string& body, const std::string& contentType,
+                           const HttpOptions& options = {});
 
   // Fetches url on a worker thread; callback runs on the game loop (queue.Drain()) with the
   // response. After Shutdown nothing starts and no callback runs, even one already posted.
@@ -64,9 +69,12 @@ public:
                 std::function<void(HttpResponse)> callback);
   // Stops transfers under way and joins the worker threads. Safe to call more than once.
   void Shutdown();
-  size_t InFlight() const { return workers_.Running(); }
+  size_t InFlight() const { return workers_.Running(); }  // running or waiting
+  size_t Threads() const { return workers_.Threads(); }
 
 private:
+  static HttpResponse Perform(const std::string& url, const std::string* postBody, const std::string& contentType,
+                              const HttpOptions& options);
   std::shared_ptr<char> alive_ = std::make_shared<char>();
   WorkerGroup workers_;
 };

@@ -4,7 +4,7 @@
 
 #include "platform/sched/MainThreadQueue.h"
 
-TextureDownload::TextureDownload(MainThreadQueue& queue, HttpOptions options) : queue_(queue), options_(options) {}
+TextureDownload::TextureDownload(MainThreadQueue& queue, HttpOptions options) : queue_(queue), options_(options), client_(MAX_TRANSFERS) {}
 
 HttpOptions TextureDownload::DefaultOptions() {
   HttpOptions options;

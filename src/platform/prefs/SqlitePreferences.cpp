@@ -93,17 +93,40 @@ SqlitePreferences::Outcome SqlitePreferences::Failed(const char* what, int code,
 SqlitePreferences::Outcome SqlitePreferences::OpenWritable(bool load, std::string& problem) {
   Close();
   std::error_code ec;
-  bool fresh = !fs::exists(path_, ec);
-  if (!fresh && !fs::is_regular_file(path_, ec)) {
-    problem = "not a regular file";
+  // The store is never reached through a link: what a link points at is not ours to write.
+  fs::file_status status = fs::symlink_status(path_, ec);
+  bool fresh = !fs::exists(status);
+  if (!fresh && !fs::is_regular_file(status)) {
+    problem = fs::is_symlink(status) ? "a symbolic link" : "not a regular file";
     return Outcome::DAMAGED;
   }
+  // Its log and index are written too: a link or a folder there, which holds none of the
+  // player's data, is moved out of the way (and kept) so the writes stay in this folder.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::string side = path_ + suffix;
+    fs::file_status beside = fs::symlink_status(side, ec);
+    if (!fs::exists(beside) || fs::is_regular_file(beside)) continue;
+    std::string aside = side + ".damaged-" + Stamp();
+    fs::rename(side, aside, ec);
+    if (ec) {
+      problem = "\"" + side + "\" is not a regular file and cannot be moved aside";
+      return Outcome::CANNOT_WRITE;
+    }
+    Debug::LogError("Preferences: \"" + side + "\" was not a regular file; it is kept as \"" + aside + "\"");
+  }
+  // Every store this game makes holds its header from the moment it is made, so an empty file
+  // found at the first opening lost what it held (a disk that filled up, a copy cut short).
+  if (!fresh && load && !openedBefore_ && fs::file_size(path_, ec) == 0 && !ec) {
+    problem = "the file is empty";
+    return Outcome::DAMAGED;
+  }
+  openedBefore_ = true;
   fs::create_directories(fs::path(path_).parent_path(), ec);
   if (ec) {
     problem = "cannot create the directory: " + ec.message();
     return ec == std::errc::read_only_file_system ? Outcome::READ_ONLY : Outcome::CANNOT_WRITE;
   }
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (rc != SQLITE_OK) return Failed("open", rc, problem);
   sqlite3_extended_result_codes(db_, 1);
   // A file the system will not let us write opens read-only without a word.

@@ -73,4 +73,5 @@ private:
   StoreHealth health_ = StoreHealth::SAVED;
   std::set<std::string> pending_;  // keys whose change is not on disk yet
   bool pendingAll_ = false;        // the whole table is to be rewritten from the cache
+  bool openedBefore_ = false;      // an empty file made by this run is not a damaged one
 };

@@ -2,9 +2,24 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/OwnFile.h"
+
+bool File::WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
 
 bool File::WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
   auto fail = [&](const std::string& why) {
@@ -18,12 +33,12 @@ bool File::WriteAllBytes(const std::string& path, const std::vector<uint8_t>& by
   std::filesystem::path temporary = target;
   temporary += ".part";
   {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return fail("the folder is missing or not writable");
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
+    std::string why;
+    int fd = OwnFile::Open(temporary.string(), O_WRONLY | O_CREAT | O_TRUNC, why);
+    if (fd < 0) return fail("the folder is missing or not writable (" + why + ")");
+    bool written = WriteAll(fd, bytes);
+    written = ::close(fd) == 0 && written;
+    if (!written) {
       std::remove(temporary.c_str());
       return fail("the disk refused the bytes");
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file writes and directory creation for the files the game makes (captures, shared
 // pictures, screenshots). A write replaces the file in one step: the bytes go to a temporary file
-// beside it that is then renamed over it, so a reader never sees half a picture.
+// beside it that is then renamed over it, so a reader never sees half a picture, and a link in
+// the file's place is replaced, never written through.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@ public:
   // Creates or replaces the file with exactly these bytes. False (and the reason in error, or an
   // error line when error is null) when it cannot.
   static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+  // Writes every byte to the open file; false when the disk refuses some.
+  static bool WriteAll(int fd, const std::vector<uint8_t>& bytes);
   // Creates the directory and its parents; true when it exists afterwards.
   static bool CreateDirectory(const std::string& path);
 };

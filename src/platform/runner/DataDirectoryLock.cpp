@@ -7,6 +7,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+
+#include "platform/core/OwnFile.h"
 #include <unistd.h>
 
 std::unique_ptr<DataDirectoryLock> DataDirectoryLock::Acquire(const std::string& directory, std::string& error) {
@@ -20,16 +22,25 @@ std::unique_ptr<DataDirectoryLock> DataDirectoryLock::Acquire(const std::string&
     return nullptr;
   }
   std::string path = (fs::path(directory) / "emblemix.lock").string();
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return std::unique_ptr<DataDirectoryLock>(new DataDirectoryLock(-1));
+  std::string why;
+  int fd = OwnFile::Open(path, O_RDWR | O_CREAT, why);
+  if (fd < 0) {
+    // A folder that cannot be written at all cannot have its store written by a second game either.
+    if (errno == EROFS || ((errno == EACCES || errno == EPERM) && access(directory.c_str(), W_OK) != 0))
+      return std::unique_ptr<DataDirectoryLock>(new DataDirectoryLock(-1));
+    error = "cannot lock \"" + directory + "\" for this game: \"" + path + "\" " +
+            (why.rfind("it is", 0) == 0 ? why.substr(3) : "cannot be opened (" + why + ")");
+    return nullptr;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    int why = errno;
+    int failure = errno;
     close(fd);
-    if (why == EWOULDBLOCK) {
+    if (failure == EWOULDBLOCK) {
       error = "another EMBLEMIX is already running on \"" + directory + "\"; close it first (or give another --data-dir)";
       return nullptr;
     }
-    return std::unique_ptr<DataDirectoryLock>(new DataDirectoryLock(-1));
+    error = "cannot lock \"" + path + "\": " + std::strerror(failure);
+    return nullptr;
   }
   // The holder's process id, for a person wondering which game has it.
   std::string pid = std::to_string(getpid()) + "\n";

@@ -8,8 +8,9 @@
 class DataDirectoryLock {
 public:
   // The directory made (when missing) and locked; nullptr with a reason for the player when it
-  // cannot be made or another game holds it. A directory where no lock file can be written (a
-  // read-only mount) is still handed over, unlocked: nothing can write it anyway.
+  // cannot be made, another game holds it or the lock cannot be taken (emblemix.lock is a link, a
+  // folder, or cannot be opened or locked). Only a read-only directory is handed over unlocked:
+  // nothing can write it anyway.
   static std::unique_ptr<DataDirectoryLock> Acquire(const std::string& directory, std::string& error);
   ~DataDirectoryLock();
   DataDirectoryLock(const DataDirectoryLock&) = delete;

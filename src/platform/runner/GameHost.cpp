@@ -60,13 +60,24 @@ GameHost::GameHost(const HostOptions& options, std::unique_ptr<DataDirectoryLock
   if (settings.remoteConfigMaxBytes) remote.maxBodyBytes = *settings.remoteConfigMaxBytes;
   engine_->services.Set<RemoteConfigService>(std::make_shared<DesktopRemoteConfig>(remote));
   engine_->services.Set<ServicesBootstrap>(std::make_shared<DesktopServicesBootstrap>(engine_->Queue(), dataDir));
-  auto analytics = std::make_shared<JsonLinesAnalytics>(dataDir);
+  AnalyticsOptions analyticsOptions;
+  analyticsOptions.version = Application::version();
+  if (JsonLinesAnalytics::IsDeliveryAddress(settings.analyticsEndpoint))
+    analyticsOptions.fixedAddress = settings.analyticsEndpoint;
+  else if (!settings.analyticsEndpoint.empty())
+    Debug::LogError("The analytics endpoint \"" + settings.analyticsEndpoint + "\" is not http or https; it is ignored.");
+  auto analytics = std::make_shared<JsonLinesAnalytics>(dataDir, analyticsOptions);
   engine_->services.Set<AnalyticsService>(analytics);
+  // Events leave the machine only with the player's yes on the consent form, told as it is given.
+  const std::string decision = prefs->GetString(DesktopConsent::DECISION_KEY);
+  if (decision == "accepted" || decision == "declined") analytics->SetConsent(decision == "accepted");
   engine_->services.Set<ShareService>(std::make_shared<DesktopShareSheet>(dataDir));
   engine_->services.Set<ReviewService>(std::make_shared<UnavailableReview>(engine_->Queue()));
   engine_->services.Set<AdvertisingService>(
       std::make_shared<HouseAds>(engine_->Queue(), HouseAds::GamesFromContent(Resources::AssetsDirectory())));
-  engine_->services.Set<ConsentService>(std::make_shared<DesktopConsent>(engine_->Queue(), prefs));
+  auto consent = std::make_shared<DesktopConsent>(engine_->Queue(), prefs);
+  consent->OnDecision([analytics](bool accepted) { analytics->SetConsent(accepted); });
+  engine_->services.Set<ConsentService>(consent);
   InstallUi(*engine_);
   engine_->AddQuitHook([prefs, analytics] {
     prefs->Save();

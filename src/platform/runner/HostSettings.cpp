@@ -20,10 +20,17 @@ HostSettings HostSettings::Parse(std::string_view text) {
   };
   readText("remote-config", out.remoteConfig);
   readText("font", out.font);
+  readText("analytics-endpoint", out.analyticsEndpoint);
   if (settings.contains("remote-config-timeout") && settings["remote-config-timeout"].is_number())
     out.remoteConfigTimeout = settings["remote-config-timeout"].get<double>();
-  if (settings.contains("remote-config-max-bytes") && settings["remote-config-max-bytes"].is_number_unsigned())
-    out.remoteConfigMaxBytes = settings["remote-config-max-bytes"].get<size_t>();
+  if (settings.contains("remote-config-max-bytes")) {
+    const auto& limit = settings["remote-config-max-bytes"];
+    if (limit.is_number_unsigned() && limit.get<uint64_t>() > 0)
+      out.remoteConfigMaxBytes = limit.get<size_t>();
+    else
+      Debug::LogError("settings.json: \"remote-config-max-bytes\" is " + limit.dump() +
+                      ", not a whole number of bytes above 0; the default limit stays.");
+  }
   return out;
 }
 

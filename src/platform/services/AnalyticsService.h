@@ -25,4 +25,10 @@ public:
   virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
   // Writes out everything queued; called at quit.
   virtual void Flush() = 0;
+  // Where the events go beyond this machine (the studio's warehouse); empty: nowhere. A service
+  // that keeps its events on the machine ignores it.
+  virtual void DeliverTo(const std::string& address) { (void)address; }
+  // The player's answer to the consent form. Until it comes nothing leaves the machine; after a
+  // no, nothing recorded under it ever does.
+  virtual void SetConsent(bool granted) { (void)granted; }
 };

@@ -30,8 +30,10 @@ public:
     const OverlayLook& look = OverlayLook::Current();
     GameObject* card = look.Dialog(canvas, "consent", {920, 1080}, look.Pick("TU PRIVACIDAD", "YOUR PRIVACY"));
     UiBuilder::Label(card, "consentText",
-                     look.Pick("EMBLEMIX muestra anuncios de EMBLEMIX STUDIO. ¿Podemos usar tus datos para elegirlos?",
-                               "EMBLEMIX shows ads from EMBLEMIX STUDIO. May we use your data to choose them?"),
+                     look.Pick("EMBLEMIX muestra anuncios de EMBLEMIX STUDIO y le envía estadísticas de juego anónimas. "
+                               "¿Podemos usar tus datos para ambas cosas?",
+                               "EMBLEMIX shows ads from EMBLEMIX STUDIO and sends it anonymous play statistics. "
+                               "May we use your data for both?"),
                      UiLayout::Centered({0, 150}, {800, 460}), 48, TextAnchor::MIDDLE_CENTER, look.ink);
     look.DialogButton(card, "consentAccept", UiLayout::Centered({0, -200}, {700, 160}),
                       [weak] { if (auto s = weak.lock()) s->Answer(true); }, look.Pick("ACEPTAR", "ACCEPT"), true);
@@ -79,4 +81,5 @@ void DesktopConsent::LoadConsentForm(
 void DesktopConsent::Decide(bool accepted) {
   prefs_->SetString(DECISION_KEY, accepted ? "accepted" : "declined");
   prefs_->Save();
+  if (onDecision_) onDecision_(accepted);
 }

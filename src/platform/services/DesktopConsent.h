@@ -3,6 +3,7 @@
 // `consentDecline`; the decision ("accepted" or "declined") is kept in the preferences store under
 // "consent_decision" and saved at once, so the form is required only until the user answered
 // once, across launches. Nothing is asked until the information is updated.
+#include <functional>
 #include <memory>
 
 #include "platform/services/ConsentService.h"
@@ -24,12 +25,15 @@ public:
   ConsentStatus Status() const override;
   void LoadConsentForm(OwnedCall<std::shared_ptr<ConsentForm>, std::optional<ConsentError>> done) override;
 
-  // Stores the user's answer (the form's buttons call it).
+  // Stores the user's answer (the form's buttons call it) and tells onDecision.
   void Decide(bool accepted);
+  // Told each answer as it is given (the analytics' delivery listens).
+  void OnDecision(std::function<void(bool accepted)> listener) { onDecision_ = std::move(listener); }
   MainThreadQueue& queue() { return queue_; }
 
 private:
   MainThreadQueue& queue_;
   std::shared_ptr<PreferencesStore> prefs_;
   bool updated_ = false;
+  std::function<void(bool)> onDecision_;
 };

@@ -14,6 +14,7 @@
 
 #include "platform/app/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/core/OwnFile.h"
 #include "platform/net/HttpClient.h"
 #include "platform/sched/BackgroundWork.h"
 #include "platform/sched/MainThreadQueue.h"
@@ -375,7 +376,8 @@ void DesktopRemoteConfig::WriteCache() const {
   std::string text = cache.dump(2, ' ', false, json::error_handler_t::replace);
   // Temp file, flushed to disk, then renamed over the old one: a crash leaves either the old
   // cache or the new one, never half of one.
-  std::FILE* out = std::fopen(temp.c_str(), "wb");
+  std::string why;
+  std::FILE* out = OwnFile::OpenStream(temp.string(), "wb", why);
   bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0 &&
             fsync(fileno(out)) == 0;
   if (out) ok = std::fclose(out) == 0 && ok;
@@ -385,6 +387,6 @@ void DesktopRemoteConfig::WriteCache() const {
   }
   if (!ok) {
     fs::remove(temp, ec);
-    Debug::LogError("Remote config: cannot write the cache " + file.string());
+    Debug::LogError("Remote config: cannot write the cache " + file.string() + (why.empty() ? "" : " (" + why + ")"));
   }
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/core/Debug.h"
+#include "platform/core/OwnFile.h"
 #include "platform/sched/MainThreadQueue.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,8 @@ std::string DesktopServicesBootstrap::Problem(const std::string& dataDirectory) 
   if (!fs::is_directory(dataDirectory, ec)) return "the data directory " + dataDirectory + " cannot be made";
   // Permission bits do not tell the whole story (read-only mounts, root): try a real write.
   fs::path probe = fs::path(dataDirectory) / (".write-check-" + std::to_string(getpid()));
-  std::FILE* file = std::fopen(probe.c_str(), "wb");
+  std::string why;
+  std::FILE* file = OwnFile::OpenStream(probe.string(), "wb", why);
   bool written = file && std::fputs("ok", file) >= 0;
   if (file) written = std::fclose(file) == 0 && written;
   fs::remove(probe, ec);

@@ -1,15 +1,21 @@
 #include "platform/services/DesktopShareSheet.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <SDL.h>
 
 #include "platform/core/CoversPlay.h"
 #include "platform/core/Debug.h"
+#include "platform/core/OwnFile.h"
+#include "platform/render/File.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
@@ -41,9 +47,13 @@ std::string FromUserDirs(const fs::path& file, const std::string& home) {
   return "";
 }
 
-std::shared_ptr<Texture2D> LoadPicture(const std::string& path) {
+std::vector<uint8_t> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::shared_ptr<Texture2D> LoadPicture(const std::string& path) {
+  std::vector<uint8_t> bytes = ReadBytes(path);
   auto texture = std::make_shared<Texture2D>();
   if (bytes.empty() || !texture->LoadImage(bytes)) return nullptr;
   return texture;
@@ -59,6 +69,7 @@ std::string DesktopShareSheet::PicturesDirectory() {
   std::string home = Env("HOME");
   if (std::string dir = Env("XDG_PICTURES_DIR"); !dir.empty() && dir.front() == '/') return dir;
   std::string config = Env("XDG_CONFIG_HOME");
+  if (!config.empty() && config.front() != '/') config.clear();  // a relative value is ignored, as everywhere
   fs::path dirs = config.empty() ? fs::path(home) / ".config" / "user-dirs.dirs" : fs::path(config) / "user-dirs.dirs";
   if (std::string dir = FromUserDirs(dirs, home); !dir.empty()) return dir;
   return (fs::path(home) / "Pictures").string();
@@ -76,11 +87,12 @@ void DesktopShareSheet::Show(const ShareRequest& request) {
     fs::path folder = fs::path(dataDir_) / "shares";
     fs::create_directories(folder, error);
     fs::path target = folder / source.filename();
-    if (fs::copy_file(source, target, fs::copy_options::overwrite_existing, error)) {
+    std::string why;
+    if (File::WriteAllBytes(target.string(), ReadBytes(source.string()), &why)) {
       lastSaved_ = target.string();
       break;
     }
-    Debug::LogError("The shared picture could not be saved to " + target.string() + ": " + error.message());
+    Debug::LogError("The shared picture could not be saved to " + target.string() + ": " + why);
   }
   std::string notice = "Shared: \"" + request.text + "\"";
   if (!lastSaved_.empty()) notice += "; picture saved to " + lastSaved_;
@@ -144,15 +156,29 @@ std::string DesktopShareSheet::SavePicture() {
   std::error_code error;
   fs::path folder = PicturesDirectory();
   fs::create_directories(folder, error);
-  // A new name each time: an earlier picture of the player is never replaced.
+  // A new name each time: an earlier picture of the player, or anything else there under that
+  // name (a link too, even one leading nowhere), is never replaced. The name is taken by
+  // creating the file, so two saves never pick the same one.
+  std::vector<uint8_t> bytes = ReadBytes(lastSaved_);
   fs::path target;
-  for (int n = 1; n < 10000; ++n) {
+  std::string why;
+  int fd = -1;
+  for (int n = 1; n < 10000 && fd < 0; ++n) {
     target = folder / ("EMBLEMIX " + std::to_string(n) + ".png");
-    if (!fs::exists(target, error)) break;
+    fd = OwnFile::Open(target.string(), O_WRONLY | O_CREAT | O_EXCL, why);
+    if (fd < 0 && errno != EEXIST && errno != ELOOP) break;
   }
-  if (!fs::copy_file(lastSaved_, target, fs::copy_options::none, error)) {
+  bool saved = fd >= 0 && !bytes.empty() && File::WriteAll(fd, bytes);
+  if (fd >= 0) {
+    saved = ::close(fd) == 0 && saved;
+    if (!saved) {
+      why = bytes.empty() ? "the shared picture cannot be read" : "the disk refused the bytes";
+      fs::remove(target, error);  // no empty or half picture is left behind
+    }
+  }
+  if (!saved) {
     Status(look.Pick("No se pudo guardar la imagen en ", "The picture could not be saved to ") + target.string() +
-               ": " + error.message(),
+               ": " + why,
            true);
     return "";
   }
