@@ -405,7 +405,18 @@ bool UiSystem::RelayOut(size_t index) {
 }
 
 void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool isRoot) {
-  RectTransform* rt = o.GetComponent<RectTransform>();
+  LayoutMemo& memo = *pass.memo;
+  // Laying a subtree out again: the same objects with the same components as last time (adding or
+  // removing one changes the hierarchy's version), so the memo's pointers save the look-ups.
+  const Watched* before = nullptr;
+  if (pass.rewrite) {
+    if (pass.next >= memo.nodes.size() || memo.nodes[pass.next].object != &o) {
+      pass.mismatch = true;
+      return;
+    }
+    before = &memo.nodes[pass.next];
+  }
+  RectTransform* rt = before ? before->rt : o.GetComponent<RectTransform>();
   UiRect local = parent.rect;
   glm::vec2 pivot = local.Center();
   if (rt && !isRoot) {
@@ -435,7 +446,7 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
   f.scale = parent.scale;
   f.squash = parent.squash;
   f.rotation = parent.rotation;
-  Animator* animator = o.GetComponent<Animator>();
+  Animator* animator = before ? before->animator : o.GetComponent<Animator>();
   if (!isRoot) {
     // The canvas root is the screen itself; only the objects below it move, turn and scale.
     const Transform& t = o.transform;
@@ -454,7 +465,8 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
       f.rotation += turn;
     }
   }
-  if (auto* group = o.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+  CanvasGroup* group = before ? before->group : o.GetComponent<CanvasGroup>();
+  if (group && group->IsEnabled()) {
     f.opacity *= std::clamp(group->alpha, 0.0f, 1.0f);
     f.blocks = f.blocks && group->blocksRaycasts;
   }
@@ -473,28 +485,23 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
     rt->blocks_ = f.blocks;
     rt->canvas_ = pass.canvas;
     rt->laidOut_ = true;
-  } else {
+  } else if (!before) {
     for (Graphic* g : o.GetComponents<Graphic>())
       if (!std::exchange(g->warnedNoRect_, true))
         Debug::LogWarning(o.Path() + " has a graphic but no RectTransform; it is neither drawn nor tapped.");
   }
 
   // Widgets that place their children do it before the children are laid out.
-  auto* bar = o.GetComponent<Scrollbar>();
-  auto* layout = o.GetComponent<LayoutGroup>();
+  Scrollbar* bar = before ? before->bar : o.GetComponent<Scrollbar>();
+  LayoutGroup* layout = before ? before->layout : o.GetComponent<LayoutGroup>();
   if (bar && bar->IsActiveAndEnabled()) bar->UpdateHandle();
   if (layout && layout->IsActiveAndEnabled()) layout->Arrange(local.Size());
-  auto* view = o.GetComponent<ScrollRect>();
+  ScrollRect* view = before ? before->view : o.GetComponent<ScrollRect>();
   if (view && view->IsActiveAndEnabled())
     if (RectTransform* content = view->content.Get()) pass.scrolled[content] = view;
-  LayoutMemo& memo = *pass.memo;
   size_t index = memo.nodes.size();
   if (pass.rewrite) {
     index = pass.next++;
-    if (index >= memo.nodes.size() || memo.nodes[index].object != &o) {
-      pass.mismatch = true;
-      return;
-    }
   } else {
     memo.nodes.emplace_back();
     memo.origins.emplace_back();
@@ -504,7 +511,7 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
   watched.canvas = pass.canvas;
   watched.rt = rt;
   watched.animator = animator;
-  watched.group = o.GetComponent<CanvasGroup>();
+  watched.group = group;
   watched.layout = layout;
   watched.bar = bar;
   watched.view = view;
