@@ -111,7 +111,7 @@ void FortuneWheel::Continue() {
   if (spinning_ || won_ < 0) return;  // the prize comes first
   if (continueButton) continueButton->SetActive(false);
   if (auto* window = GetComponentInParent<AnimationSender>()) WindowMoves::Close(window->gameObject);
-  WindowMoves::OpenAfter(gameWindow, 0.4f);
+  WindowMoves::OpenAfter(gameWindow);
 }
 
 void FortuneWheel::Play(const AudioClipPtr& clip) {

@@ -9,7 +9,7 @@
 
 void BuildExitWindow(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
-  Ref<GameObject> window = gm->exitWindow, menu = gm->mainMenu;
+  Ref<GameObject> window = gm->exitWindow, menu = ctx.BackOf("exitWindow");
   GameObject* card = window->FindChild("card");
   if (!card) card = window.Get();
   Ref<ExitWindow> dialog = window->AddComponent<ExitWindow>();
@@ -25,7 +25,7 @@ void BuildExitWindow(GameSceneContext& ctx) {
   StyledButton(ctx, card, "exitCancel", UiLayout::Centered({0, -400}, {600, 170}),
                [dialog, window, menu] {
                  if (dialog) dialog->Cancel();
-                 WindowMoves::Move(window, menu, 0.4f);
+                 WindowMoves::Move(window, menu);
                },
                "SEGUIR JUGANDO", "KEEP PLAYING", ctx.art.buttonPrimary, 50);
 }

@@ -36,7 +36,7 @@ void BuildFinalWindow(GameSceneContext& ctx) {
   StyledButton(ctx, card, "finalMenuButton", UiLayout::Centered({0, -340}, {600, 140}),
                [gm] {
                  if (!gm || !GameManager::IsOpen(gm->winFinalWindow)) return;  // once per opening
-                 WindowMoves::Move(gm->winFinalWindow, gm->mainMenu, 0.4f);
+                 WindowMoves::Move(gm->winFinalWindow, gm->mainMenu);
                  gm->ChangeMusic(gm->musicaMenu);
                },
                "MENÚ PRINCIPAL", "MAIN MENU", ctx.art.buttonSecondary);

@@ -10,8 +10,10 @@
 #include "platform/core/Json.h"
 #include "platform/resources/Resources.h"
 #include "quiz/GameManager.h"
+#include "quiz/Tiempo.h"
 #include "scenes/startup/StartupScene.h"
 #include "social/AbrirApp.h"
+#include "social/CrossPromoItem.h"
 #include "social/Recomendado.h"
 #include "scenes/game/GameSceneParts.h"
 #include "windows/AnimationManager.h"
@@ -114,6 +116,9 @@ void BuildMainMenu(GameSceneContext& ctx) {
   timeUp->raycastTarget = false;
   timeUp->gameObject->AddComponent<Aviso>()->segundos = 4.0f;
   timeUp->gameObject->SetActive(false);
+  // The level timer on the game window's HUD (an earlier row of the window table) shows it.
+  if (auto* timer = ctx.hud ? ctx.hud->GetComponentInChildren<Tiempo>(true) : nullptr)
+    timer->aviso = timeUp->gameObject->GetComponent<Aviso>();
 
   // The buttons pop in shuffled and pop out when one is pressed (InitCanvas), so only it moves them.
   GameObject* buttons = UiBuilder::Node(menu, "buttonPanel", UiLayout::Fill());

@@ -26,11 +26,11 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
   fit->ajustaAltura = true;
   BuildMediaBoard(content, window);
 
-  Ref<GameObject> self = window, settings = ctx.manager->settings;
+  Ref<GameObject> self = window, settings = ctx.BackOf("mediaBoard");
   // The header's row, clear of the window's top edge.
   StyledButton(ctx, content, "mediaBoardClose", UiLayout::Centered({-400, 870}, {250, 110}),
                [self, settings] {
-                 WindowMoves::Move(self, settings, 0.4f);
+                 WindowMoves::Move(self, settings);
                },
                "VOLVER", "BACK", ctx.art.buttonSecondary, 40);
 
@@ -44,7 +44,7 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
   video->onClick.AddListener([openerRef, videoReturn, self] {
     if (!openerRef) return;
     *videoReturn = self;
-    openerRef->SaleDePantalla(0.4f);
+    openerRef->SaleDePantalla(WindowMoves::DELAY);
     openerRef->EntraPantallaNueva();
   });
 }

@@ -14,8 +14,7 @@ void Message(const GameSceneContext& ctx, GameObject* window, const std::string&
 
 void BuildMenuWindows(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
-  GameObject* menu = gm->mainMenu.Get();
 
   Message(ctx, gm->moreGames.Get(), "Otros juegos de EMBLEMIX STUDIO.", "More games from EMBLEMIX STUDIO.");
-  Placeholder(ctx, gm->moreGames.Get(), menu);
+  Placeholder(ctx, gm->moreGames.Get(), ctx.BackOf("moreGames"));
 }

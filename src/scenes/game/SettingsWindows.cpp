@@ -15,11 +15,10 @@
 #include "windows/WindowMoves.h"
 
 namespace {
-constexpr float MOVE_DELAY = 0.4f;
 constexpr float IN_GAME_CARD_HEIGHT = 860.0f;  // title, language, audio, back
 
 void Move(const Ref<GameObject>& from, const Ref<GameObject>& to) {
-  WindowMoves::Move(from, to, MOVE_DELAY);
+  WindowMoves::Move(from, to);
 }
 
 // An icon inside a button that neither animates nor catches taps of its own.
@@ -106,6 +105,6 @@ void FillSettings(const GameSceneContext& ctx, const Ref<GameObject>& window, co
 
 void BuildSettingsWindows(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
-  FillSettings(ctx, gm->settings, gm->mainMenu, true);
-  FillSettings(ctx, gm->settingsInGame, gm->partidaWindow, false);
+  FillSettings(ctx, gm->settings, ctx.BackOf("settings"), true);
+  FillSettings(ctx, gm->settingsInGame, ctx.BackOf("settingsInGame"), false);
 }

@@ -74,6 +74,6 @@ void Shop(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
 
 void BuildShopWindows(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
-  Shop(ctx, gm->shop.Get(), gm->mainMenu.Get());
-  Shop(ctx, gm->shopInGame.Get(), gm->partidaWindow.Get());
+  Shop(ctx, gm->shop.Get(), ctx.BackOf("shop"));
+  Shop(ctx, gm->shopInGame.Get(), ctx.BackOf("shopInGame"));
 }

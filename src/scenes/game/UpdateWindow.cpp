@@ -10,7 +10,7 @@
 void BuildUpdateWindow(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
   Ref<GameManager> manager = gm;
-  Ref<GameObject> window = gm->update, menu = gm->mainMenu;
+  Ref<GameObject> window = gm->update, menu = ctx.BackOf("update");
   GameObject* card = window->FindChild("card");
   if (!card) card = window.Get();
   BilingualLabel(card, "updateMessage", "Hay una versión nueva de EMBLEMIX en la tienda.",
@@ -23,7 +23,7 @@ void BuildUpdateWindow(GameSceneContext& ctx) {
                "ACTUALIZAR", "UPDATE", ctx.art.buttonPrimary);
   StyledButton(ctx, card, "updateBack", UiLayout::Centered({0, -400}, {600, 170}),
                [window, menu] {
-                 WindowMoves::Move(window, menu, 0.4f);
+                 WindowMoves::Move(window, menu);
                },
                "MÁS TARDE", "LATER", ctx.art.buttonSecondary);
   auto* watcher = GameObject::Create("updateWatcher")->AddComponent<UpdateWatcher>();

@@ -57,7 +57,7 @@ void BuildVideoWindow(GameSceneContext& ctx) {
   *origin = list;
   ::Button* close = StyledButton(ctx, card, "videoClose", UiLayout::Centered({0, -450}, {560, 170}),
                                  [self, list, origin] {
-                                   WindowMoves::Move(self, *origin ? *origin : list, 0.4f);
+                                   WindowMoves::Move(self, *origin ? *origin : list);
                                  },
                                  "VOLVER", "BACK", ctx.art.buttonSecondary);
   ctx.videoClose = close;
