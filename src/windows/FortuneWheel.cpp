@@ -123,7 +123,8 @@ bool FortuneWheel::WindowOpen() const {
   return window && window->isOpen;
 }
 
-std::string FortuneWheel::Caption(const Prize& prize) { return "+" + std::to_string(prize.amount); }
+// Appended, not "+" + ...: GCC 12 warns falsely (-Wrestrict) about that form at -O2.
+std::string FortuneWheel::Caption(const Prize& prize) { return std::string("+").append(std::to_string(prize.amount)); }
 
 std::string FortuneWheel::Announcement(const Prize& prize, int language) {
   bool one = prize.amount == 1;

@@ -133,8 +133,15 @@ bool WindowLoop::Open() {
   }
   WindowState& state = s.window;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(options.width, 1), std::max(options.height, 1), flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  int width = std::max(options.width, 1), height = std::max(options.height, 1);
+  // Full screen is asked of the window manager; where there is none, nobody would resize the
+  // window, so it is made the desktop's size in the first place.
+  SDL_Rect desktop;
+  if (options.fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+    x = desktop.x, y = desktop.y, width = desktop.w, height = desktop.h;
+  }
+  state.window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
   std::string error = SDL_GetError();
   if (state.window) state.output = WindowOutput::Open(state.window, WindowOutput::Mode::AUTO, error);
   if (!state.output) {
