@@ -314,18 +314,12 @@ void GameScene::Build() {
   ctx.art = LoadArt(ctx.palette);
   ctx.sounds = LoadSounds();
 
-  // The platform's own dialogs (consent, share sheet) dress in the game's art and language.
+  // The platform's own dialogs (consent, share sheet) dress in the game's palette, art and language.
+  DressEngine(ctx.palette);
   OverlayLook& look = OverlayLook::Current();
   look.panel = ctx.art.panel;
   look.buttonPrimary = ctx.art.buttonPrimary;
   look.buttonSecondary = ctx.art.buttonSecondary;
-  look.card = ctx.palette.panel;
-  look.ink = ctx.palette.ink;
-  look.caption = ctx.palette.cream;
-  look.primary = ctx.palette.primary;
-  look.secondary = ctx.palette.secondary;
-  look.shade = ctx.palette.night;
-  look.shade.a = 0.72f;
   look.english = [] {
     if (GameManager::instance) return GameManager::instance->Lenguage != 0;
     return Application::systemLanguage() != SystemLanguage::SPANISH;
