@@ -244,15 +244,18 @@ Text* BilingualLabel(GameObject* parent, const std::string& name, const std::str
 ::Button* StyledButton(const GameSceneContext& ctx, GameObject* parent, const std::string& name,
                        const UiLayout& layout, std::function<void()> onClick, const std::string& spanish,
                        const std::string& english, const SpritePtr& sprite, int fontSize) {
-  ::Button* button = UiBuilder::Button(parent, name, layout, std::move(onClick), "", {1, 1, 1, 1}, sprite);
-  if (sprite) button->GetComponent<Image>()->type = ImageType::SLICED;
-  if (!spanish.empty() || !english.empty()) {
-    Text* caption = BilingualLabel(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12), fontSize,
-                                   TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
-    caption->bold = true;
-    Outlined(caption, ctx.palette);
+  ButtonStyle style;
+  style.art = sprite;
+  style.fontSize = fontSize;
+  style.caption = ctx.palette.cream;
+  style.outlineColor = ctx.palette.ink;
+  style.animate = true;
+  ::Button* button = UiBuilder::StyledButton(parent, name, layout, std::move(onClick), spanish, style);
+  if (Text* label = UiBuilder::CaptionOf(button)) {
+    auto* language = label->gameObject->AddComponent<LanguageLabel>();
+    language->spanish = spanish;
+    language->english = english;
   }
-  UiBuilder::Animate(button->gameObject);
   return button;
 }
 

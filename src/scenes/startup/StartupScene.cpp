@@ -48,17 +48,20 @@ Text* Label(GameObject* parent, const std::string& name, const std::string& span
   return text;
 }
 
-// A button as the game's dialogs have them: its art untinted (a plain colour only when the art is
-// missing) and a bold light caption.
+// A button as the game's dialogs have them, its caption in the language of the preferences.
 Button* PanelButton(const ScenePalette& palette, GameObject* parent, const std::string& name, const UiLayout& layout,
                     std::function<void()> click, const std::string& spanish, const std::string& english, Color color,
                     const SpritePtr& sprite) {
-  Button* button = UiBuilder::Button(parent, name, layout, std::move(click), "", sprite ? Color(1.0f) : color, sprite);
-  if (sprite) button->GetComponent<Image>()->type = ImageType::SLICED;
-  Text* caption = Label(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12.0f), 52, palette.cream);
-  caption->bold = true;
-  caption->raycastTarget = false;
-  Outlined(caption, palette);
+  ButtonStyle style;
+  style.art = sprite;
+  style.fill = color;
+  style.fontSize = 52;
+  style.caption = palette.cream;
+  style.outlineColor = palette.ink;
+  Button* button = UiBuilder::StyledButton(parent, name, layout, std::move(click), spanish, style);
+  auto* idioma = UiBuilder::CaptionOf(button)->gameObject->AddComponent<CambiaIdioma>();
+  idioma->spanish = spanish;
+  idioma->english = english;
   return button;
 }
 
