@@ -26,6 +26,7 @@
 #include "platform/window/WindowLoop.h"
 #include "quiz/ContentValidator.h"
 #include "scenes/SampleScene.h"
+#include "scenes/SceneStyle.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/startup/StartupScene.h"
 #include "scenes/MediaBoardScene.h"
@@ -77,6 +78,8 @@ bool HasDisplay() {
 }
 
 void RegisterScenes(Engine& engine) {
+  // The engine's own colours (bars, focus ring, overlays) from the start, whichever scene opens.
+  DressEngine(ScenePalette::Load());
   RegisterStartupScene(engine);
   GameScene::Register(engine);
   RegisterSampleScene(engine, kSampleScene);

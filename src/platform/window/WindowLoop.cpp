@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameLook.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/runner/GameHost.h"
 #include "platform/ui/Canvas.h"
@@ -174,8 +175,11 @@ bool WindowLoop::Open() {
   s.engine.hooks.draw = [&s] {
     std::vector<DrawCommand> commands = DrawList::Build();
     // The buttons' art rounds its corners by 24 of its pixels; the ring follows them.
-    if (auto ring = s.window.input.Focus().RingRect())
-      DrawList::AddRing(commands, *ring, 6.0f * Canvas::ScaleFactor(), 24.0f * Canvas::ScaleFactor());
+    if (auto ring = s.window.input.Focus().RingRect()) {
+      const FrameLook& look = FrameLook::Current();
+      DrawList::AddRing(commands, *ring, 6.0f * Canvas::ScaleFactor(), 24.0f * Canvas::ScaleFactor(), look.ringOuter,
+                        look.ringInner);
+    }
     // Once a start-up measurement has what it came for, nothing more is shown.
     s.drew = (s.framesToQuit <= 0 || s.window.output->Presents() < s.framesToQuit) && s.window.output->Show(commands);
   };

@@ -39,7 +39,7 @@ void BuildDisclaimerWindows(GameSceneContext& ctx) {
                [disclaimer, settings] {
                  WindowMoves::Move(disclaimer, settings);
                },
-               "VOLVER", "BACK", ctx.art.buttonSecondary);
+               {"VOLVER", "BACK"}, {ctx.art.buttonSecondary});
 
   Ref<GameObject> first = gm->disclaimerFirstTime, menu = gm->mainMenu;
   Ref<Disclaimer> answer = first->AddComponent<Disclaimer>();
@@ -49,5 +49,5 @@ void BuildDisclaimerWindows(GameSceneContext& ctx) {
                  if (answer) answer->Acept();
                  WindowMoves::Move(first, menu);
                },
-               "ACEPTO", "I ACCEPT", ctx.art.buttonPrimary);
+               {"ACEPTO", "I ACCEPT"}, {ctx.art.buttonPrimary});
 }

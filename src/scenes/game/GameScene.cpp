@@ -124,8 +124,8 @@ GameObject* Dialog(const GameSceneContext& ctx, GameObject* canvas, const std::s
   Image* card = UiBuilder::Panel(window, "card", UiLayout::Centered({0, 0}, CARD_SIZE), ctx.palette.panel, ctx.art.panel);
   if (ctx.art.panel) card->type = ImageType::SLICED;
   UiBuilder::Animate(card->gameObject);
-  BilingualLabel(card->gameObject, "title", titleEs, titleEn, UiLayout::TopStrip(150, 50), 72,
-                 TextAnchor::MIDDLE_CENTER, ctx.palette.ink)
+  BilingualLabel(card->gameObject, "title", {titleEs, titleEn}, UiLayout::TopStrip(150, 50),
+                 {.size = 72, .color = ctx.palette.ink})
       ->bold = true;
   return window;
 }
@@ -137,8 +137,8 @@ GameObject* LoadingScreen(const GameSceneContext& ctx, GameObject* canvas) {
                             ->gameObject;
   UiBuilder::Panel(loading, "logo", UiLayout::Centered({0, 200}, {900, 338}), {1, 1, 1, 1}, ctx.art.logoGame)
       ->preserveAspect = true;
-  BilingualLabel(loading, "loadingLabel", "Cargando...", "Loading...", UiLayout::Centered({0, -250}, {800, 100}), 56,
-                 TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+  BilingualLabel(loading, "loadingLabel", {"Cargando...", "Loading..."}, UiLayout::Centered({0, -250}, {800, 100}),
+                 {.size = 56, .color = ctx.palette.cream});
   UiBuilder::Panel(loading, "studio", UiLayout::Centered({0, -700}, {260, 260}), {1, 1, 1, 1}, ctx.art.logoStudio)
       ->preserveAspect = true;
   return loading;
@@ -150,12 +150,12 @@ GameObject* LoadingScreen(const GameSceneContext& ctx, GameObject* canvas) {
 void BuildNoConnectionNotice(GameSceneContext& ctx) {
   GameObject* notice = Dialog(ctx, ctx.windowLayer, "sinConexion", "SIN CONEXIÓN", "NO CONNECTION");
   GameObject* card = CardOf(notice);
-  BilingualLabel(card, "message", "Necesitas conexión a internet para seguir. Comprueba tu red e inténtalo de nuevo.",
-                 "You need an internet connection to go on. Check your network and try again.",
-                 UiLayout::Centered({0, 80}, {780, 500}), 52, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+  BilingualLabel(card, "message", {"Necesitas conexión a internet para seguir. Comprueba tu red e inténtalo de nuevo.",
+                 "You need an internet connection to go on. Check your network and try again."},
+                 UiLayout::Centered({0, 80}, {780, 500}), {.size = 52, .color = ctx.palette.ink});
   Ref<GameManager> gm = ctx.manager;
   StyledButton(ctx, card, "noConnectionClose", UiLayout::Centered({0, -400}, {560, 170}),
-               [gm] { if (gm) gm->DesactivarPantallaSinConexión(); }, "ENTENDIDO", "OK", ctx.art.buttonPrimary);
+               [gm] { if (gm) gm->DesactivarPantallaSinConexión(); }, {"ENTENDIDO", "OK"}, {ctx.art.buttonPrimary});
   // While shown it covers play; the back key leaves it up (only its button dismisses it).
   notice->AddComponent<CoversPlay>();
 }
@@ -186,12 +186,13 @@ GameObject* StoreProblemNotice(const GameSceneContext& ctx, GameObject* canvas) 
        "Your progress cannot be saved right now (is the disk full?). The game will keep trying."},
   };
   for (const auto& m : messages)
-    watcher->messages[m.state] = BilingualLabel(card, m.name, m.spanish, m.english, UiLayout::Centered({0, 80}, {780, 500}),
-                                                52, TextAnchor::MIDDLE_CENTER, ctx.palette.ink)
+    watcher->messages[m.state] = BilingualLabel(card, m.name, {m.spanish, m.english},
+                                                UiLayout::Centered({0, 80}, {780, 500}),
+                                                {.size = 52, .color = ctx.palette.ink})
                                      ->gameObject;
   Ref<StoreNotice> self = watcher;
   StyledButton(ctx, card, "storeNoticeClose", UiLayout::Centered({0, -400}, {560, 170}),
-               [self] { if (self) self->Close(); }, "ENTENDIDO", "OK", ctx.art.buttonPrimary);
+               [self] { if (self) self->Close(); }, {"ENTENDIDO", "OK"}, {ctx.art.buttonPrimary});
   // While shown it covers play, and the back key closes it as its button does.
   notice->AddComponent<CoversPlay>()->onBack = [self] { if (self) self->Close(); };
   notice->SetActive(false);
@@ -220,7 +221,7 @@ void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* ba
                [self, parent] {
                  WindowMoves::Move(self, parent);
                },
-               "VOLVER", "BACK", ctx.art.buttonSecondary);
+               {"VOLVER", "BACK"}, {ctx.art.buttonSecondary});
 }
 
 namespace {
@@ -231,28 +232,30 @@ void HideUntilEntry(GameObject* window) {
 }
 }  // namespace
 
-Text* BilingualLabel(GameObject* parent, const std::string& name, const std::string& spanish,
-                     const std::string& english, const UiLayout& layout, int fontSize, TextAnchor alignment,
-                     Color color) {
-  Text* text = UiBuilder::Label(parent, name, spanish, layout, fontSize, alignment, color);
-  auto* language = text->gameObject->AddComponent<LanguageLabel>();
-  language->spanish = spanish;
-  language->english = english;
-  return text;
+Text* BilingualLabel(GameObject* parent, const std::string& name, const Bilingual& text, const UiLayout& layout,
+                     const LabelStyle& style) {
+  Text* label = UiBuilder::Label(parent, name, text.es, layout, style.size, style.alignment, style.color);
+  auto* language = label->gameObject->AddComponent<LanguageLabel>();
+  language->spanish = text.es;
+  language->english = text.en;
+  return label;
 }
 
 ::Button* StyledButton(const GameSceneContext& ctx, GameObject* parent, const std::string& name,
-                       const UiLayout& layout, std::function<void()> onClick, const std::string& spanish,
-                       const std::string& english, const SpritePtr& sprite, int fontSize) {
-  ::Button* button = UiBuilder::Button(parent, name, layout, std::move(onClick), "", {1, 1, 1, 1}, sprite);
-  if (sprite) button->GetComponent<Image>()->type = ImageType::SLICED;
-  if (!spanish.empty() || !english.empty()) {
-    Text* caption = BilingualLabel(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12), fontSize,
-                                   TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
-    caption->bold = true;
-    Outlined(caption, ctx.palette);
+                       const UiLayout& layout, std::function<void()> onClick, const Bilingual& caption,
+                       const GameButton& look) {
+  ButtonStyle style;
+  style.art = look.art;
+  style.fontSize = look.fontSize;
+  style.caption = ctx.palette.cream;
+  style.outlineColor = ctx.palette.ink;
+  style.animate = true;
+  ::Button* button = UiBuilder::StyledButton(parent, name, layout, std::move(onClick), caption.es, style);
+  if (Text* label = UiBuilder::CaptionOf(button)) {
+    auto* language = label->gameObject->AddComponent<LanguageLabel>();
+    language->spanish = caption.es;
+    language->english = caption.en;
   }
-  UiBuilder::Animate(button->gameObject);
   return button;
 }
 
@@ -314,18 +317,12 @@ void GameScene::Build() {
   ctx.art = LoadArt(ctx.palette);
   ctx.sounds = LoadSounds();
 
-  // The platform's own dialogs (consent, share sheet) dress in the game's art and language.
+  // The platform's own dialogs (consent, share sheet) dress in the game's palette, art and language.
+  DressEngine(ctx.palette);
   OverlayLook& look = OverlayLook::Current();
   look.panel = ctx.art.panel;
   look.buttonPrimary = ctx.art.buttonPrimary;
   look.buttonSecondary = ctx.art.buttonSecondary;
-  look.card = ctx.palette.panel;
-  look.ink = ctx.palette.ink;
-  look.caption = ctx.palette.cream;
-  look.primary = ctx.palette.primary;
-  look.secondary = ctx.palette.secondary;
-  look.shade = ctx.palette.night;
-  look.shade.a = 0.72f;
   look.english = [] {
     if (GameManager::instance) return GameManager::instance->Lenguage != 0;
     return Application::systemLanguage() != SystemLanguage::SPANISH;

@@ -85,15 +85,29 @@ struct GameSceneContext {
 };
 
 // Helpers for parts, defined in GameScene.cpp.
+// A text in the game's two languages.
+struct Bilingual {
+  std::string es, en;
+};
+// How a label's text is set.
+struct LabelStyle {
+  int size = 48;
+  TextAnchor alignment = TextAnchor::MIDDLE_CENTER;
+  Color color{0.1f, 0.1f, 0.16f, 1.0f};
+};
 // A label whose text follows GameManager::Lenguage (0 Spanish, 1 English).
-Text* BilingualLabel(GameObject* parent, const std::string& name, const std::string& spanish,
-                     const std::string& english, const UiLayout& layout, int fontSize = 48,
-                     TextAnchor alignment = TextAnchor::MIDDLE_CENTER, Color color = {0.1f, 0.1f, 0.16f, 1.0f});
-// A button in the game's style: a 9-slice sprite (primary, secondary or danger art), a caption
-// that follows the language (empty captions make none) and an Animator with the standard states.
+Text* BilingualLabel(GameObject* parent, const std::string& name, const Bilingual& text, const UiLayout& layout,
+                     const LabelStyle& style = {});
+// A styled button's art (primary, secondary or danger) and its caption's size.
+struct GameButton {
+  SpritePtr art;
+  int fontSize = 56;
+};
+// A button in the game's style: a 9-slice sprite, a caption that follows the language (empty
+// captions make none) and an Animator with the standard states.
 ::Button* StyledButton(const GameSceneContext& ctx, GameObject* parent, const std::string& name,
-                       const UiLayout& layout, std::function<void()> onClick, const std::string& spanish,
-                       const std::string& english, const SpritePtr& sprite, int fontSize = 56);
+                       const UiLayout& layout, std::function<void()> onClick, const Bilingual& caption,
+                       const GameButton& look);
 
 // A window with only its title and a control named "<window>Close" that closes it and opens back
 // after 0.4 s.

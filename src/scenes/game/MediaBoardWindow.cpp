@@ -32,10 +32,10 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
                [self, settings] {
                  WindowMoves::Move(self, settings);
                },
-               "VOLVER", "BACK", ctx.art.buttonSecondary, 40);
+               {"VOLVER", "BACK"}, {ctx.art.buttonSecondary, 40});
 
   ::Button* video = StyledButton(ctx, content, "mediaVideoButton", UiLayout::Centered({400, 870}, {250, 110}), nullptr,
-                                 "VÍDEO", "VIDEO", ctx.art.buttonPrimary, 40);
+                                 {"VÍDEO", "VIDEO"}, {ctx.art.buttonPrimary, 40});
   // On the window itself, which stays active: it must see the video window open while the board is closed.
   auto* opener = window->AddComponent<OnClickVideoBoton>();
   opener->botonVideo = video->gameObject;

@@ -7,8 +7,8 @@
 namespace {
 void Message(const GameSceneContext& ctx, GameObject* window, const std::string& spanish, const std::string& english) {
   GameObject* card = window->FindChild("card");
-  BilingualLabel(card, "message", spanish, english, UiLayout::Centered({0, 120}, {780, 600}), 50,
-                 TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+  BilingualLabel(card, "message", {spanish, english}, UiLayout::Centered({0, 120}, {780, 600}),
+                 {.size = 50, .color = ctx.palette.ink});
 }
 }  // namespace
 
