@@ -38,8 +38,12 @@ std::span<const InvokableMethod> ADManager::InvokableMethods() const {
 }
 
 void ADManager::Awake() {
-  if (!instance) instance = this;
-  else Destroy(gameObject);
+  if (!instance) {
+    instance = this;
+    QuizAds::current = this;
+  } else {
+    Destroy(gameObject);
+  }
   DontDestroyOnLoad(gameObject);
   botonreward = nullptr;
   if (banner_id.empty() || interstitial_Ad_ID.empty() || rewardedAd_ID.empty()) {
@@ -53,7 +57,10 @@ void ADManager::Start() { Invoke("Empieza", 1.0f); }
 
 void ADManager::OnDestroy() {
   // Callbacks of ads still out hold a handle to this component and do nothing once it is gone.
-  if (instance == this) instance = nullptr;
+  if (instance == this) {
+    instance = nullptr;
+    QuizAds::current = nullptr;
+  }
 }
 
 int32_t ADManager::SpacingFor(int32_t savedLevel, int32_t level10, int32_t level15, int32_t level20,

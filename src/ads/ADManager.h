@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "quiz/QuizAds.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/AdvertisingService.h"
 
@@ -19,7 +20,7 @@ enum class TIPO_BANNER : int32_t {
   BANNER_PEQUEÑO_ARRIBA = 2,
 };
 
-class ADManager : public Component {
+class ADManager : public Component, public QuizAds {
 public:
   // The single live component (the first one created), or nullptr. Callers test it first.
   static inline ADManager* instance = nullptr;
@@ -85,6 +86,11 @@ public:
   // Records the reward kind (one flag set) and shows the video when one is loaded, else writes
   // "Rewarded ad not ready" and grants nothing.
   void AskForReward(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos);
+
+  // The quiz's requests: ShowInterstitial, AskForReward for a power-up in play, ReiniciaAdmob.
+  void LevelInterstitial() override { ShowInterstitial(); }
+  void PowerUpVideo(bool bomb) override { AskForReward(false, false, bomb, !bomb); }
+  void Restart() override { ReiniciaAdmob(); }
   // Shows the loaded rewarded ad; the arguments are not read.
   void Display_Reward_Video(bool _shoop, bool _inGame, bool _comprarUno, bool _quitarTodos);
   // The grant of the pending kind, coins, lives and stock stored, the kinds cleared, the next video loaded.

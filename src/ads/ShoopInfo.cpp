@@ -15,7 +15,8 @@ bool ShoopInfo::Watched(int& value) const {
 
 void ShoopInfo::Write() {
   // Through a 64-bit integer: a float count may lie just above the 32-bit range.
-  if (text) text->text = "+" + std::to_string(std::llround(lateUpdate));
+  // Appended, not "+" + ...: GCC 12 warns falsely (-Wrestrict) about that form at -O2.
+  if (text) text->text = std::string("+").append(std::to_string(std::llround(lateUpdate)));
 }
 
 void ShoopInfo::Start() {

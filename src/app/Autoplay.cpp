@@ -136,14 +136,16 @@ int Autoplay::Run() {
       ++powerUps;
       runner_.Advance(AFTER_POWER_UP);
     }
+    // The magnifier answers by itself: the level is solved before any right tap.
+    bool byMagnifier = gm->next;
     if (!gm->next) {
       if (!WaitFor([&] { return gm->next || CanTap("1"); }, SCREEN_TIMEOUT)) return Stuck("the right answer hid");
       if (!gm->next && Tap("1")) ++taps;
     }
     if (!WaitFor([&] { return Open(gm->winWindow) && CanTap("nextButton"); }, SCREEN_TIMEOUT))
       return Stuck("the win window did not show after level " + std::to_string(level));
-    out_ << "level " << level << ": taps " << taps << ", lives " << gm->health << ", coins " << gm->gold
-         << ", power-ups " << powerUps << std::endl;
+    out_ << "level " << level << " of " << gm->totalPreguntas << ": taps " << taps << (byMagnifier ? " + magnifier" : "")
+         << ", lives " << gm->health << ", coins " << gm->gold << ", power-ups " << powerUps << std::endl;
     ++solved;
     if (options_.levels > 0 && solved >= options_.levels) return 0;
     Tap("nextButton");

@@ -2,8 +2,9 @@
 // Plays the quiz headless the way a person would, through the same taps a script makes: it waits
 // for the main menu, presses play, and on every level sometimes taps a wrong answer (only while a
 // life can be spared), sometimes uses a power-up, then taps the right answer, goes on from the win
-// window and spins the wheel when the gift window opens. It prints one line per level solved and
-// one when the final-win window shows. It reads what is on screen from the game manager and the
+// window and spins the wheel when the gift window opens. It prints one line per level solved
+// ("level N of M: taps T, ...", "+ magnifier" when the magnifier answered it) and one when the
+// final-win window shows. It reads what is on screen from the game manager and the
 // windows' open flags, never changes game state itself.
 #include <cstdint>
 #include <functional>

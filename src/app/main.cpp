@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
+#include "app/TemporaryDataDirectory.h"
 #include "platform/app/Application.h"
 #include "platform/audio/OpenAlAudioBackend.h"
 #include "config/RemoteConfigMain.h"
@@ -34,6 +35,7 @@
 #include "platform/window/WindowLoop.h"
 #include "quiz/ContentValidator.h"
 #include "scenes/SampleScene.h"
+#include "scenes/SceneStyle.h"
 #include "scenes/game/GameScene.h"
 #include "scenes/startup/StartupScene.h"
 #include "scenes/MediaBoardScene.h"
@@ -88,6 +90,8 @@ bool HasDisplay() {
 }
 
 void RegisterScenes(Engine& engine) {
+  // The engine's own colours (bars, focus ring, overlays) from the start, whichever scene opens.
+  DressEngine(ScenePalette::Load());
   RegisterStartupScene(engine);
   GameScene::Register(engine);
   RegisterSampleScene(engine, kSampleScene);
@@ -133,24 +137,6 @@ std::string AssetsProblem(const std::string& dir) {
   return {};
 }
 
-// A data directory of its own for a run the player did not ask to keep, removed at the end, so
-// the autoplay and scripts never touch the player's saved game.
-class TemporaryDataDirectory {
-public:
-  TemporaryDataDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "emblemix-run-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryDataDirectory() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& Path() const { return path_; }
-
-private:
-  std::string path_;
-};
-
 // `shot FILE`: the current frame drawn on a software surface of the screen's size.
 ScriptRunner::ShotFunction HeadlessShot() {
   auto surface = std::make_shared<std::unique_ptr<OffscreenSurface>>();
@@ -167,10 +153,17 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
          width <= 16384 && height <= 16384;
 }
 
-std::unique_ptr<GameHost> OpenHost(const HostOptions& options) {
+// Why the game cannot start: on stderr, and for the game in a window (most often started from a
+// desktop menu, where nobody reads stderr) in a message box as well.
+void StartError(const std::string& text, bool window) {
+  std::cerr << "emblemix: " << text << std::endl;
+  if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "EMBLEMIX cannot start", text.c_str(), nullptr);
+}
+
+std::unique_ptr<GameHost> OpenHost(const HostOptions& options, bool window) {
   std::string error;
   auto host = GameHost::Open(options, error);
-  if (!host) std::cerr << "emblemix: " << error << "\n";
+  if (!host) StartError(error, window);
   return host;
 }
 
@@ -180,7 +173,7 @@ int RunWindowed(const Options& options) {
   window.fullscreen = options.fullscreen;
   window.screenshotDir = options.screenshotDir;
   window.iconFile = (std::filesystem::path(options.host.assetsDir) / "Resources" / "UI" / "icon_game.png").string();
-  auto game = OpenHost(options.host);
+  auto game = OpenHost(options.host, true);
   if (!game) return 1;
   Engine& engine = game->GetEngine();
   engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
@@ -225,7 +218,7 @@ int RunHeadless(const Options& options) {
   // an unseeded run takes a fixed seed.
   BackgroundWork::SetLockstep(options.fast);
   if (options.fast && !host.seed) host.seed = 1;
-  auto game = OpenHost(host);
+  auto game = OpenHost(host, false);
   if (!game) {
     Debug::RemoveSink(sink);
     return 1;
@@ -261,6 +254,11 @@ int RunHeadless(const Options& options) {
 }
 
 // Usage errors: one line on stderr and status 2; --help and --version: stdout and status 0.
+int UsageError(const std::string& message) {
+  std::cerr << "emblemix: " << message << " (emblemix --help lists the options)" << std::endl;
+  return 2;
+}
+
 int ParseCommandLine(CLI::App& app, int argc, char** argv) {
   try {
     app.parse(argc, argv);
@@ -270,8 +268,7 @@ int ParseCommandLine(CLI::App& app, int argc, char** argv) {
     std::string message = e.what();
     for (char& c : message)
       if (c == '\n') c = ' ';
-    std::cerr << "emblemix: " << message << " (emblemix --help lists the options)" << std::endl;
-    return 2;
+    return UsageError(message);
   }
   return -1;
 }
@@ -343,14 +340,18 @@ int main(int argc, char** argv) {
       "WxH");
   const CLI::Validator stepRange(
       [](std::string& value) {
-        double step = std::strtod(value.c_str(), nullptr);
+        char* end = nullptr;
+        double step = std::strtod(value.c_str(), &end);
+        if (value.empty() || *end) return "\"" + value + "\" is not a number of seconds";
         return step >= 0.0001 && step <= 1 ? std::string()
                                            : value + " is outside the range 0.0001 to 1 (seconds)";
       },
       "SECONDS");
   const CLI::Validator levelRange(
       [](std::string& value) {
-        long levels = std::strtol(value.c_str(), nullptr, 10);
+        char* end = nullptr;
+        long levels = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end) return "\"" + value + "\" is not a whole number";
         return levels >= 0 && levels <= 1000000 ? std::string() : value + " is outside the range 0 to 1000000";
       },
       "N");
@@ -390,17 +391,23 @@ int main(int argc, char** argv) {
   validate->add_option("table", table, "The question table")->required()->check(CLI::ExistingFile);
   validate->add_option("--order", order, "The question order")->check(CLI::ExistingFile);
   validate->add_option("--assets", validateAssets, "The assets directory to check pictures in");
+  validate->footer("One line for each problem, with its row or order entry, then a summary line.\n"
+                   "Exit status: 0 nothing to report, 1 problems found or a file that cannot be read, 2 a usage error.");
   if (int status = ParseCommandLine(app, argc, argv); status >= 0) return status;
-
-  const std::string& assets = validate->parsed() ? validateAssets : options.host.assetsDir;
-  if (std::string problem = AssetsProblem(assets); !problem.empty()) {
-    std::cerr << "emblemix: " << problem << " (--assets names it)" << std::endl;
-    return 1;
-  }
-  if (validate->parsed()) return RunValidate(table, order, validateAssets, std::cout);
 
   bool headless = options.headless || !options.script.empty() || options.autoplay;
   bool windowAsked = app.count("--window") || options.fullscreen || !options.screenshotDir.empty();
+  if (!validate->parsed() && headless && windowAsked)
+    return UsageError("--window, --fullscreen and --screenshot-dir are for the window; they do not go with "
+                      "--headless, --script or --autoplay");
+  bool window = !validate->parsed() && !headless && HasDisplay();
+
+  const std::string& assets = validate->parsed() ? validateAssets : options.host.assetsDir;
+  if (std::string problem = AssetsProblem(assets); !problem.empty()) {
+    StartError(problem + " (--assets names it)", window);
+    return 1;
+  }
+  if (validate->parsed()) return RunValidate(table, order, validateAssets, std::cout);
   if (!headless && !HasDisplay()) {
     if (windowAsked) {
       std::cerr << "emblemix: there is no display here, so no window can open (--headless runs without one)" << std::endl;
@@ -410,6 +417,7 @@ int main(int argc, char** argv) {
                  "on a temporary data directory (a saved game is not touched).\n";
     options.autoplay = headless = true;
   }
+  if (app.count("--levels") && !options.autoplay) return UsageError("--levels counts the autoplay's levels: it needs --autoplay");
 #ifdef __EMSCRIPTEN__
   // In the page everything is kept in the folder the browser's storage backs.
   if (!headless && options.host.dataDir.empty()) {
@@ -427,6 +435,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     options.host.dataDir = temporary->Path();
+    temporary->RemoveOnSignals();
   }
   return headless ? RunHeadless(options) : RunWindowed(options);
 }

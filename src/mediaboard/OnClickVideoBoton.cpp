@@ -36,8 +36,7 @@ void OnClickVideoBoton::MuestraAnuncio() {
 void OnClickVideoBoton::SaleDePantalla(float tiempoSalida) {
   WindowMoves::Close(pantallaCatVideos);
   SuenaClick();
-  if (objetoAnimationManager)
-    if (auto* manager = objetoAnimationManager->GetComponent<AnimationManager>()) manager->SetUpTime(tiempoSalida);
+  tiempoSalida_ = tiempoSalida;
 }
 
 void OnClickVideoBoton::SuenaClick() {
@@ -46,6 +45,6 @@ void OnClickVideoBoton::SuenaClick() {
 
 void OnClickVideoBoton::EntraPantallaNueva() {
   SuenaClick();
-  if (objetoAnimationManager && pantallaVideo)
-    if (auto* manager = objetoAnimationManager->GetComponent<AnimationManager>()) manager->OpenWindow(pantallaVideo.Get());
+  if (objetoAnimationManager && objetoAnimationManager->GetComponent<AnimationManager>())
+    WindowMoves::OpenAfter(pantallaVideo, tiempoSalida_);
 }

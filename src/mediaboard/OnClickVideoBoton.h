@@ -4,6 +4,7 @@
 // for one interstitial ad (only when the game has an ad manager) and writes a log line; its
 // closing is logged too. The windows are found by their tags before the first frame.
 #include "platform/core/Component.h"
+#include "windows/WindowMoves.h"
 
 class OnClickVideoBoton : public Component {
 public:
@@ -14,9 +15,11 @@ public:
   Ref<GameObject> pantallaVideo;           // tag "PANTALLA_VIDEO"
   bool pantallaVideoAbierta = false;
 
-  // Plays "Exit" on the categories window, the click, and sets the coordinator's opening delay.
+  // Plays "Exit" on the categories window and the click; the video window opens that many seconds
+  // after EntraPantallaNueva.
   void SaleDePantalla(float tiempoSalida);
-  // The click, then opens the video window through the coordinator.
+  // The click, then opens the video window through the coordinator after the delay that
+  // SaleDePantalla gave (the standard one before any).
   void EntraPantallaNueva();
   // Plays the audio source of objetoSoundSource.
   void SuenaClick();
@@ -25,4 +28,7 @@ public:
 
   void Start() override;
   void Update() override;
+
+private:
+  float tiempoSalida_ = WindowMoves::DELAY;
 };

@@ -10,6 +10,7 @@
 #include "quiz/QuestionTable.h"
 
 namespace {
+constexpr size_t FIELDS_IN_A_ROW = 10;  // ID, two questions, four answers, the story, sponsor, link
 // A file name holds at most 255 bytes, the picture's extension included.
 constexpr size_t MAX_SPONSOR_NAME = 255 - 4;
 
@@ -54,6 +55,11 @@ std::vector<std::string> ContentValidator::Check(const std::string& tableText,
       problems.push_back(where + "skipped by the game: " + problem);
       continue;
     }
+    // More fields than a row has: a comma inside a text, which shifts the sponsor and its link.
+    bool shifted = fields.size() > FIELDS_IN_A_ROW;
+    if (shifted)
+      problems.push_back(where + "it has " + std::to_string(fields.size()) + " fields, a row has " +
+                         std::to_string(FIELDS_IN_A_ROW) + " (a comma inside a field?)");
     std::string id = QuestionTable::IdFromNumber(*QuestionTable::ParseInt(fields[0]));
     auto [first, fresh] = firstRowOfId.emplace(id, i + 1);
     if (!fresh) problems.push_back(where + "duplicate ID " + id + " (first at row " + std::to_string(first->second) + ")");
@@ -66,7 +72,7 @@ std::vector<std::string> ContentValidator::Check(const std::string& tableText,
 
     // An empty sponsor name means the level has no sponsor.
     std::string sponsor(fields[8]);
-    if (sponsor.empty()) continue;
+    if (sponsor.empty() || shifted) continue;
     std::string icon = "PATROCINIOS/" + sponsor;
     if (sponsor.size() > MAX_SPONSOR_NAME)
       problems.push_back(where + "sponsor icon name too long (" + std::to_string(sponsor.size()) + " characters, at most " +
@@ -78,15 +84,22 @@ std::vector<std::string> ContentValidator::Check(const std::string& tableText,
   if (orderText) {
     // Cut the way the remote configuration cuts it: at every single space.
     size_t start = 0, entry = 1;
+    std::map<std::string, size_t> firstEntryOfId;
     while (true) {
       size_t space = orderText->find(' ', start);
       std::string id = orderText->substr(start, space == std::string::npos ? std::string::npos : space - start);
-      if (!firstRowOfId.count(id))
-        problems.push_back("order entry " + std::to_string(entry) + ": \"" + id + "\" matches no level");
+      std::string where = "order entry " + std::to_string(entry) + ": \"" + id + "\" ";
+      auto [first, fresh] = firstEntryOfId.emplace(id, entry);
+      if (!firstRowOfId.count(id)) problems.push_back(where + "matches no level");
+      else if (!fresh) problems.push_back(where + "repeats entry " + std::to_string(first->second));
       if (space == std::string::npos) break;
       start = space + 1;
       ++entry;
     }
+    // The game plays the levels of the order only: a level left out is never shown.
+    for (const auto& [id, row] : firstRowOfId)
+      if (!firstEntryOfId.count(id))
+        problems.push_back("order: no entry for level " + id + " (row " + std::to_string(row) + "), so the game never shows it");
   }
   return problems;
 }

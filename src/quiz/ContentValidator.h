@@ -3,7 +3,8 @@
 // optionally an order text) the way the game does and lists, one line each with its row or entry
 // number, every row the game would skip, every repeated ID, every logo, solved logo or answer
 // picture missing from the assets, every sponsor icon that is missing or would leave the assets
-// folder, and every order entry that names no level. It changes nothing.
+// folder, every row with more fields than a row has (a comma inside a text), every order entry
+// that names no level or repeats one, and every level the order leaves out. It changes nothing.
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -22,6 +23,6 @@ public:
 
 // Reads the table file (and the order file when given), checks them against the assets
 // directory and writes one line per problem and a summary line to out. Returns 0 when there is
-// nothing to report, 1 otherwise (an unreadable file included).
+// nothing to report, 1 otherwise (an unreadable file included); `emblemix validate` exits with it.
 int RunValidate(const std::string& table, const std::optional<std::string>& order, const std::string& assetsDir,
                 std::ostream& out);

@@ -1,6 +1,5 @@
 #include "quiz/CorrectasEincorrectas.h"
 
-#include "ads/ADManager.h"
 #include "config/FirebaseEvents.h"
 #include "platform/anim/AnimationClips.h"
 #include "platform/app/Application.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "quiz/ButtonAnimation.h"
 #include "quiz/GameManager.h"
+#include "quiz/QuizAds.h"
 #include "quiz/GameplayClock.h"
 #include "quiz/Question.h"
 #include "quiz/WinManager.h"
@@ -105,7 +105,7 @@ void CorrectasEincorrectas::ReMakeAnswer() {
   if (!q) return;
   laidOut_ = true;
   if (FirebaseEvents::instance) FirebaseEvents::instance->LevelStart(std::to_string(gm->preguntaActual + 1));
-  if (ADManager::instance) ADManager::instance->ShowInterstitial();
+  if (QuizAds::current) QuizAds::current->LevelInterstitial();
 
   carpetaRespuestasNiveles = "RESPUESTAS EMBLEMIX/";
   q->soluciones = {"1", "2", "3", "4"};
@@ -215,12 +215,12 @@ Routine CorrectasEincorrectas::GainGoldTime(Ref<GameObject> g) {
   // The win window may still be switched off before its first opening; it is filled all the same.
   if (g)
     if (WinManager* win = g->GetComponentInChildren<WinManager>(true)) win->SetUp();
-  WindowMoves::OpenAfter(g, 0.4f);
+  WindowMoves::OpenAfter(g);
 }
 
 void CorrectasEincorrectas::AskForVideo(bool bomb) {
   if (Application::IsOnline()) {
-    if (ADManager::instance) ADManager::instance->AskForReward(false, false, bomb, !bomb);
+    if (QuizAds::current) QuizAds::current->PowerUpVideo(bomb);
     return;
   }
   if (GameManager::instance) GameManager::instance->ActivarPantallaSinconexión();

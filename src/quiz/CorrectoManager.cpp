@@ -7,5 +7,5 @@
 void CorrectoManager::Update() {
   auto* window = GetComponent<AnimationSender>();
   if (!window || !window->isOpen || !GameManager::instance || GameManager::instance->health < 1) return;
-  WindowMoves::Move(gameObject, gameWindow, 0.4f);
+  WindowMoves::Move(gameObject, gameWindow);
 }

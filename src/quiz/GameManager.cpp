@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "ads/ADManager.h"
 #include "config/RemoteConfigMain.h"
 #include "config/StoredKeys.h"
 #include "platform/anim/Animator.h"
@@ -20,10 +19,11 @@
 #include "quiz/CorrectasEincorrectas.h"
 #include "quiz/QuestionPrefab.h"
 #include "quiz/QuestionTable.h"
+#include "quiz/QuizAds.h"
 #include "quiz/TextController.h"
 #include "quiz/WinManager.h"
-#include "quiz/WindowTable.h"
 #include "social/AbrirApp.h"
+#include "social/CrossPromoItem.h"
 #include "social/OpenUrl.h"
 #include "social/ShareScript.h"
 #include "windows/AnimationManager.h"
@@ -36,16 +36,50 @@ namespace {
 }  // namespace
 
 namespace {
-constexpr float WINDOW_DELAY = 0.4f;
 constexpr int REFILL_LIVES_THRESHOLD = 2;  // ResetValues leaves a larger count alone
 constexpr int RESET_LIVES = 3;
+}  // namespace
+
+namespace {
+// The tracked screens: the window that is the screen, its edge flag, its value and its name. In
+// the order screen tracking reads them: when several windows open in the same frame the later
+// row wins, the game window last of all.
+struct Screen {
+  Ref<GameObject> GameManager::*window;
+  int GameManager::*flag;
+  GameManager::Pantalla value;
+  const char* name;
+};
+std::span<const Screen> Screens() {
+  using G = GameManager;
+  using P = GameManager::Pantalla;
+  static const Screen screens[] = {
+      {&G::mainMenu, &G::estadoPantallaMain, P::MAIN, "MAIN"},
+      {&G::exitWindow, &G::estadoPantallaSalir, P::SALIR, "SALIR"},
+      {&G::moreGames, &G::estadoPantallaMoreGames, P::MORE_GAMES, "MORE_GAMES"},
+      {&G::shop, &G::estadoPantallaShop, P::SHOP, "SHOP"},
+      {&G::settings, &G::estadoPantallaSettings, P::SETTINGS, "SETTINGS"},
+      {&G::winWindow, &G::estadoPantallaWin, P::WIN, "WIN"},
+      {&G::settingsInGame, &G::estadoPantallaSettingsInGame, P::SETTING_IN_GAME, "SETTING_IN_GAME"},
+      {&G::shopInGame, &G::estadoPantallaShopGame, P::SHOP_IN_GAME, "SHOP_IN_GAME"},
+      {&G::winFinalWindow, &G::estadoPantallaWinFinal, P::WIN_FINAL, "WIN_FINAL"},
+      {&G::disclaimer, &G::estadoPantallaDisclaimer, P::DISCLAIMER, "DISCLAIMER"},
+      {&G::disclaimerFirstTime, &G::estadoPantallaDisclaimerFirst, P::DISCLAIMER_FIRST_TIME, "DISCLAIMER_FIRST_TIME"},
+      {&G::resetearValores, &G::estadoPantallaResetear, P::RESETEAR_VALORES, "RESETEAR_VALORES"},
+      {&G::update, &G::estadoPantallaUpdate, P::UPDATE, "UPDATE"},
+      {&G::wheel, &G::estadoPantallaWheel, P::WHEEL_SPINER, "WHEEL_SPINER"},
+      {&G::loseWindow, &G::estadoPantallaLose, P::LOSE, "LOSE"},
+      {&G::partidaWindow, &G::estadoPantallaPartida, P::PARTIDA, "PARTIDA"},
+  };
+  return screens;
+}
 }  // namespace
 
 bool GameManager::IsOpen(const Ref<GameObject>& window) { return AnimationSender::IsOpen(window.Get()); }
 
 const char* GameManager::PantallaName(Pantalla p) {
-  for (const WindowRow& row : WindowTable::Rows())
-    if (row.flag && row.screen == p) return row.screenName;
+  for (const Screen& screen : Screens())
+    if (screen.value == p) return screen.name;
   return "UNKNOWN";
 }
 
@@ -207,7 +241,7 @@ void GameManager::Update() {
     if (auto* music = winFinalWindow->GetComponent<AudioSource>()) music->Stop();
 
   if (health < 1 && IsOpen(partidaWindow)) {
-    WindowMoves::Move(partidaWindow, loseWindow, WINDOW_DELAY);
+    WindowMoves::Move(partidaWindow, loseWindow);
   }
   PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   preguntaPartida = preguntaActual;
@@ -242,19 +276,19 @@ void GameManager::SeleccionarCategoria(int i) {
   }
   canStart = true;
   if (health <= 0) {
-    WindowMoves::OpenAfter(loseWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(loseWindow);
   } else if (preguntaActual < levels) {
     // A gift spin earned before the game closed is still owed: the wheel comes first, and its
     // continue button leads on to the level laid out behind it.
     if (wheel && PlayerPrefs::GetInt(StoredKey::SPIN_OWED, 0) == 1) {
       if (auto* helper = wheel->GetComponentInChildren<WheelHelper>(true)) helper->ResetScales();
-      WindowMoves::OpenAfter(wheel, WINDOW_DELAY);
+      WindowMoves::OpenAfter(wheel);
     } else {
-      WindowMoves::OpenAfter(partidaWindow, WINDOW_DELAY);
+      WindowMoves::OpenAfter(partidaWindow);
     }
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
   } else {
-    WindowMoves::OpenAfter(winFinalWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(winFinalWindow);
   }
 }
 
@@ -265,7 +299,7 @@ void GameManager::NextPhase() {
   canEnd = true;
   if (preguntaActual >= int(questionsList->size())) {
     Debug::Log("fin");
-    WindowMoves::OpenAfter(winFinalWindow, WINDOW_DELAY);
+    WindowMoves::OpenAfter(winFinalWindow);
     Debug::Log("2");
   } else {
     if (CorrectasEincorrectas::instance) CorrectasEincorrectas::instance->ReMakeAnswer();
@@ -309,7 +343,7 @@ void GameManager::ActivarPantallaSinconexión() {
 
 void GameManager::DesactivarPantallaSinConexión() {
   if (sinConexion) sinConexion->SetActive(false);
-  if (Application::IsOnline() && ADManager::instance) ADManager::instance->ReiniciaAdmob();
+  if (Application::IsOnline() && QuizAds::current) QuizAds::current->Restart();
 }
 
 void GameManager::UpdateGame() {
@@ -368,17 +402,16 @@ void GameManager::FondoController() {
 
 void GameManager::ComprobarPantalla() {
   if (!animationManager || !animationManager->terminadoDeCargar) return;
-  for (const WindowRow& row : WindowTable::Rows()) {
-    if (!row.flag) continue;
-    const Ref<GameObject>& window = this->*row.field;
-    int& flag = this->*row.flag;
+  for (const Screen& screen : Screens()) {
+    const Ref<GameObject>& window = this->*screen.window;
+    int& flag = this->*screen.flag;
     bool open = IsOpen(window);
     if (open && flag == 0) {
-      pant = row.screen;
+      pant = screen.value;
       flag = 1;
     } else if (!open && flag == 1) {
       flag = 0;
-      if (row.field == &GameManager::moreGames)
+      if (screen.window == &GameManager::moreGames)
         Debug::Log("Pantalla " + (window ? window->name : std::string()) + " Esta cerrada");
     }
   }

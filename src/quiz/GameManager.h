@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "config/CrossPromoEntry.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -20,7 +21,6 @@
 #include "platform/resources/Sprite.h"
 #include "platform/resources/Texture2D.h"
 #include "quiz/Question.h"
-#include "social/CrossPromoItem.h"
 
 class AbrirApp;
 class AnimationManager;
@@ -57,7 +57,7 @@ public:
 
   // The cross-promotion list parsed from the remote "cross_promotion" text.
   struct Item {
-    std::vector<CrossPromoItem::Item> crossItems;
+    std::vector<CrossPromoEntry> crossItems;
   };
 
   bool soloFuncionaConConexion = false;  // play, more games and shop need the network (scene, then remote)

@@ -103,10 +103,10 @@ void WinManager::SiguientePregunta() {
     if (r == ChivatoPremio) {
       if (wheel)
         if (auto* helper = wheel->GetComponentInChildren<WheelHelper>(true)) helper->ResetScales();
-      WindowMoves::OpenAfter(wheel, 0.4f);
+      WindowMoves::OpenAfter(wheel);
       giftOpened_ = true;
     } else {
-      WindowMoves::OpenAfter(soccer, 0.4f);
+      WindowMoves::OpenAfter(soccer);
     }
   }
   StartRoutine(nextPhase());

@@ -3,7 +3,9 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/render/FrameLook.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/OverlayLook.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -42,6 +44,21 @@ ScenePalette ScenePalette::Load() {
     if (slot) *slot = Hex(value, *slot);
   }
   return p;
+}
+
+void DressEngine(const ScenePalette& palette) {
+  OverlayLook& look = OverlayLook::Current();
+  look.card = palette.panel;
+  look.ink = palette.ink;
+  look.caption = palette.cream;
+  look.primary = palette.primary;
+  look.secondary = palette.secondary;
+  look.shade = palette.night;
+  look.shade.a = 0.72f;
+  FrameLook& frame = FrameLook::Current();
+  frame.bars = palette.ink;
+  frame.ringOuter = palette.ink;
+  frame.ringInner = palette.gold;
 }
 
 Text* Outlined(Text* label, const ScenePalette& palette, float width) {

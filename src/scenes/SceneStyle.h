@@ -27,6 +27,12 @@ struct ScenePalette {
   static ScenePalette Load();
 };
 
+// The engine's own drawing in this palette: the colours of its overlays (consent form, share
+// sheet), the bars around the picture and the keyboard focus ring. The program calls it at start
+// and the start-up and game scenes again as they are built (so a scene built alone, as in a test,
+// looks the same).
+void DressEngine(const ScenePalette& palette);
+
 class Text;
 // Light text on a coloured button or picture: an outline in the palette's ink keeps it readable
 // whatever lies under it (a fill that changes, a picture). Returns the label.

@@ -59,17 +59,14 @@ Image* Icon(GameObject* parent, const std::string& name, const std::string& art,
 
 ::Button* StyledButton(GameObject* parent, const std::string& name, const std::string& caption, const UiLayout& layout,
                        const std::string& art, Color flat, std::function<void()> onClick) {
-  SpritePtr sprite = UiArt(art, 36.0f);
-  ::Button* button = UiBuilder::Button(parent, name, layout, std::move(onClick), caption, sprite ? kWhite : flat, sprite);
-  button->gameObject->GetComponent<Image>()->type = ImageType::SLICED;
-  if (Text* label = button->gameObject->FindChild(name + "Label")->GetComponent<Text>()) {
-    label->color = kWhite;
-    label->fontSize = 44;
-    label->bold = true;
-    // The art has a lip under the face; the caption sits on the face.
-    label->rectTransform()->anchoredPosition = {0.0f, 6.0f};
-  }
-  return button;
+  ButtonStyle style;
+  style.art = UiArt(art, 36.0f);
+  style.fill = flat;
+  style.fontSize = 44;
+  style.outline = 0.0f;
+  style.inset = 8.0f;
+  style.lift = 6.0f;  // the art has a lip under the face; the caption sits on the face
+  return UiBuilder::StyledButton(parent, name, layout, std::move(onClick), caption, style);
 }
 
 void TopBar(GameObject* canvas, const std::shared_ptr<int>& taps, Ref<Text> counter) {

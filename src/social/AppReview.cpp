@@ -13,8 +13,6 @@
 
 namespace {
 ReviewService* Review() { return Engine::Current().services.Get<ReviewService>(); }
-
-constexpr float MENU_TO_RATE_DELAY = 0.4f;  // the usual pause between one window's exit and the next
 }  // namespace
 
 void AppReview::Awake() {
@@ -42,7 +40,7 @@ void AppReview::Update() {
   AnimationManager* am = AnimationManager::instance;
   if (!gm || !am || !rateWindow || !GameManager::IsOpen(gm->mainMenu) || GameManager::IsOpen(rateWindow)) return;
   pendingRateWindow_ = false;
-  WindowMoves::Move(gm->mainMenu, rateWindow, MENU_TO_RATE_DELAY);
+  WindowMoves::Move(gm->mainMenu, rateWindow);
 }
 
 void AppReview::CompruebaValorar() {

@@ -1,28 +1,18 @@
 #pragma once
-// The cross-promotion list's record: one promoted game with its name, the web address of its
-// icon and its store link, as the remote "cross_promotion" JSON gives them (keys "game",
-// "urlIcon", "urlPlayStore" inside "crossItems"). An entry that also names a clip ("videoCode",
-// with an optional "title") is a video entry: its button plays the clip in the game's own video
-// window instead of opening a link. The component carries the same list shape; the game manager
-// parses into its own GameManager::Item with ReadList.
+// The cross-promotion list: its record is config/CrossPromoEntry (one promoted game, as the
+// remote "cross_promotion" JSON gives it). The component carries the list's shape; the game
+// manager parses into its own GameManager::Item with ReadList.
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "config/CrossPromoEntry.h"
 #include "platform/core/Component.h"
 
 class CrossPromoItem : public Component {
 public:
-  struct Item {
-    std::string game;
-    std::string urlIcon;
-    std::string urlPlayStore;
-    std::string title;      // shown on video entries
-    std::string videoCode;  // non-empty: a video entry playing that clip
-  };
+  using Item = CrossPromoEntry;
   std::vector<Item> crossItems;
 
   // The list shows at most this many games, whatever the server sends.
@@ -33,5 +23,3 @@ public:
   // line) when the text is not a JSON object or "crossItems" is not a list.
   static bool ReadList(std::string_view text, std::vector<Item>& out);
 };
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CrossPromoItem::Item, game, urlIcon, urlPlayStore, title, videoCode)

@@ -11,6 +11,7 @@
 #include "platform/net/TextureDownload.h"
 #include "social/VideoPlayer.h"
 #include "windows/AnimationManager.h"
+#include "windows/WindowMoves.h"
 #include "platform/resources/Resources.h"
 
 MoreGames::MoreGames() = default;
@@ -92,9 +93,8 @@ void MoreGames::AbriendoEnlace() {
     // The player learns which clip to show before its window opens, so the first frame is right.
     if (GameObject* player = objetoYBplayer.Get())
       if (auto* video = player->GetComponent<VideoPlayer>()) video->Load(codeVideoYT);
-    if (GameObject* coordinator = animationManager.Get())
-      if (auto* manager = coordinator->GetComponent<AnimationManager>(); manager && pantallaVideo)
-        manager->OpenWindow(pantallaVideo.Get());
+    if (GameObject* coordinator = animationManager.Get(); coordinator && coordinator->GetComponent<AnimationManager>())
+      WindowMoves::OpenAfter(pantallaVideo);
     if (GameObject* sound = soundSourceObject.Get())
       if (auto* source = sound->GetComponent<AudioSource>()) source->Play();
     return;

@@ -72,5 +72,5 @@ Routine Valoracion::Close(bool c) {
   WindowMoves::Close(rateWindows);
   answered_ = false;  // closed: the next opening may be answered again
   if (texto) texto->SetActive(false);
-  WindowMoves::OpenAfter(soccerWindow, 0.4f);
+  WindowMoves::OpenAfter(soccerWindow);
 }

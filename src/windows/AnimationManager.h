@@ -4,7 +4,8 @@
 // sound 0.1 s after each, delays the opening of the next window by the shared `tiempo`, and runs
 // the loading sequence: the loading screen stays up and the main menu waits `tiempoEntraMenu`
 // seconds, then enters, and 1 s later the scene counts as loaded (`terminadoDeCargar`).
-// It never decides which window opens; callers do, through SetUpTime and OpenWindow.
+// It never decides which window opens; callers do, through WindowMoves (the delay and the opening
+// in one call).
 #include <span>
 #include <string>
 #include <vector>

@@ -126,7 +126,6 @@ void AnimationSender::CompruebaBotonJugar() {
   if (NetworkMissing(gm->soloFuncionaConConexion)) return ReportOffline();
   PlayAnimation(AnimationClips::EXIT);
   PlayOnClick();
-  if (AnimationManager::instance) AnimationManager::instance->SetUpTime(MENU_MOVE_DELAY);
   gm->SeleccionarCategoria(0);
   gm->ChangeMusic(gm->musicaPartida);
 }

@@ -111,7 +111,7 @@ void FortuneWheel::Continue() {
   if (spinning_ || won_ < 0) return;  // the prize comes first
   if (continueButton) continueButton->SetActive(false);
   if (auto* window = GetComponentInParent<AnimationSender>()) WindowMoves::Close(window->gameObject);
-  WindowMoves::OpenAfter(gameWindow, 0.4f);
+  WindowMoves::OpenAfter(gameWindow);
 }
 
 void FortuneWheel::Play(const AudioClipPtr& clip) {
@@ -123,7 +123,8 @@ bool FortuneWheel::WindowOpen() const {
   return window && window->isOpen;
 }
 
-std::string FortuneWheel::Caption(const Prize& prize) { return "+" + std::to_string(prize.amount); }
+// Appended, not "+" + ...: GCC 12 warns falsely (-Wrestrict) about that form at -O2.
+std::string FortuneWheel::Caption(const Prize& prize) { return std::string("+").append(std::to_string(prize.amount)); }
 
 std::string FortuneWheel::Announcement(const Prize& prize, int language) {
   bool one = prize.amount == 1;

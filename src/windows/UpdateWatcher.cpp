@@ -23,5 +23,5 @@ void UpdateWatcher::Update() {
   if (!AnimationSender::IsOpen(menu.Get()) || OverlayStack::Covered()) return;
   known_ = published;
   Debug::Log("A new version is published: " + published);
-  WindowMoves::Move(menu, window, 0.4f);
+  WindowMoves::Move(menu, window);
 }

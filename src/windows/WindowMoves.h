@@ -8,12 +8,16 @@
 
 class WindowMoves {
 public:
+  // The game's standard pause between one window's exit and the next one's entry (s). Every move
+  // uses it unless it names another delay.
+  static constexpr float DELAY = 0.4f;
+
   // Plays "Exit" on the window's AnimationSender.
   static void Close(const Ref<GameObject>& window);
   // Opens the window after `seconds` through the coordinator (AnimationManager::instance): the
   // delay goes to its shared `tiempo`, then OpenWindow. Nothing cancels the opening; an empty
   // window opens nothing.
-  static void OpenAfter(const Ref<GameObject>& window, float seconds);
+  static void OpenAfter(const Ref<GameObject>& window, float seconds = DELAY);
   // Close(from), then OpenAfter(to, seconds).
-  static void Move(const Ref<GameObject>& from, const Ref<GameObject>& to, float seconds);
+  static void Move(const Ref<GameObject>& from, const Ref<GameObject>& to, float seconds = DELAY);
 };

@@ -8,7 +8,7 @@ namespace {
 class AdsInPlayTest : public PlayedGameFixture {};
 
 TEST_F(AdsInPlayTest, EachLevelLaidOutCountsOneInterstitialRequest) {
-  Launch(true);
+  Launch(PlayedGame().WithHouseAds());
   RemoteConfigMain::instance->interstitialLevel_10 = 3;
   Play();
   EXPECT_EQ(ADManager::instance->contadorAnuncios, 1) << "the first level is counted once";
@@ -30,7 +30,7 @@ TEST_F(AdsInPlayTest, EachLevelLaidOutCountsOneInterstitialRequest) {
 }
 
 TEST_F(AdsInPlayTest, PlayAfterTheLastLevelCountsNoRequestForALevelThatIsNotThere) {
-  Launch(true);
+  Launch(PlayedGame().WithHouseAds());
   gm->preguntaActual = gm->preguntaPartida = int(gm->questionsList->size());  // every level solved
   world->Tap("playButton");
   world->Advance(1.0);
@@ -39,7 +39,7 @@ TEST_F(AdsInPlayTest, PlayAfterTheLastLevelCountsNoRequestForALevelThatIsNotTher
 }
 
 TEST_F(AdsInPlayTest, TheShopsVideoPaysThreeLivesAndABombFromTapToClose) {
-  Launch(true, {{"health", 1}, {"bombs", 0}});
+  Launch(PlayedGame().WithHouseAds().Storing({{"health", 1}, {"bombs", 0}}));
   world->Tap("shopButton");
   ASSERT_TRUE(world->WaitTappable("shopVideoButton", 2));
   world->Tap("shopVideoButton");
@@ -65,7 +65,7 @@ TEST_F(AdsInPlayTest, WithNoVideoTheShopSaysSoAndALaterTapWorks) {
   };
   for (Case c : {Case{0, "Ahora no hay vídeo, inténtalo más tarde"}, Case{1, "No video right now, try again later"}}) {
     SCOPED_TRACE(c.language);
-    Launch(true, {{"Lenguage", c.language}}, false);  // every ad load failed
+    Launch(PlayedGame().WithHouseAds().Storing({{"Lenguage", c.language}}).Offline());  // every ad load failed
     world->SetOnline(true);
     world->Tap("shopButton");
     ASSERT_TRUE(world->WaitTappable("shopVideoButton", 2));

@@ -37,20 +37,25 @@ TEST(AutoplayBinary, PlaysEveryLevelToTheFinalWinAndTheNextRunGoesStraightThere)
   std::string output;
 
   ASSERT_EQ(RunAutoplay(dir, "--levels 2", output), 0) << output;
-  EXPECT_EQ(Count(output, std::regex(R"(level \d+: taps \d+, lives \d+, coins \d+, power-ups \d+)")), 2) << output;
-  EXPECT_NE(output.find("level 1: "), std::string::npos) << output;
+  EXPECT_EQ(Count(output, std::regex(R"(level \d+ of \d+: taps \d+( \+ magnifier)?, lives \d+, coins \d+, power-ups \d+)")), 2)
+      << output;
+  EXPECT_NE(output.find("level 1 of "), std::string::npos) << output;
 
   ASSERT_EQ(RunAutoplay(dir, "", output), 0) << output;
-  EXPECT_NE(output.find("level 3: "), std::string::npos) << "progress carries over: " << output;
-  EXPECT_EQ(output.find("level 1: "), std::string::npos) << output;
+  EXPECT_NE(output.find("level 3 of "), std::string::npos) << "progress carries over: " << output;
+  EXPECT_EQ(output.find("level 1 of "), std::string::npos) << output;
   std::smatch last;
   ASSERT_TRUE(std::regex_search(output, last, std::regex(R"(final win: (\d+) levels)"))) << output;
-  int levels = std::stoi(last[1]);
-  EXPECT_NE(output.find("level " + std::to_string(levels) + ": "), std::string::npos) << output;
+  std::string levels = last[1];
+  EXPECT_NE(output.find("level " + levels + " of " + levels + ": "), std::string::npos) << output;
+  EXPECT_EQ(Count(output, std::regex(R"(of (\d+):)")), Count(output, std::regex("of " + levels + ":"))) << output;
+  // Every level is solved by a right tap or by the magnifier, and the line says which.
+  EXPECT_GT(Count(output, std::regex(R"(taps \d+ \+ magnifier)")), 0) << output;
+  EXPECT_EQ(Count(output, std::regex(R"(taps 0,)")), 0) << output;
 
   ASSERT_EQ(RunAutoplay(dir, "", output), 0) << output;
   EXPECT_NE(output.find("final win"), std::string::npos) << output;
-  EXPECT_EQ(Count(output, std::regex(R"(level \d+: )")), 0) << output;
+  EXPECT_EQ(Count(output, std::regex(R"(level \d+ of)")), 0) << output;
 }
 
 TEST(AutoplayBinary, AnEmptiedStoreIsKeptAsideAndTheNoticeClosedLikeAPlayerWould) {
@@ -59,7 +64,7 @@ TEST(AutoplayBinary, AnEmptiedStoreIsKeptAsideAndTheNoticeClosedLikeAPlayerWould
   std::ofstream(dir / "prefs.sqlite");  // a store emptied by a full disk
   std::string output;
   ASSERT_EQ(RunAutoplay(dir, "--levels 1", output), 0) << output;
-  EXPECT_NE(output.find("level 1: "), std::string::npos) << "played from the first level: " << output;
+  EXPECT_NE(output.find("level 1 of "), std::string::npos) << "played from the first level: " << output;
   EXPECT_NE(output.find("(the file is empty); it is kept as"), std::string::npos) << output;
   int kept = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir))

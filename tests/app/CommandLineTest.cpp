@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <thread>
+
+#include <csignal>
 
 #include "platform/runner/DataDirectoryLock.h"
 #include "support/GameProcess.h"
@@ -44,6 +47,12 @@ TEST(CommandLine, RefusesWhatItCannotDoWithOneLineAndTheUsualStatus) {
       {{"--lang", "fr"}, 2, "fr not in"},
       {{"--step", "0"}, 2, "0 is outside the range 0.0001 to 1"},
       {{"--step", "1e308"}, 2, "outside the range 0.0001 to 1"},
+      {{"--step", "abc"}, 2, "\"abc\" is not a number of seconds"},
+      {{"--levels", "3x"}, 2, "\"3x\" is not a whole number"},
+      // Options that would be ignored in the mode asked for.
+      {{"--headless", "--levels", "3"}, 2, "it needs --autoplay"},
+      {{"--headless", "--window", "100x100"}, 2, "they do not go with --headless"},
+      {{"--autoplay", "--fullscreen"}, 2, "they do not go with --headless"},
       {{"--levels", "-3"}, 2, "-3 is outside the range 0 to 1000000"},
       {{"--window", "12"}, 2, "\"12\" is not WIDTHxHEIGHT"},
       {{"--scene", "nowhere"}, 2, "there is no scene \"nowhere\""},
@@ -90,7 +99,7 @@ TEST(CommandLine, HeadlessRunsKeepNothingOfThePlayersAndADataDirHoldsAllOfARun) 
   // No display and no arguments: the autoplay, on a directory of its own.
   GameRun autoplay = RunGame({{"--fast", "--levels", "1"}, FreshHome(dir)}, dir.path());
   EXPECT_EQ(autoplay.status, 0) << autoplay.out << autoplay.err;
-  EXPECT_NE(autoplay.out.find("level 1: "), std::string::npos) << autoplay.out;
+  EXPECT_NE(autoplay.out.find("level 1 of "), std::string::npos) << autoplay.out;
   GameRun script = RunGame({{"--headless", "--fast", "--script", (dir / "script.txt").string()}, FreshHome(dir)}, dir.path());
   EXPECT_EQ(script.status, 0) << script.err;
   EXPECT_TRUE(fs::is_empty(dir / "home"));
@@ -125,6 +134,62 @@ TEST(CommandLine, ASecondGameOnTheSameDataDirectoryIsRefused) {
                           dir.path());
   EXPECT_EQ(after.status, 0) << after.err;
 }
+// Ctrl+C, a kill or a closed terminal in the middle of a headless run: the temporary data
+// directory goes, and the run still ends by that signal (the shell's 130, 143, 129).
+TEST(CommandLine, AStoppedHeadlessRunRemovesItsTemporaryDataDirectoryAndEndsByTheSignal) {
+  TempDir dir;
+  fs::create_directories(dir / "tmp");
+  std::ofstream(dir / "long.txt") << "wait 600\n";
+  struct Stop {
+    int signal;
+    std::vector<std::string> args;
+  };
+  const Stop stops[] = {
+      {SIGINT, {"--headless", "--fast"}},
+      {SIGTERM, {"--headless", "--autoplay"}},
+      {SIGHUP, {"--headless", "--script", (dir / "long.txt").string()}},
+  };
+  for (const Stop& stop : stops) {
+    pid_t game = StartGame({stop.args, {{"TMPDIR", (dir / "tmp").string()}}}, dir.path());
+    ASSERT_GT(game, 0);
+    // Stopped once the run has its store open in the temporary directory.
+    auto storeOpen = [&] {
+      for (const auto& entry : fs::directory_iterator(dir / "tmp"))
+        if (fs::exists(entry.path() / "prefs.sqlite")) return true;
+      return false;
+    };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!storeOpen() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(storeOpen()) << stop.args[1];
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well into the run
+    kill(game, stop.signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop.signal)
+        << stop.args[1] << ": status " << status;
+    EXPECT_TRUE(fs::is_empty(dir / "tmp")) << stop.args[1] << ": " << fs::directory_iterator(dir / "tmp")->path();
+  }
+}
+// A settings.json value of the wrong type is left out with an error line that names its key; the
+// right ones still count.
+TEST(CommandLine, ASettingOfTheWrongTypeIsNamedInAnErrorLine) {
+  TempDir dir;
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "settings.json")
+      << R"({"remote-config": 7, "remote-config-timeout": "soon", "remote-config-max-bytes": -1, "font": "DejaVu Sans"})";
+  std::ofstream(dir / "quit.txt") << "quit\n";
+  GameRun run = RunGame({{"--headless", "--fast", "--scene", "sample", "--data-dir", (dir / "data").string(), "--script",
+                          (dir / "quit.txt").string()}},
+                        dir.path());
+  EXPECT_EQ(run.status, 0) << run.err;
+  for (const char* line : {"error: settings.json: \"remote-config\" takes a text, not number 7; it is ignored.",
+                           "error: settings.json: \"remote-config-timeout\" takes a number of seconds, not string \"soon\"",
+                           "error: settings.json: \"remote-config-max-bytes\" is -1, not a whole number of bytes above 0"})
+    EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+  EXPECT_EQ(run.out.find("\"font\""), std::string::npos) << "a text, as it should be";
+}
+
 
 TEST(CommandLine, ALinkOrAFolderUnderTheLockOrTheLogsNameIsNeverWrittenThrough) {
   // What a planted name can be: a link to a file of someone else's, a link leading nowhere, a folder.

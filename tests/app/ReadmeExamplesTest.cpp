@@ -1,6 +1,6 @@
 // The README's example scripts, run as the README says: each must go through to its end (every
 // tap finding its button) on a first launch, with nothing on stderr. An example is a code block
-// right after a "<!-- example: ARGUMENTS -->" line.
+// right after a "<!-- example: ARGUMENTS -->" line. The first is the sample script of the tests.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -29,6 +29,13 @@ TEST(ReadmeExamples, EveryExampleScriptRunsToItsEnd) {
     shown.push_back((*m)[1].str());
   }
   ASSERT_GE(commands.size(), 2u) << "the README's examples are marked for this test";
+  // The first example is the one the README names as tests/scripts/sample.txt: the same commands.
+  std::ifstream sampleFile(std::string(EMBLEMIX_SOURCE_DIR) + "/tests/scripts/sample.txt");
+  std::string sample;
+  for (std::string line; std::getline(sampleFile, line);)
+    if (!line.empty() && line[0] != '#') sample += line + "\n";
+  std::ifstream firstExample(dir / "example0.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(firstExample), {}), sample);
   std::vector<GameRun> runs = RunGames(commands, dir.path());
   for (size_t i = 0; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i].status, 0) << shown[i] << "\n" << runs[i].err;

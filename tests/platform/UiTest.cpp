@@ -289,6 +289,107 @@ TEST_F(UiTest, ReusedLayoutMatchesAFullOneAfterEveryKindOfChange) {
   }
 }
 
+// A window waits shrunk to nothing until it opens, and the layout check skips what it holds. What
+// changes inside it meanwhile must show on the frame it opens, whether it grows itself or its
+// parent does; a scroll view whose bar lies outside its shut window keeps the bar following.
+TEST_F(UiTest, AWindowShutToNothingOpensLaidOutAsIfFromScratch) {
+  struct Opener {
+    const char* name;
+    bool byParent;
+  };
+  auto makeList = [&](GameObject* parent, GameObject* barParent) {
+    GameObject* view = MakeImage("list", parent, {0, -200}, {400, 200});
+    GameObject* viewport = GameObject::Create("viewport", view);
+    viewport->AddComponent<RectTransform>()->Stretch();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->content = Rect(GameObject::Create("content", viewport), {0, 0}, {400, 1000});
+    GameObject* barObject = MakeImage("bar", barParent, {180, 0}, {40, 200});
+    scroll->verticalScrollbar = barObject->AddComponent<Scrollbar>();
+    scroll->verticalScrollbar->direction = ScrollbarDirection::BOTTOM_TO_TOP;
+    scroll->verticalScrollbar->handleRect = Rect(GameObject::Create("handle", barObject), {0, 0}, {0, 0});
+    return scroll;
+  };
+  for (const Opener opener : {Opener{"the windows grow", false}, Opener{"their parent grows", true}}) {
+    SCOPED_TRACE(opener.name);
+    GameObject* holder = MakeImage("holder", canvas, {0, 0}, {900, 1200});
+    GameObject* window = MakeImage("window", holder, {0, 0}, {800, 1000});
+    auto* group = window->AddComponent<CanvasGroup>();
+    GameObject* gridObject = MakeImage("grid", window, {0, 300}, {600, 300});
+    auto* grid = gridObject->AddComponent<GridLayoutGroup>();
+    GameObject* cell = MakeImage("cell", gridObject);
+    MakeImage("cell2", gridObject);
+    GameObject* badge = MakeImage("badge", cell, {20, 20}, {30, 30});
+    ScrollRect* innerList = makeList(window, window);
+    // A second window whose list has its bar outside, on the canvas.
+    GameObject* other = MakeImage("other", holder, {0, -400}, {500, 300});
+    GameObject* outside = MakeImage("outside", canvas, {400, 0}, {100, 300});
+    ScrollRect* outerList = makeList(other, outside);
+    for (GameObject* o : opener.byParent ? std::vector{holder} : std::vector{window, other})
+      o->transform.localScale = glm::vec3(0.0f);
+    auto open = [&](float scale) {
+      for (GameObject* o : opener.byParent ? std::vector{holder} : std::vector{window, other})
+        o->transform.localScale = glm::vec3(scale);
+    };
+
+    // Rectangles of everything, and for what is shown also its turn, opacity and tap blocking:
+    // inside a shut window only where it sits (a point) says anything.
+    auto snapshot = [&] {
+      std::vector<float> out;
+      engine.ForEachObject([&](GameObject& o) {
+        if (auto* rt = o.GetComponent<RectTransform>(); rt && o.activeInHierarchy()) {
+          UiRect r = rt->ScreenRect();
+          out.insert(out.end(), {r.min.x, r.min.y, r.max.x, r.max.y});
+          if (rt->EffectiveScale() != glm::vec2(0.0f))
+            out.insert(out.end(), {rt->Rotation(), rt->EffectiveOpacity(), float(rt->BlocksRaycasts())});
+        }
+      });
+      return out;
+    };
+    auto expectAsFromScratch = [&] {
+      UiSystem::ComputeLayout();
+      std::vector<float> reused = snapshot();
+      Engine::HierarchyChanged();
+      UiSystem::ComputeLayout();
+      EXPECT_EQ(reused, snapshot());
+    };
+    expectAsFromScratch();
+    // Changes while shut, over several frames.
+    grid->cellSize = {150, 80};
+    cell->transform.localEulerAngles.z = 20;
+    UiSystem::ComputeLayout();
+    badge->GetComponent<RectTransform>()->sizeDelta = {60, 10};
+    group->alpha = 0.5f;
+    group->blocksRaycasts = false;
+    innerList->normalizedPosition = {0, 0.25f};
+    outerList->normalizedPosition = {0, 0.5f};
+    expectAsFromScratch();
+    // The holder while the windows alone are shut, the outside bar's frame.
+    EXPECT_EQ(UiSystem::DrawList().size(), opener.byParent ? 2u : 3u) << "nothing in a shut window is drawn";
+
+    // The frame it opens, from the check alone; then, open, a change inside shows at once.
+    open(1.0f);
+    UiSystem::ComputeLayout();
+    RectTransform* badgeRect = badge->GetComponent<RectTransform>();
+    EXPECT_NEAR(badgeRect->CanvasRect().Size().x, 60.0f, 1e-3f);
+    EXPECT_NEAR(badgeRect->EffectiveOpacity(), 0.5f, 1e-6f);
+    EXPECT_NEAR(badgeRect->Rotation(), 20.0f, 1e-4f);
+    EXPECT_FALSE(UiSystem::CanReceiveTap(cell)) << "the group lets taps through";
+    badgeRect->sizeDelta = {70, 10};
+    expectAsFromScratch();
+    open(0.0f);
+    UiSystem::ComputeLayout();
+    open(1.0f);
+    expectAsFromScratch();
+
+    // Shut again: the next frame finds it a point.
+    open(0.0f);
+    expectAsFromScratch();
+    EXPECT_EQ(badge->GetComponent<RectTransform>()->CanvasRect().Size(), glm::vec2(0.0f));
+    DestroyImmediate(holder);
+    DestroyImmediate(outside);
+  }
+}
+
 // --- Canvas and transforms ---------------------------------------------------------------------
 
 struct ScreenCase {

@@ -97,8 +97,29 @@ TEST_F(ContentValidatorTest, RawBytesAreEscapedAndOverlongNamesSaidSo) {
   EXPECT_EQ(output,
             "row 1: sponsor icon name too long (5000 characters, at most 251)\n"
             "row 2: missing sponsor icon \"PATROCINIOS/Ta\\x01ller\"\n"
-            "order entry 2: \"0\\x0001\" matches no level\n" +
-                (root / "table.txt").string() + ": 2 rows, 3 problems\n");
+            "order entry 2: \"0\\x0001\" matches no level\n"
+            "order: no entry for level 001 (row 2), so the game never shows it\n" +
+                (root / "table.txt").string() + ": 2 rows, 4 problems\n");
+}
+
+// Mistakes that leave every row readable but change what the game plays: a comma inside the
+// story shifts the sponsor and its link, and an order that repeats a level and leaves one out
+// makes the game play fewer levels than the table has.
+TEST_F(ContentValidatorTest, ACommaInsideAFieldAndAnOrderThatRepeatsOrLeavesOutALevelAreFound) {
+  Pictures("000", "001");
+  Pictures("001", "002");
+  Pictures("002", "003");
+  Write(assets / "Resources" / "PATROCINIOS" / "Taller.png", "x");
+  std::string table = "1,a,b,c,d,e,f,g,Taller,l\n"
+                      "2,a,b,c,d,e,f,born in 1923, by the sea,Taller,l\n"
+                      "3,a,b,c,d,e,f,g,,";
+  std::string output;
+  EXPECT_EQ(Run(table, std::string("002 000 002"), output), 1);
+  EXPECT_EQ(output,
+            "row 2: it has 11 fields, a row has 10 (a comma inside a field?)\n"
+            "order entry 3: \"002\" repeats entry 1\n"
+            "order: no entry for level 001 (row 2), so the game never shows it\n" +
+                (root / "table.txt").string() + ": 3 rows, 3 problems\n");
 }
 
 TEST_F(ContentValidatorTest, UnreadableFilesAreReported) {

@@ -18,7 +18,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "quiz/GameManager.h"
 #include "quiz/QuestionPrefab.h"
-#include "quiz/WindowTable.h"
+#include "scenes/game/WindowTable.h"
 #include "support/HeadlessWorld.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
@@ -125,6 +125,7 @@ protected:
 
 inline std::vector<std::pair<GameManagerFixture::WindowField, const char*>> GameManagerFixture::Windows() {
   std::vector<std::pair<WindowField, const char*>> windows;
-  for (const WindowRow& row : WindowTable::Rows()) windows.emplace_back(row.field, row.name);
+  for (const WindowRow& row : WindowTable::Rows())
+    if (row.field) windows.emplace_back(row.field, row.name);
   return windows;
 }

@@ -10,12 +10,14 @@
 #include "quiz/GameManager.h"
 #include "quiz/GameManagerFixture.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/game/WindowTable.h"
 #include "support/GameSceneLaunch.h"
 #include "support/HeadlessWorld.h"
 #include "support/ScopedAssets.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/Flag.h"
+#include "windows/WindowMoves.h"
 
 namespace {
 class GameSceneTest : public ::testing::Test {
@@ -104,6 +106,46 @@ TEST_F(GameSceneTest, TheDumpReportsProgressAndTheOpenWindows) {
   EXPECT_EQ(dump["totalPreguntas"], gm->totalPreguntas);
   for (const char* key : {"preguntaActual", "preguntaPartida", "bombs", "lupa", "Lenguage", "next", "canEnd"})
     EXPECT_TRUE(dump.contains(key)) << key;
+}
+
+// The back key's own table and the windows' way back both come from the window table's rows: from
+// every window that names one, the key leads there (with the menu music where the row says so),
+// and from every other window it does nothing.
+TEST_F(GameSceneTest, TheBackKeyLeadsFromEachWindowWhereItsRowSays) {
+  Launch();
+  ASSERT_TRUE(world->WaitTappable("playButton"));
+  world->Advance(1.2);
+  auto closeAll = [&] {
+    for (const WindowRow& row : WindowTable::Rows()) WindowMoves::Close(world->Find(row.name));
+    world->Advance(0.6);
+  };
+  for (const WindowRow& row : WindowTable::Rows()) {
+    // The rating prompt and the video window have the key press their own button (their tests).
+    std::string_view name = row.name;
+    if (row.shell == WindowShell::OWN || name == "rate" || name == "pantallaVideo") continue;
+    SCOPED_TRACE(row.name);
+    closeAll();
+    GameObject* window = world->Find(row.name);
+    ASSERT_NE(window, nullptr);
+    gm->health = name == "loseWindow" ? 0 : 3;  // the out-of-lives window stays only without lives
+    window->GetComponent<AnimationSender>()->PlayAnimation("Entry");
+    ASSERT_TRUE(WaitOpen(window, 1.0));
+    gm->musicSource->Stop();
+    world->PressBack();
+    world->Advance(0.5);
+    const WindowRow* back = WindowTable::BackOf(row);
+    if (!back) {
+      for (const WindowRow& other : WindowTable::Rows())
+        if (other.name != row.name) {
+          EXPECT_FALSE(GameManager::IsOpen(world->Find(other.name))) << other.name;
+        }
+      continue;
+    }
+    EXPECT_FALSE(GameManager::IsOpen(window));
+    EXPECT_TRUE(GameManager::IsOpen(world->Find(back->name))) << back->name;
+    EXPECT_EQ(gm->musicSource->isPlaying() && gm->musicSource->clip == gm->musicaMenu,
+              WindowTable::BackRestoresMusic(row));
+  }
 }
 
 TEST_F(GameSceneTest, WithoutNetworkThePlayButtonShowsTheNoticeAndItsButtonHidesIt) {

@@ -30,7 +30,7 @@ TEST_F(LevelEndTest, UnderAFullScreenAdTheTimerStandsStillAndTheBackKeyOnlyClose
   };
   for (const Case& c : {Case{"interstitial", {}, true, 0}, Case{"video", {{"bombs", 0}, {"gold", 0}}, false, 1}}) {
     SCOPED_TRACE(c.ad);
-    Launch(true, c.stored);
+    Launch(PlayedGame().WithHouseAds().Storing(c.stored));
     RemoteConfigMain::instance->interstitialLevel_10 = c.interstitialAtPlay ? 1 : 1000;
     world->Tap("playButton");
     if (!c.interstitialAtPlay) {
@@ -101,7 +101,7 @@ TEST_F(LevelEndTest, PowerUpsInTheLastSecondsEndTheLevelOneWayOnly) {
     SCOPED_TRACE(c.name);
     std::map<std::string, int> stored = giftLevel;
     for (auto& [key, value] : c.extra) stored[key] = value;
-    Launch(true, stored);
+    Launch(PlayedGame().WithHouseAds().Storing(stored));
     RemoteConfigMain::instance->interstitialLevel_10 = 1000;
     Play();
     ASSERT_TRUE(world->WaitTappable(c.button, 2));
@@ -138,7 +138,7 @@ TEST_F(LevelEndTest, ATimeOutTellsThePlayerOnTheMenuAndKeepsTheMenuMusic) {
   };
   for (Case c : {Case{0, "¡Se acabó el tiempo! Tu nivel te espera."}, Case{1, "Time's up! Your level is waiting for you."}}) {
     SCOPED_TRACE(c.language);
-    Launch(false, {{"Lenguage", c.language}});
+    Launch(PlayedGame().Storing({{"Lenguage", c.language}}));
     Play();
     RunTimerDownTo(0.5f);
     EXPECT_EQ(world->Find("timeUpNotice"), nullptr);

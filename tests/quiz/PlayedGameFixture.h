@@ -22,6 +22,16 @@
 #include "support/HeadlessWorld.h"
 #include "support/ScopedAssets.h"
 
+// How a test starts the game: by default online, no ad network, an empty store.
+struct PlayedGame {
+  bool houseAds = false;
+  std::map<std::string, int> stored;
+  bool online = true;
+  PlayedGame& WithHouseAds() { houseAds = true; return *this; }
+  PlayedGame& Storing(std::map<std::string, int> values) { stored = std::move(values); return *this; }
+  PlayedGame& Offline() { online = false; return *this; }
+};
+
 class PlayedGameFixture : public ::testing::Test {
 protected:
   void TearDown() override { world.reset(); }
@@ -29,17 +39,17 @@ protected:
   // Loads the game scene over a store holding `stored` and waits for the menu's play button.
   // With house ads, the advertising manager has loaded its first interstitial and video by then
   // (online; offline every load has failed).
-  void Launch(bool houseAds = false, const std::map<std::string, int>& stored = {}, bool online = true) {
+  void Launch(const PlayedGame& setup = {}) {
     world.reset();
     world = std::make_unique<HeadlessWorld>(step);
-    world->SetOnline(online);
-    if (houseAds) {
+    world->SetOnline(setup.online);
+    if (setup.houseAds) {
       ads = std::make_shared<HouseAds>(world->engine().Queue(), std::vector<std::string>{"SILUETIX", "MAPAMIX"});
       world->engine().services.Set<AdvertisingService>(ads);
     }
     if (beforeScene) beforeScene(*world);
     StoredValues values;
-    for (auto& [key, value] : stored) values[key] = value;
+    for (auto& [key, value] : setup.stored) values[key] = value;
     gm = LoadGameScene(*world, values);
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(world->WaitTappable("playButton", 6)) << "the menu never came";

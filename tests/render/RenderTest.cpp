@@ -12,6 +12,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameLook.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -179,8 +180,11 @@ TEST_F(RenderTest, TurnedAndSquashedImagesChangeTheirFootprint) {
   }
 }
 
-TEST_F(RenderTest, WideWindowShowsBarsInTheWindowColour) {
+TEST_F(RenderTest, WideWindowShowsBarsInTheColourTheGameGave) {
+  FrameLook saved = FrameLook::Current();
+  FrameLook::Current().bars = {0x1D / 255.0f, 0x23 / 255.0f, 0x40 / 255.0f, 1.0f};
   Draw(1000, 500);
+  FrameLook::Current() = saved;
   // 9:16 in 500 pixels of height is 281.25 wide: bars of about 359 pixels on either side.
   Rgb bar{0x1D, 0x23, 0x40};
   EXPECT_EQ(Count(0, 0, 357, 500, [&](Rgb c) { return c == bar; }), 357 * 500);
@@ -470,7 +474,8 @@ TEST_F(RenderTest, TheFocusRingFollowsARoundedShapeOrASquareOne) {
   for (float radius : {0.0f, 12.0f}) {
     SCOPED_TRACE(radius);
     std::vector<DrawCommand> commands = DrawList::Build();
-    DrawList::AddRing(commands, button, 6.0f, radius);
+    // A light band that is not white, so both bands show on the white scene.
+    DrawList::AddRing(commands, button, 6.0f, radius, {0.1f, 0.1f, 0.2f, 1.0f}, {1.0f, 0.8f, 0.2f, 1.0f});
     surface->Draw(commands);
     pixels = surface->ReadPixels(0, 0, 540, 960);
     // The middle of the top edge: the ring's two bands, just above the button.

@@ -32,27 +32,30 @@ struct GameCommand {
   std::map<std::string, std::optional<std::string>> env = {};
 };
 
+// Starts one command as run number `index`; its outputs go to run<index>.out and .err in workDir.
+inline pid_t StartGame(const GameCommand& command, const std::filesystem::path& workDir, size_t index = 0) {
+  std::string out = (workDir / ("run" + std::to_string(index) + ".out")).string();
+  std::string err = (workDir / ("run" + std::to_string(index) + ".err")).string();
+  pid_t child = fork();
+  if (child == 0) {
+    if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
+    for (const auto& [name, value] : command.env) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+    std::vector<char*> argv{const_cast<char*>(EMBLEMIX_BINARY)};
+    for (const std::string& arg : command.args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(EMBLEMIX_BINARY, argv.data());
+    _exit(127);
+  }
+  return child;
+}
+
 // Starts every command at once, waits for them all; outputs go through files under workDir.
 inline std::vector<GameRun> RunGames(const std::vector<GameCommand>& commands, const std::filesystem::path& workDir) {
   std::vector<pid_t> children;
-  for (size_t i = 0; i < commands.size(); ++i) {
-    std::string out = (workDir / ("run" + std::to_string(i) + ".out")).string();
-    std::string err = (workDir / ("run" + std::to_string(i) + ".err")).string();
-    pid_t child = fork();
-    if (child == 0) {
-      if (!freopen(out.c_str(), "w", stdout) || !freopen(err.c_str(), "w", stderr)) _exit(126);
-      for (const auto& [name, value] : commands[i].env) {
-        if (value) setenv(name.c_str(), value->c_str(), 1);
-        else unsetenv(name.c_str());
-      }
-      std::vector<char*> argv{const_cast<char*>(EMBLEMIX_BINARY)};
-      for (const std::string& arg : commands[i].args) argv.push_back(const_cast<char*>(arg.c_str()));
-      argv.push_back(nullptr);
-      execv(EMBLEMIX_BINARY, argv.data());
-      _exit(127);
-    }
-    children.push_back(child);
-  }
+  for (size_t i = 0; i < commands.size(); ++i) children.push_back(StartGame(commands[i], workDir, i));
   std::vector<GameRun> runs(commands.size());
   for (size_t i = 0; i < children.size(); ++i) {
     int status = 0;

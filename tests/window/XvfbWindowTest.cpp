@@ -1,6 +1,7 @@
 // The real executable in a real window on an X server of its own (Xvfb): the sample scene shows,
 // a mouse click and the keyboard (Tab, then Enter) reach its button, the screenshots follow the
-// picture, and the window's close (SIGTERM, which SDL turns into a quit) ends the game cleanly.
+// picture, the window's close (SIGTERM, which SDL turns into a quit) ends the game cleanly, full
+// screen covers a screen that has no window manager, and a start error shows in a message box.
 // The window's own pixels are read back with xwd. Skipped when Xvfb, xdotool or xwd is missing.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,16 +131,21 @@ class XvfbWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     if (!HasTool("Xvfb") || !HasTool("xdotool") || !HasTool("xwd")) GTEST_SKIP() << "needs Xvfb, xdotool and xwd";
-    for (int n = 90; n < 200 && display.empty(); ++n)
-      if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-        display = ":" + std::to_string(n);
-    ASSERT_FALSE(display.empty()) << "no free X display number";
-    xvfb = Spawn({"Xvfb", display, "-screen", "0", "800x1100x24", "-nolisten", "tcp"}, {}, (dir / "xvfb.log").string());
+    // The server picks a free display number itself and writes it to a pipe (-displayfd), so
+    // tests that start servers at the same time never race for one number.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    xvfb = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x1100x24", "-nolisten", "tcp"}, {},
+                 (dir / "xvfb.log").string());
+    close(fds[1]);
     ASSERT_GT(xvfb, 0);
-    ASSERT_TRUE(WaitFor([&] { return fs::exists("/tmp/.X11-unix/X" + display.substr(1)); }, 10s)) << "Xvfb did not start";
-    // A server that lost the race for this number has exited; the socket is someone else's.
-    int status = 0;
-    ASSERT_EQ(waitpid(xvfb, &status, WNOHANG), 0) << "Xvfb exited; display " << display << " was taken";
+    std::string number;
+    pollfd ready{fds[0], POLLIN, 0};
+    char c = 0;
+    while (number.find('\n') == std::string::npos && poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1) number += c;
+    close(fds[0]);
+    ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not start";
+    display = ":" + number.substr(0, number.find('\n'));
   }
   void TearDown() override {
     if (game > 0 && !WaitExit(game, 0ms)) {
@@ -177,9 +184,11 @@ TEST_F(XvfbWindowTest, SampleSceneAnswersToClicksAndKeys) {
   window = window.substr(0, window.find('\n'));
   ASSERT_FALSE(window.empty()) << "no window; game log: " << std::string(ReadBytes(dir / "game.log").begin(), ReadBytes(dir / "game.log").end());
   ASSERT_TRUE(WaitFor([&] { return fs::exists(Shot(1)); }, 10s));
-  // The title bar and task bar show the game's own icon (its width and height come first).
+  // The title bar and task bar show the game's own icon (its width and height come first); it is
+  // set just after the first frame shows, so it is waited for.
   if (HasTool("xprop")) {
-    EXPECT_NE(X("xprop -len 8 -id " + window + " _NET_WM_ICON").find("Icon (512 x 512)"), std::string::npos);
+    EXPECT_TRUE(WaitFor(
+        [&] { return X("xprop -len 8 -id " + window + " _NET_WM_ICON").find("Icon (512 x 512)") != std::string::npos; }, 5s));
   }
 
   // The window is 540 x 960 and shows the sample scene: the cream background and the yellow
@@ -214,5 +223,46 @@ TEST_F(XvfbWindowTest, SampleSceneAnswersToClicksAndKeys) {
   game = -1;
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 0);
+}
+TEST_F(XvfbWindowTest, FullScreenWithoutAWindowManagerCoversTheWholeScreen) {
+  game = Spawn({EMBLEMIX_BINARY, "--scene", "sample", "--fullscreen", "--data-dir", (dir / "data").string()},
+               {"DISPLAY=" + display, "ALSOFT_DRIVERS=null"}, (dir / "game.log").string());
+  ASSERT_GT(game, 0);
+  std::string window = X("xdotool search --sync --onlyvisible --name '^EMBLEMIX$'");
+  window = window.substr(0, window.find('\n'));
+  ASSERT_FALSE(window.empty());
+  // The X window is the 800 x 1100 screen, and the scene (cream, kept to its shape) is laid out
+  // on all of it: from the top row to the bottom one.
+  Texture2D shown;
+  auto cream = [&](int x, int y) { return shown.Pixels()[(size_t(y) * size_t(shown.Width()) + size_t(x)) * 4] > 230; };
+  ASSERT_TRUE(WaitFor([&] { return Grab(window, shown) && shown.Width() == 800 && cream(400, 550); }, 5s))
+      << "the window is " << shown.Width() << " x " << shown.Height();
+  EXPECT_EQ(shown.Height(), 1100);
+  EXPECT_TRUE(cream(400, 3));
+  EXPECT_TRUE(cream(400, 1096));
+  kill(game, SIGTERM);
+  EXPECT_EQ(WaitExit(game, 10s), 0);
+  game = -1;
+}
+
+TEST_F(XvfbWindowTest, AGameThatCannotStartInAWindowSaysWhyInAMessageBox) {
+  game = Spawn({EMBLEMIX_BINARY, "--assets", (dir / "no-assets").string(), "--data-dir", (dir / "data").string()},
+               {"DISPLAY=" + display}, (dir / "game.log").string());
+  ASSERT_GT(game, 0);
+  // The box's name is in UTF-8 only, which xdotool does not read: found in the window tree.
+  std::string box;
+  WaitFor([&] {
+    box = X(R"(sh -c "xwininfo -root -tree | grep '\"EMBLEMIX cannot start\"' | awk '{print \$1}'")");
+    return !box.empty();
+  }, 10s);
+  ASSERT_FALSE(box.empty()) << "no message box";
+  EXPECT_FALSE(WaitExit(game, 0ms).has_value()) << "the game waits for the player to read it";
+  X("xdotool windowfocus " + box + " key Return");
+  std::optional<int> status = WaitExit(game, 10s);
+  game = -1;
+  ASSERT_TRUE(status.has_value()) << "OK closes the box";
+  EXPECT_EQ(*status, 1);
+  std::vector<uint8_t> log = ReadAll(dir / "game.log");
+  EXPECT_NE(std::string(log.begin(), log.end()).find("no-assets\" does not exist"), std::string::npos);
 }
 }  // namespace

@@ -41,7 +41,7 @@ protected:
       sheet = std::make_shared<DesktopShareSheet>(dir.str());
       w.engine().services.Set<ShareService>(sheet);
     };
-    Launch(true);
+    Launch(PlayedGame().WithHouseAds());
     RemoteConfigMain::instance->interstitialLevel_10 = 1000;  // none at play; the ad case asks for its own
   }
 

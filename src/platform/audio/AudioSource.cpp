@@ -25,11 +25,13 @@ bool AudioSource::CanPlay(const char* what) const {
 }
 
 void AudioSource::PushSettings() {
+  const bool silent = !Audible();
+  // Every playing source comes here each frame: finding the backend costs more than comparing.
+  if (told_ && volume == toldVolume_ && pitch == toldPitch_ && silent == toldMute_ && loop == toldLoop_) return;
   AudioBackend& backend = Backend();
   AudioBackend::SourceId id = GetInstanceID();
   if (!told_ || volume != toldVolume_) backend.SetVolume(id, toldVolume_ = volume);
   if (!told_ || pitch != toldPitch_) backend.SetPitch(id, toldPitch_ = pitch);
-  const bool silent = !Audible();
   if (!told_ || silent != toldMute_) backend.SetMute(id, toldMute_ = silent);
   if (!told_ || loop != toldLoop_) backend.SetLoop(id, toldLoop_ = loop);
   told_ = true;

@@ -277,7 +277,7 @@ void SqlitePreferences::TraceWrite() const {
     const MemoryPreferences::Value* value = cache_.Find(key);
     line += " " + key;
     if (!value) line += " deleted";
-    else if (const int32_t* number = std::get_if<int32_t>(value)) line += "=" + std::to_string(*number);
+    else if (const int32_t* number = std::get_if<int32_t>(value)) line.append("=").append(std::to_string(*number));
     else line += " (text)";
     line += ";";
   }

@@ -181,14 +181,16 @@ std::vector<DrawCommand> DrawList::Build() {
 }
 
 namespace {
-// The rounded ring as a 9-slice picture: an ink band outside a gold one, each RING_BAND / 2
-// picture pixels wide, round corners of the given inner radius (picture pixels), anti-aliased.
+// The rounded ring as a 9-slice picture: the outer band's colour outside the inner one's, each
+// RING_BAND / 2 picture pixels wide, round corners of the given inner radius (picture pixels),
+// anti-aliased.
 constexpr float RING_BAND = 8.0f;
 
-std::shared_ptr<Texture2D> RoundRing(float innerRadius) {
+std::shared_ptr<Texture2D> RoundRing(float innerRadius, Color outerBand, Color innerBand) {
   static std::shared_ptr<Texture2D> cached;
   static float cachedRadius = -1.0f;
-  if (cached && cachedRadius == innerRadius) return cached;
+  static Color cachedOuter, cachedInner;
+  if (cached && cachedRadius == innerRadius && cachedOuter == outerBand && cachedInner == innerBand) return cached;
   float outer = innerRadius + RING_BAND;
   int border = int(std::ceil(outer));
   int size = 2 * border + 2;
@@ -201,25 +203,28 @@ std::shared_ptr<Texture2D> RoundRing(float innerRadius) {
       float d = glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - outer;
       float alpha = std::clamp(0.5f - d, 0.0f, 1.0f) * std::clamp(d + RING_BAND + 0.5f, 0.0f, 1.0f);
       float ink = std::clamp(d + RING_BAND * 0.5f + 0.5f, 0.0f, 1.0f);  // 1 in the outer band
-      glm::vec3 colour = glm::mix(glm::vec3(0.969f, 0.761f, 0.231f), glm::vec3(0.114f, 0.137f, 0.251f), ink);
+      glm::vec3 colour = glm::mix(glm::vec3(innerBand), glm::vec3(outerBand), ink);
       texture->SetPixel(x, y, uint8_t(colour.r * 255), uint8_t(colour.g * 255), uint8_t(colour.b * 255),
                         uint8_t(std::lround(alpha * 255)));
     }
   texture->Apply();
   cached = texture;
   cachedRadius = innerRadius;
+  cachedOuter = outerBand;
+  cachedInner = innerBand;
   return cached;
 }
 }  // namespace
 
-void DrawList::AddRing(std::vector<DrawCommand>& commands, const UiRect& rect, float thickness, float radius) {
+void DrawList::AddRing(std::vector<DrawCommand>& commands, const UiRect& rect, float thickness, float radius,
+                       Color outerBand, Color innerBand) {
   float half = std::max(1.0f, std::round(thickness * 0.5f));
   if (radius > 0.0f) {
     // Picture pixels per screen pixel, so the bands keep their width at any size.
     float perScreen = RING_BAND / (2.0f * half);
     DrawCommand c;
     c.kind = DrawCommand::Kind::IMAGE;
-    c.texture = RoundRing(std::round(radius * perScreen));
+    c.texture = RoundRing(std::round(radius * perScreen), outerBand, innerBand);
     c.textureVersion = c.texture->Version();
     c.source = {{0.0f, 0.0f}, {float(c.texture->Width()), float(c.texture->Height())}};
     c.dest = {rect.min - glm::vec2(2.0f * half), rect.max + glm::vec2(2.0f * half)};
@@ -246,6 +251,6 @@ void DrawList::AddRing(std::vector<DrawCommand>& commands, const UiRect& rect, f
       commands.push_back(c);
     }
   };
-  band(2.0f * half, half, {0.114f, 0.137f, 0.251f, 1.0f});  // ink
-  band(half, half, {0.969f, 0.761f, 0.231f, 1.0f});         // gold
+  band(2.0f * half, half, outerBand);
+  band(half, half, innerBand);
 }

@@ -14,7 +14,9 @@ public:
   // (their texture writes the one error line).
   static std::vector<DrawCommand> Build();
   // Appends a ring of `thickness` pixels just outside rect: a dark outer band and a light inner
-  // one, visible on any background (the keyboard focus). With a corner radius (pixels, of the
-  // shape inside the ring) the ring's corners are rounded to follow it; 0 gives square corners.
-  static void AddRing(std::vector<DrawCommand>& commands, const UiRect& rect, float thickness, float radius = 0.0f);
+  // one (the caller's colours, FrameLook's for the keyboard focus), visible on any background.
+  // With a corner radius (pixels, of the shape inside the ring) the ring's corners are rounded to
+  // follow it; 0 gives square corners.
+  static void AddRing(std::vector<DrawCommand>& commands, const UiRect& rect, float thickness, float radius,
+                      Color outerBand, Color innerBand);
 };

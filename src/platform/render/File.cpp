@@ -10,7 +10,11 @@
 #include "platform/core/Debug.h"
 #include "platform/core/OwnFile.h"
 
-bool File::WriteAll(int fd, const std::vector<uint8_t>& bytes) {
+bool File::WriteAll(int fd, std::string_view bytes) {
+  return WriteAll(fd, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+bool File::WriteAll(int fd, std::span<const uint8_t> bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);

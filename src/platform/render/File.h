@@ -4,7 +4,9 @@
 // beside it that is then renamed over it, so a reader never sees half a picture, and a link in
 // the file's place is replaced, never written through.
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class File {
@@ -12,8 +14,10 @@ public:
   // Creates or replaces the file with exactly these bytes. False (and the reason in error, or an
   // error line when error is null) when it cannot.
   static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
-  // Writes every byte to the open file; false when the disk refuses some.
-  static bool WriteAll(int fd, const std::vector<uint8_t>& bytes);
+  // Writes every byte to the open file, going on after interrupted writes; false when the disk
+  // refuses some.
+  static bool WriteAll(int fd, std::span<const uint8_t> bytes);
+  static bool WriteAll(int fd, std::string_view bytes);
   // Creates the directory and its parents; true when it exists afterwards.
   static bool CreateDirectory(const std::string& path);
 };

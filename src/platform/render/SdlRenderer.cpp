@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 
+#include "platform/render/FrameLook.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -72,7 +73,8 @@ void SdlRenderer::DrawAlways(const std::vector<DrawCommand>& commands) {
 
 void SdlRenderer::DrawArea(const std::vector<DrawCommand>& commands, const SDL_Rect& area, bool whole) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, Byte(barColor.r), Byte(barColor.g), Byte(barColor.b), 255);
+  const Color& bars = FrameLook::Current().bars;
+  SDL_SetRenderDrawColor(renderer_, Byte(bars.r), Byte(bars.g), Byte(bars.b), 255);
   if (whole) {
     SDL_RenderClear(renderer_);
   } else {

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a list of draw commands with one SDL_Renderer: the window's (hardware where there is one)
-// or an offscreen software surface's. The whole output is first cleared to barColor, the colour of
-// the bars that letterbox or pillarbox the 9:16 picture; the commands then draw clipped to the
+// or an offscreen software surface's. The whole output is first cleared to the bars' colour
+// (FrameLook), the bars that letterbox or pillarbox the 9:16 picture; the commands then draw clipped to the
 // picture (Canvas::ScreenOffset / ScaleFactor for the output size, which must equal Screen::width
 // x Screen::height). Opaque pictures and colours are drawn without blending, which is what costs
 // in software. Draw redraws only the part of the output that changed since the last frame
@@ -46,10 +46,8 @@ public:
   void SetSliceCaching(bool on) { sliceCaching_ = on; }
   TextRenderer& Texts() { return texts_; }
 
-  Color barColor{0.114f, 0.137f, 0.251f, 1.0f};  // the palette's ink
-
 private:
-  // The commands drawn over the area, which is first cleared to barColor.
+  // The commands drawn over the area, which is first cleared to the bars' colour.
   void DrawArea(const std::vector<DrawCommand>& commands, const SDL_Rect& area, bool whole);
   void DrawOne(const DrawCommand& c, const SDL_Rect& picture);
   void DrawFill(const DrawCommand& c);

@@ -1,8 +1,8 @@
 #pragma once
 // The settings a maker or player may keep in settings.json (the command line wins over them):
 // the remote configuration's address, time limit and body limit, the analytics endpoint and the
-// font. A value of the
-// wrong type is left out; text that is not a JSON object is ignored whole with one error line.
+// font. A value of the wrong type is left out with an error line naming its key; text that is not
+// a JSON object is ignored whole with one error line.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -15,6 +15,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/OwnFile.h"
+#include "platform/render/File.h"
 #include "platform/services/AnalyticsState.h"
 
 namespace fs = std::filesystem;
@@ -48,16 +49,30 @@ uint64_t SeqOf(const std::string& line) {
   return seq != event.end() && seq->is_number_unsigned() ? seq->get<uint64_t>() : 0;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    done += size_t(put);
+// Reads the open file from its start and calls each(line) for every whole line, its newline
+// included. Says how many bytes those lines take and how many the file has: a last line a kill
+// cut short is not handed out.
+struct LinesRead {
+  uint64_t whole = 0, total = 0;
+};
+template <class Each>
+LinesRead ForEachWholeLine(int fd, Each each) {
+  LinesRead read;
+  std::string text;
+  char buffer[1 << 16];
+  ssize_t got;
+  while ((got = ::pread(fd, buffer, sizeof buffer, off_t(read.total))) > 0) {
+    read.total += uint64_t(got);
+    text.append(buffer, size_t(got));
+    size_t start = 0;
+    for (size_t newline; (newline = text.find('\n', start)) != std::string::npos; start = newline + 1)
+      each(text.substr(start, newline + 1 - start));
+    read.whole += start;
+    text.erase(0, start);
   }
-  return true;
+  return read;
 }
+
 }  // namespace
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::string dataDirectory, AnalyticsOptions options)
@@ -172,26 +187,14 @@ void JsonLinesAnalytics::OpenOutbox() {
     return;
   }
   // Count what is there and find the last number handed out; a line cut short by a kill is cut off.
-  std::string text;
-  char buffer[1 << 16];
-  ssize_t got;
   // Numbers already delivered count as handed out, even when the file was deleted meanwhile.
   uint64_t lastSeq = std::max(state_->LastSeq(), state_->Delivered());
-  uint64_t complete = 0;
-  off_t at = 0;
-  while ((got = ::pread(fd_, buffer, sizeof buffer, at)) > 0) {
-    at += got;
-    text.append(buffer, size_t(got));
-    size_t start = 0;
-    for (size_t newline; (newline = text.find('\n', start)) != std::string::npos; start = newline + 1) {
-      lastSeq = std::max(lastSeq, SeqOf(text.substr(start, newline - start)));
-      ++fileEvents_;
-    }
-    complete += start;
-    text.erase(0, start);
-  }
-  fileBytes_ = complete;
-  if (!text.empty() && ::ftruncate(fd_, off_t(complete)) != 0)
+  LinesRead read = ForEachWholeLine(fd_, [&](const std::string& line) {
+    lastSeq = std::max(lastSeq, SeqOf(line));
+    ++fileEvents_;
+  });
+  fileBytes_ = read.whole;
+  if (read.whole < read.total && ::ftruncate(fd_, off_t(read.whole)) != 0)
     Debug::LogError("Analytics: cannot cut the unfinished last line of " + path_);
   nextSeq_ = lastSeq + 1;
 }
@@ -212,7 +215,7 @@ void JsonLinesAnalytics::Append(std::vector<Line> lines) {
     Compact(std::move(lines));
     return;
   }
-  if (!WriteAll(fd_, bytes)) {
+  if (!File::WriteAll(fd_, bytes)) {
     // A full disk, say: nothing half-written stays, and the lines wait in memory within the bound.
     int why = errno;
     if (::ftruncate(fd_, off_t(fileBytes_)) != 0) {}
@@ -238,23 +241,10 @@ void JsonLinesAnalytics::Compact(std::vector<Line> incoming) {
   const uint64_t delivered = state_->Delivered();
   const uint64_t firstIncoming = incoming.empty() ? ~uint64_t(0) : incoming.front().seq;
   std::vector<Line> kept;
-  {
-    std::string text;
-    char buffer[1 << 16];
-    ssize_t got;
-    off_t at = 0;
-    while ((got = ::pread(fd_, buffer, sizeof buffer, at)) > 0) {
-      at += got;
-      text.append(buffer, size_t(got));
-      size_t start = 0;
-      for (size_t newline; (newline = text.find('\n', start)) != std::string::npos; start = newline + 1) {
-        std::string line = text.substr(start, newline + 1 - start);
-        uint64_t seq = SeqOf(line);
-        if (seq > delivered) kept.push_back(Line{seq, std::move(line)});
-      }
-      text.erase(0, start);
-    }
-  }
+  ForEachWholeLine(fd_, [&](std::string line) {
+    uint64_t seq = SeqOf(line);
+    if (seq > delivered) kept.push_back(Line{seq, std::move(line)});
+  });
   for (Line& line : incoming) kept.push_back(std::move(line));
   // Still too long: the oldest go, down to four fifths of the bound, so this is not done again soon.
   size_t bytes = 0;

@@ -29,15 +29,10 @@ GameObject* OverlayLook::Dialog(GameObject* canvas, const std::string& name, glm
 
 ::Button* OverlayLook::DialogButton(GameObject* parent, const std::string& name, const UiLayout& layout,
                                     std::function<void()> onClick, const std::string& text, bool primaryAction) const {
-  const SpritePtr& art = primaryAction ? buttonPrimary : buttonSecondary;
-  Color flat = primaryAction ? primary : secondary;
-  ::Button* button = UiBuilder::Button(parent, name, layout, std::move(onClick), "", art ? Color(1.0f) : flat, art);
-  if (art) button->GetComponent<Image>()->type = ImageType::SLICED;
-  Text* label = UiBuilder::Label(button->gameObject, name + "Label", text, UiLayout::Fill(12), 50,
-                                 TextAnchor::MIDDLE_CENTER, caption);
-  label->bold = true;
-  label->raycastTarget = false;
-  label->outlineWidth = 4.0f;  // a light caption stays readable on either art
-  label->outlineColor = ink;
-  return button;
+  ButtonStyle style;
+  style.art = primaryAction ? buttonPrimary : buttonSecondary;
+  style.fill = primaryAction ? primary : secondary;
+  style.caption = caption;
+  style.outlineColor = ink;  // a light caption stays readable on either art
+  return UiBuilder::StyledButton(parent, name, layout, std::move(onClick), text, style);
 }

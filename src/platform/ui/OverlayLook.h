@@ -1,8 +1,8 @@
 #pragma once
 // How the platform's own overlays (the consent form, the desktop share sheet) look: the game's
 // panel and button art, its palette and the player's language, handed over by the game when it
-// builds its scene. Until then (or for any part left empty) overlays fall back to plain colours
-// and the system language. The helpers build a dialog in that look: a dimmed shade, a rounded
+// starts. Until then (or for any part left empty) overlays fall back to plain black, white and
+// blue and the system language. The helpers build a dialog in that look: a dimmed shade, a rounded
 // card with a bold title, bold captions on rounded buttons.
 #include <functional>
 #include <string>
@@ -17,12 +17,12 @@ class Text;
 
 struct OverlayLook {
   SpritePtr panel, buttonPrimary, buttonSecondary;  // 9-sliced art
-  Color shade{0.02f, 0.03f, 0.08f, 0.72f};
-  Color card{0.992f, 0.973f, 0.933f, 1.0f};
-  Color ink{0.114f, 0.137f, 0.251f, 1.0f};
-  Color caption{1.0f, 0.965f, 0.890f, 1.0f};
-  Color primary{0.961f, 0.651f, 0.137f, 1.0f};
-  Color secondary{0.122f, 0.710f, 0.659f, 1.0f};
+  Color shade{0.0f, 0.0f, 0.0f, 0.72f};
+  Color card{1.0f, 1.0f, 1.0f, 1.0f};
+  Color ink{0.1f, 0.1f, 0.1f, 1.0f};
+  Color caption{1.0f, 1.0f, 1.0f, 1.0f};
+  Color primary{0.2f, 0.4f, 0.8f, 1.0f};
+  Color secondary{0.3f, 0.3f, 0.35f, 1.0f};
   std::function<bool()> english;  // the player's language; empty: the system language
 
   static OverlayLook& Current();

@@ -89,6 +89,27 @@ Text* UiBuilder::Label(GameObject* parent, const std::string& name, const std::s
   return button;
 }
 
+::Button* UiBuilder::StyledButton(GameObject* parent, const std::string& name, const UiLayout& layout,
+                                  std::function<void()> onClick, const std::string& caption, const ButtonStyle& style) {
+  ::Button* button = Button(parent, name, layout, std::move(onClick), "", style.art ? Color(1.0f) : style.fill, style.art);
+  if (style.art) button->GetComponent<Image>()->type = ImageType::SLICED;
+  if (!caption.empty()) {
+    Text* label = Label(button->gameObject, name + "Label", caption, UiLayout::Fill(style.inset), style.fontSize,
+                        TextAnchor::MIDDLE_CENTER, style.caption);
+    label->bold = true;
+    label->outlineWidth = style.outline;
+    if (style.outline > 0.0f) label->outlineColor = style.outlineColor;
+    if (style.lift != 0.0f) label->rectTransform()->anchoredPosition = {0.0f, style.lift};
+  }
+  if (style.animate) Animate(button->gameObject);
+  return button;
+}
+
+Text* UiBuilder::CaptionOf(::Button* button) {
+  GameObject* label = button ? button->gameObject->FindChild(button->gameObject->name + "Label") : nullptr;
+  return label ? label->GetComponent<Text>() : nullptr;
+}
+
 Animator* UiBuilder::Animate(GameObject* object) {
   auto* animator = object->AddComponent<Animator>();
   animator->AddStandardStates();

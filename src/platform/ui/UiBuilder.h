@@ -34,6 +34,20 @@ struct UiLayout {
   static UiLayout BottomStrip(float height, float y = 0.0f);
 };
 
+// How a styled button looks (UiBuilder::StyledButton): the few things that differ between the
+// places that use one.
+struct ButtonStyle {
+  SpritePtr art;                            // 9-sliced and untinted; none: a flat fill
+  Color fill{1.0f, 1.0f, 1.0f, 1.0f};       // the button's colour when there is no art
+  int fontSize = 50;
+  Color caption{1.0f, 1.0f, 1.0f, 1.0f};
+  float outline = 4.0f;                     // the caption's outline width; 0: none
+  Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  float inset = 12.0f;                      // the caption's margin inside the button
+  float lift = 0.0f;                        // the caption raised by this (art with a lip under its face)
+  bool animate = false;                     // an Animator with the standard states on the button
+};
+
 class UiBuilder {
 public:
   // A root object with a Canvas filling the reference area.
@@ -50,6 +64,12 @@ public:
   static ::Button* Button(GameObject* parent, const std::string& name, const UiLayout& layout,
                         std::function<void()> onClick, const std::string& caption = "",
                         Color color = {1.0f, 1.0f, 1.0f, 1.0f}, SpritePtr sprite = nullptr);
+  // A button in the game's style: its art sliced, a bold caption (none when empty) as the child
+  // "<name>Label".
+  static ::Button* StyledButton(GameObject* parent, const std::string& name, const UiLayout& layout,
+                                std::function<void()> onClick, const std::string& caption, const ButtonStyle& style);
+  // The caption StyledButton made, or nullptr.
+  static Text* CaptionOf(::Button* button);
   // Adds an Animator with the standard states ("Entry", "Exit", "OnClick", "WinGold", "Scale0").
   static Animator* Animate(GameObject* object);
 };

@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include <glm/mat3x3.hpp>
@@ -86,25 +85,31 @@ bool Visible(const RectTransform& rt) {
 }
 
 // What widgets do to graphics they own: tints of buttons and toggles, check marks hidden while off.
+// Sorted lists, built every frame for a few dozen widgets: two allocations, not one a widget.
 struct WidgetLooks {
-  std::unordered_map<const Graphic*, Color> tint;
-  std::unordered_set<const Graphic*> hidden;
+  std::vector<std::pair<const Graphic*, Color>> tint;
+  std::vector<const Graphic*> hidden;
 
   // Taps need only the hidden check marks, not the tints.
   explicit WidgetLooks(bool tints = true) {
     Engine& engine = Engine::Current();
+    // Most widgets rest at white, which changes nothing: only the others are listed. A graphic
+    // under two tinting widgets takes the later one's tint.
     if (tints)
       for (Selectable* s : engine.FindObjectsOfType<Selectable>())
-        if (s->IsActiveAndEnabled())
-          if (Graphic* g = s->TargetGraphic()) tint[g] = s->CurrentTint();
+        if (Color c = s->CurrentTint(); c != Color(1.0f) && s->IsActiveAndEnabled())
+          if (Graphic* g = s->TargetGraphic()) tint.emplace_back(g, c);
+    std::stable_sort(tint.begin(), tint.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
     for (Toggle* t : engine.FindObjectsOfType<Toggle>())
       if (!t->isOn)
-        if (Graphic* g = t->graphic.Get()) hidden.insert(g);
+        if (Graphic* g = t->graphic.Get()) hidden.push_back(g);
+    std::sort(hidden.begin(), hidden.end(), std::less<>());
   }
   Color TintOf(const Graphic* g) const {
-    auto it = tint.find(g);
-    return it == tint.end() ? Color(1.0f) : it->second;
+    auto it = std::upper_bound(tint.begin(), tint.end(), g, [](const Graphic* key, const auto& e) { return std::less<>()(key, e.first); });
+    return it == tint.begin() || std::prev(it)->first != g ? Color(1.0f) : std::prev(it)->second;
   }
+  bool Hidden(const Graphic* g) const { return std::binary_search(hidden.begin(), hidden.end(), g, std::less<>()); }
 };
 
 }  // namespace
@@ -133,6 +138,11 @@ struct Watched {
   Scrollbar* bar;
   ScrollRect* view;
   uint32_t end;  // one past the last node of its subtree, in layout order
+  // Shrunk to a point (scale zero both ways, as a window before it opens) by its own inputs or
+  // its ancestors', and nothing in it moves anything outside it: while its own inputs hold, the
+  // check skips the subtree. Its descendants are neither drawn nor tapped and sit on that point
+  // whatever they say; the subtree is laid out again on the frame it grows back.
+  bool folded;
   Transform transform;
   glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
   glm::vec3 offset;
@@ -201,6 +211,39 @@ LayoutMemo& Memo() {
   return memo;
 }
 
+// Whether the subtree of node `index` places nothing outside itself: a scroll view's content and
+// bars, a bar's handle.
+bool SelfContained(const LayoutMemo& memo, size_t index) {
+  size_t end = memo.nodes[index].end;
+  auto inside = [&](const RectTransform* rt) {
+    if (!rt) return true;
+    for (size_t i = index; i < end; ++i)
+      if (memo.nodes[i].rt == rt) return true;
+    return false;
+  };
+  auto barInside = [&](const Scrollbar* bar) { return !bar || inside(bar->GetComponent<RectTransform>()); };
+  for (size_t i = index; i < end; ++i) {
+    const Watched& n = memo.nodes[i];
+    if (n.view && !(inside(n.view->content.Get()) && barInside(n.view->horizontalScrollbar.Get()) &&
+                    barInside(n.view->verticalScrollbar.Get())))
+      return false;
+    if (n.bar && !inside(n.bar->handleRect.Get())) return false;
+  }
+  return true;
+}
+
+// Sets `folded` for the nodes in [begin, end), a run of whole subtrees just laid out. The flags
+// below a folded node are not read while it stays folded, and the layout that unfolds it (its
+// own or an ancestor's) marks its subtree again.
+void MarkFolded(size_t begin, size_t end) {
+  LayoutMemo& memo = Memo();
+  for (size_t i = begin; i < end;) {
+    Watched& node = memo.nodes[i];
+    node.folded = node.rt && node.rt->EffectiveScale() == glm::vec2(0.0f) && SelfContained(memo, i);
+    i = node.folded ? node.end : i + 1;
+  }
+}
+
 bool SameStructure(const std::vector<Canvas*>& canvases) {
   const LayoutMemo& memo = Memo();
   return memo.version == Engine::HierarchyVersion() && memo.width == Screen::width &&
@@ -222,7 +265,16 @@ void ForEachGraphic(const std::function<void(Graphic&, RectTransform&, Canvas&)>
   std::vector<Canvas*> canvases = UiSystem::CanvasesInDrawOrder();
   const LayoutMemo& memo = Memo();
   if (memo.version == Engine::HierarchyVersion() && memo.canvases == canvases) {
-    for (const Watched& node : memo.nodes) each(*node.object, *node.canvas);
+    // A folded subtree shows nothing: it lies on one point.
+    for (size_t i = 0; i < memo.nodes.size();) {
+      const Watched& node = memo.nodes[i];
+      if (node.folded) {
+        i = node.end;
+        continue;
+      }
+      each(*node.object, *node.canvas);
+      ++i;
+    }
     return;
   }
   std::function<void(GameObject&, Canvas&)> walk = [&](GameObject& o, Canvas& canvas) {
@@ -285,6 +337,10 @@ void UiSystem::ComputeLayout() {
           i = node.end;
           continue;
         }
+        if (node.folded) {
+          i = node.end;
+          continue;
+        }
         if (round == 0) {
           if (node.bar && node.bar->IsActiveAndEnabled()) node.bar->UpdateHandle();
           if (node.layout && node.layout->IsActiveAndEnabled() && node.rt)
@@ -305,6 +361,7 @@ void UiSystem::ComputeLayout() {
     screen.rect = {{0.0f, 0.0f}, {Canvas::kReferenceWidth, Canvas::kReferenceHeight}};
     LayoutNode(*canvas->gameObject, screen, pass, true);
   }
+  MarkFolded(0, memo.nodes.size());
   memo.views.clear();
   memo.bars = false;
   for (size_t i = 0; i < memo.nodes.size(); ++i) {
@@ -342,11 +399,24 @@ bool UiSystem::RelayOut(size_t index) {
   }
   Origin origin = memo.origins[index];
   LayoutNode(*node.object, origin.parent, pass, origin.isRoot);
-  return !pass.mismatch && pass.next == end;
+  if (pass.mismatch || pass.next != end) return false;
+  MarkFolded(index, end);
+  return true;
 }
 
 void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool isRoot) {
-  RectTransform* rt = o.GetComponent<RectTransform>();
+  LayoutMemo& memo = *pass.memo;
+  // Laying a subtree out again: the same objects with the same components as last time (adding or
+  // removing one changes the hierarchy's version), so the memo's pointers save the look-ups.
+  const Watched* before = nullptr;
+  if (pass.rewrite) {
+    if (pass.next >= memo.nodes.size() || memo.nodes[pass.next].object != &o) {
+      pass.mismatch = true;
+      return;
+    }
+    before = &memo.nodes[pass.next];
+  }
+  RectTransform* rt = before ? before->rt : o.GetComponent<RectTransform>();
   UiRect local = parent.rect;
   glm::vec2 pivot = local.Center();
   if (rt && !isRoot) {
@@ -376,7 +446,7 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
   f.scale = parent.scale;
   f.squash = parent.squash;
   f.rotation = parent.rotation;
-  Animator* animator = o.GetComponent<Animator>();
+  Animator* animator = before ? before->animator : o.GetComponent<Animator>();
   if (!isRoot) {
     // The canvas root is the screen itself; only the objects below it move, turn and scale.
     const Transform& t = o.transform;
@@ -395,7 +465,8 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
       f.rotation += turn;
     }
   }
-  if (auto* group = o.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+  CanvasGroup* group = before ? before->group : o.GetComponent<CanvasGroup>();
+  if (group && group->IsEnabled()) {
     f.opacity *= std::clamp(group->alpha, 0.0f, 1.0f);
     f.blocks = f.blocks && group->blocksRaycasts;
   }
@@ -414,28 +485,23 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
     rt->blocks_ = f.blocks;
     rt->canvas_ = pass.canvas;
     rt->laidOut_ = true;
-  } else {
+  } else if (!before) {
     for (Graphic* g : o.GetComponents<Graphic>())
       if (!std::exchange(g->warnedNoRect_, true))
         Debug::LogWarning(o.Path() + " has a graphic but no RectTransform; it is neither drawn nor tapped.");
   }
 
   // Widgets that place their children do it before the children are laid out.
-  auto* bar = o.GetComponent<Scrollbar>();
-  auto* layout = o.GetComponent<LayoutGroup>();
+  Scrollbar* bar = before ? before->bar : o.GetComponent<Scrollbar>();
+  LayoutGroup* layout = before ? before->layout : o.GetComponent<LayoutGroup>();
   if (bar && bar->IsActiveAndEnabled()) bar->UpdateHandle();
   if (layout && layout->IsActiveAndEnabled()) layout->Arrange(local.Size());
-  auto* view = o.GetComponent<ScrollRect>();
+  ScrollRect* view = before ? before->view : o.GetComponent<ScrollRect>();
   if (view && view->IsActiveAndEnabled())
     if (RectTransform* content = view->content.Get()) pass.scrolled[content] = view;
-  LayoutMemo& memo = *pass.memo;
   size_t index = memo.nodes.size();
   if (pass.rewrite) {
     index = pass.next++;
-    if (index >= memo.nodes.size() || memo.nodes[index].object != &o) {
-      pass.mismatch = true;
-      return;
-    }
   } else {
     memo.nodes.emplace_back();
     memo.origins.emplace_back();
@@ -445,7 +511,7 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
   watched.canvas = pass.canvas;
   watched.rt = rt;
   watched.animator = animator;
-  watched.group = o.GetComponent<CanvasGroup>();
+  watched.group = group;
   watched.layout = layout;
   watched.bar = bar;
   watched.view = view;
@@ -475,7 +541,7 @@ GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
       node.object->ForEachComponent<Graphic>([&](Graphic* g) {
         if (hit || !g->raycastTarget || !g->IsActiveAndEnabled()) return;
         if (!marks) marks.emplace(false);
-        hit = !marks->hidden.count(g);
+        hit = !marks->Hidden(g);
       });
       if (hit) return node.object;
     }
@@ -483,7 +549,7 @@ GameObject* UiSystem::HitTest(glm::vec2 screenPoint) {
   }
   WidgetLooks looks(false);
   auto catches = [&](Graphic& g, RectTransform& rt) {
-    return g.raycastTarget && rt.BlocksRaycasts() && Visible(rt) && !looks.hidden.count(&g) &&
+    return g.raycastTarget && rt.BlocksRaycasts() && Visible(rt) && !looks.Hidden(&g) &&
            rt.ContainsCanvasPoint(point);
   };
   GameObject* top = nullptr;
@@ -533,7 +599,7 @@ std::vector<UiDrawItem> UiSystem::DrawList() {
   WidgetLooks looks;
   std::vector<UiDrawItem> items;
   ForEachGraphic([&](Graphic& g, RectTransform& rt, Canvas& canvas) {
-    if (!Visible(rt) || looks.hidden.count(&g)) return;
+    if (!Visible(rt) || looks.Hidden(&g)) return;
     UiDrawItem item;
     item.graphic = &g;
     item.object = g.gameObject;

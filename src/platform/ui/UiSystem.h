@@ -6,7 +6,10 @@
 // drawn is on top. A graphic whose effective scale or effective opacity is zero is neither drawn
 // nor tapped. Everything here works on the current engine. Its one piece of state is the layout
 // memo: the list of what the last layout read, so a frame in which nothing it read changed skips
-// the layout; the memo is rebuilt whenever the hierarchy or the screen size changes.
+// the layout; the memo is rebuilt whenever the hierarchy or the screen size changes. A subtree
+// shrunk to a point (a window before it opens) is not checked until it grows back: meanwhile its
+// descendants sit on that point, and their turn, opacity and local rectangle are those of the
+// last layout that reached them; the frame it grows back lays it out whole.
 #include <cstddef>
 #include <vector>
 

@@ -20,6 +20,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/FrameLook.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/runner/GameHost.h"
 #include "platform/ui/Canvas.h"
@@ -146,8 +147,15 @@ bool WindowLoop::Open() {
   }
   WindowState& state = s.window;
   Uint32 flags = SDL_WINDOW_RESIZABLE | HIGH_DPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  state.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(options.width, 1), std::max(options.height, 1), flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  int width = std::max(options.width, 1), height = std::max(options.height, 1);
+  // Full screen is asked of the window manager; where there is none, nobody would resize the
+  // window, so it is made the desktop's size in the first place.
+  SDL_Rect desktop;
+  if (options.fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+    x = desktop.x, y = desktop.y, width = desktop.w, height = desktop.h;
+  }
+  state.window = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
   std::string error = SDL_GetError();
   if (state.window) state.output = WindowOutput::Open(state.window, WindowOutput::Mode::AUTO, error);
   if (!state.output) {
@@ -180,8 +188,11 @@ bool WindowLoop::Open() {
   s.engine.hooks.draw = [&s] {
     std::vector<DrawCommand> commands = DrawList::Build();
     // The buttons' art rounds its corners by 24 of its pixels; the ring follows them.
-    if (auto ring = s.window.input.Focus().RingRect())
-      DrawList::AddRing(commands, *ring, 6.0f * Canvas::ScaleFactor(), 24.0f * Canvas::ScaleFactor());
+    if (auto ring = s.window.input.Focus().RingRect()) {
+      const FrameLook& look = FrameLook::Current();
+      DrawList::AddRing(commands, *ring, 6.0f * Canvas::ScaleFactor(), 24.0f * Canvas::ScaleFactor(), look.ringOuter,
+                        look.ringInner);
+    }
     // Once a start-up measurement has what it came for, nothing more is shown.
     s.drew = (s.framesToQuit <= 0 || s.window.output->Presents() < s.framesToQuit) && s.window.output->Show(commands);
   };

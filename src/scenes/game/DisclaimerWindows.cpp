@@ -33,13 +33,13 @@ void DisclaimerText(const GameSceneContext& ctx, GameObject* card) {
 
 void BuildDisclaimerWindows(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
-  Ref<GameObject> disclaimer = gm->disclaimer, settings = gm->settings;
+  Ref<GameObject> disclaimer = gm->disclaimer, settings = ctx.BackOf("disclaimer");
   DisclaimerText(ctx, CardOf(disclaimer));
   StyledButton(ctx, CardOf(disclaimer), "disclaimerClose", UiLayout::Centered({0, -420}, {560, 170}),
                [disclaimer, settings] {
-                 WindowMoves::Move(disclaimer, settings, 0.4f);
+                 WindowMoves::Move(disclaimer, settings);
                },
-               "VOLVER", "BACK", ctx.art.buttonSecondary);
+               {"VOLVER", "BACK"}, {ctx.art.buttonSecondary});
 
   Ref<GameObject> first = gm->disclaimerFirstTime, menu = gm->mainMenu;
   Ref<Disclaimer> answer = first->AddComponent<Disclaimer>();
@@ -47,7 +47,7 @@ void BuildDisclaimerWindows(GameSceneContext& ctx) {
   StyledButton(ctx, CardOf(first), "disclaimerFirstAccept", UiLayout::Centered({0, -420}, {560, 170}),
                [answer, first, menu] {
                  if (answer) answer->Acept();
-                 WindowMoves::Move(first, menu, 0.4f);
+                 WindowMoves::Move(first, menu);
                },
-               "ACEPTO", "I ACCEPT", ctx.art.buttonPrimary);
+               {"ACEPTO", "I ACCEPT"}, {ctx.art.buttonPrimary});
 }

@@ -28,18 +28,18 @@ void BuildFinalWindow(GameSceneContext& ctx) {
     star->raycastTarget = false;
     UiBuilder::Animate(star->gameObject);
   }
-  BilingualLabel(card, "finalMessage", "¡Has acertado todos los emblemas! Vuelve pronto: llegarán más.",
-                 "You named every emblem! Come back soon: more are on the way.",
-                 UiLayout::Centered({0, -90}, {800, 230}), 50, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+  BilingualLabel(card, "finalMessage", {"¡Has acertado todos los emblemas! Vuelve pronto: llegarán más.",
+                 "You named every emblem! Come back soon: more are on the way."},
+                 UiLayout::Centered({0, -90}, {800, 230}), {.size = 50, .color = ctx.palette.ink});
 
   Ref<GameManager> gm = ctx.manager;
   StyledButton(ctx, card, "finalMenuButton", UiLayout::Centered({0, -340}, {600, 140}),
                [gm] {
                  if (!gm || !GameManager::IsOpen(gm->winFinalWindow)) return;  // once per opening
-                 WindowMoves::Move(gm->winFinalWindow, gm->mainMenu, 0.4f);
+                 WindowMoves::Move(gm->winFinalWindow, gm->mainMenu);
                  gm->ChangeMusic(gm->musicaMenu);
                },
-               "MENÚ PRINCIPAL", "MAIN MENU", ctx.art.buttonSecondary);
+               {"MENÚ PRINCIPAL", "MAIN MENU"}, {ctx.art.buttonSecondary});
   StyledButton(ctx, card, "finalResetButton", UiLayout::Centered({0, -510}, {600, 140}),
                [gm] {
                  if (!gm || !GameManager::IsOpen(gm->winFinalWindow)) return;  // once per opening
@@ -48,5 +48,5 @@ void BuildFinalWindow(GameSceneContext& ctx) {
                  gm->SeleccionarCategoria(0);  // straight into level 1
                  gm->ChangeMusic(gm->musicaPartida);
                },
-               "JUGAR DE NUEVO", "PLAY AGAIN", ctx.art.buttonPrimary);
+               {"JUGAR DE NUEVO", "PLAY AGAIN"}, {ctx.art.buttonPrimary});
 }

@@ -2,6 +2,7 @@
 #include "scenes/SceneStyle.h"
 #include "scenes/startup/StartupScene.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,10 +23,10 @@
 #include "platform/app/Application.h"
 #include "quiz/GameManager.h"
 #include "quiz/QuestionPrefab.h"
-#include "quiz/WindowTable.h"
 #include "scenes/game/GameSceneParts.h"
 #include "scenes/game/LanguageFollower.h"
 #include "scenes/game/LanguageLabel.h"
+#include "scenes/game/WindowTable.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
@@ -37,6 +38,8 @@ namespace {
 constexpr float STAGGER_STEP = 0.06f;      // AnimationManager::time: a window's parts pop in quickly
 constexpr float MENU_ENTERS_AFTER = 3.0f;  // AnimationManager::tiempoEntraMenu
 constexpr glm::vec2 CARD_SIZE{920.0f, 1240.0f};
+constexpr const char* CANVAS = "GameCanvas";
+constexpr const char* WINDOW_LAYER = "safeArea";  // every window lives in it
 
 // A vertical gradient drawn in memory: the two backgrounds need no files of their own.
 SpritePtr Gradient(const std::string& name, Color top, Color bottom) {
@@ -121,8 +124,8 @@ GameObject* Dialog(const GameSceneContext& ctx, GameObject* canvas, const std::s
   Image* card = UiBuilder::Panel(window, "card", UiLayout::Centered({0, 0}, CARD_SIZE), ctx.palette.panel, ctx.art.panel);
   if (ctx.art.panel) card->type = ImageType::SLICED;
   UiBuilder::Animate(card->gameObject);
-  BilingualLabel(card->gameObject, "title", titleEs, titleEn, UiLayout::TopStrip(150, 50), 72,
-                 TextAnchor::MIDDLE_CENTER, ctx.palette.ink)
+  BilingualLabel(card->gameObject, "title", {titleEs, titleEn}, UiLayout::TopStrip(150, 50),
+                 {.size = 72, .color = ctx.palette.ink})
       ->bold = true;
   return window;
 }
@@ -134,27 +137,30 @@ GameObject* LoadingScreen(const GameSceneContext& ctx, GameObject* canvas) {
                             ->gameObject;
   UiBuilder::Panel(loading, "logo", UiLayout::Centered({0, 200}, {900, 338}), {1, 1, 1, 1}, ctx.art.logoGame)
       ->preserveAspect = true;
-  BilingualLabel(loading, "loadingLabel", "Cargando...", "Loading...", UiLayout::Centered({0, -250}, {800, 100}), 56,
-                 TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+  BilingualLabel(loading, "loadingLabel", {"Cargando...", "Loading..."}, UiLayout::Centered({0, -250}, {800, 100}),
+                 {.size = 56, .color = ctx.palette.cream});
   UiBuilder::Panel(loading, "studio", UiLayout::Centered({0, -700}, {260, 260}), {1, 1, 1, 1}, ctx.art.logoStudio)
       ->preserveAspect = true;
   return loading;
 }
 
+}  // namespace
+
 // The no-connection notice: shown and hidden by activation, above every window.
-GameObject* NoConnectionNotice(const GameSceneContext& ctx, GameObject* canvas) {
-  GameObject* notice = Dialog(ctx, canvas, "sinConexion", "SIN CONEXIÓN", "NO CONNECTION");
+void BuildNoConnectionNotice(GameSceneContext& ctx) {
+  GameObject* notice = Dialog(ctx, ctx.windowLayer, "sinConexion", "SIN CONEXIÓN", "NO CONNECTION");
   GameObject* card = CardOf(notice);
-  BilingualLabel(card, "message", "Necesitas conexión a internet para seguir. Comprueba tu red e inténtalo de nuevo.",
-                 "You need an internet connection to go on. Check your network and try again.",
-                 UiLayout::Centered({0, 80}, {780, 500}), 52, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+  BilingualLabel(card, "message", {"Necesitas conexión a internet para seguir. Comprueba tu red e inténtalo de nuevo.",
+                 "You need an internet connection to go on. Check your network and try again."},
+                 UiLayout::Centered({0, 80}, {780, 500}), {.size = 52, .color = ctx.palette.ink});
   Ref<GameManager> gm = ctx.manager;
   StyledButton(ctx, card, "noConnectionClose", UiLayout::Centered({0, -400}, {560, 170}),
-               [gm] { if (gm) gm->DesactivarPantallaSinConexión(); }, "ENTENDIDO", "OK", ctx.art.buttonPrimary);
+               [gm] { if (gm) gm->DesactivarPantallaSinConexión(); }, {"ENTENDIDO", "OK"}, {ctx.art.buttonPrimary});
   // While shown it covers play; the back key leaves it up (only its button dismisses it).
   notice->AddComponent<CoversPlay>();
-  return notice;
 }
+
+namespace {
 
 // The notice that progress is not being kept: above every window, hidden until the store
 // reports a problem.
@@ -180,12 +186,13 @@ GameObject* StoreProblemNotice(const GameSceneContext& ctx, GameObject* canvas) 
        "Your progress cannot be saved right now (is the disk full?). The game will keep trying."},
   };
   for (const auto& m : messages)
-    watcher->messages[m.state] = BilingualLabel(card, m.name, m.spanish, m.english, UiLayout::Centered({0, 80}, {780, 500}),
-                                                52, TextAnchor::MIDDLE_CENTER, ctx.palette.ink)
+    watcher->messages[m.state] = BilingualLabel(card, m.name, {m.spanish, m.english},
+                                                UiLayout::Centered({0, 80}, {780, 500}),
+                                                {.size = 52, .color = ctx.palette.ink})
                                      ->gameObject;
   Ref<StoreNotice> self = watcher;
   StyledButton(ctx, card, "storeNoticeClose", UiLayout::Centered({0, -400}, {560, 170}),
-               [self] { if (self) self->Close(); }, "ENTENDIDO", "OK", ctx.art.buttonPrimary);
+               [self] { if (self) self->Close(); }, {"ENTENDIDO", "OK"}, {ctx.art.buttonPrimary});
   // While shown it covers play, and the back key closes it as its button does.
   notice->AddComponent<CoversPlay>()->onBack = [self] { if (self) self->Close(); };
   notice->SetActive(false);
@@ -194,6 +201,17 @@ GameObject* StoreProblemNotice(const GameSceneContext& ctx, GameObject* canvas) 
 
 }  // namespace
 
+GameObject* GameSceneContext::Window(std::string_view name) const {
+  auto it = windows.find(name);
+  return it == windows.end() ? nullptr : it->second;
+}
+
+GameObject* GameSceneContext::BackOf(std::string_view name) const {
+  const WindowRow* row = WindowTable::Find(name);
+  const WindowRow* parent = row ? WindowTable::BackOf(*row) : nullptr;
+  return parent ? Window(parent->name) : nullptr;
+}
+
 // A window whose part is not in this build yet keeps its title and gets a way back.
 void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
   GameObject* card = window->FindChild("card");
@@ -201,9 +219,9 @@ void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* ba
   Ref<GameObject> self = window, parent = back;
   StyledButton(ctx, card, window->name + "Close", UiLayout::Centered({0, -450}, {560, 170}),
                [self, parent] {
-                 WindowMoves::Move(self, parent, 0.4f);
+                 WindowMoves::Move(self, parent);
                },
-               "VOLVER", "BACK", ctx.art.buttonSecondary);
+               {"VOLVER", "BACK"}, {ctx.art.buttonSecondary});
 }
 
 namespace {
@@ -214,28 +232,30 @@ void HideUntilEntry(GameObject* window) {
 }
 }  // namespace
 
-Text* BilingualLabel(GameObject* parent, const std::string& name, const std::string& spanish,
-                     const std::string& english, const UiLayout& layout, int fontSize, TextAnchor alignment,
-                     Color color) {
-  Text* text = UiBuilder::Label(parent, name, spanish, layout, fontSize, alignment, color);
-  auto* language = text->gameObject->AddComponent<LanguageLabel>();
-  language->spanish = spanish;
-  language->english = english;
-  return text;
+Text* BilingualLabel(GameObject* parent, const std::string& name, const Bilingual& text, const UiLayout& layout,
+                     const LabelStyle& style) {
+  Text* label = UiBuilder::Label(parent, name, text.es, layout, style.size, style.alignment, style.color);
+  auto* language = label->gameObject->AddComponent<LanguageLabel>();
+  language->spanish = text.es;
+  language->english = text.en;
+  return label;
 }
 
 ::Button* StyledButton(const GameSceneContext& ctx, GameObject* parent, const std::string& name,
-                       const UiLayout& layout, std::function<void()> onClick, const std::string& spanish,
-                       const std::string& english, const SpritePtr& sprite, int fontSize) {
-  ::Button* button = UiBuilder::Button(parent, name, layout, std::move(onClick), "", {1, 1, 1, 1}, sprite);
-  if (sprite) button->GetComponent<Image>()->type = ImageType::SLICED;
-  if (!spanish.empty() || !english.empty()) {
-    Text* caption = BilingualLabel(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12), fontSize,
-                                   TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
-    caption->bold = true;
-    Outlined(caption, ctx.palette);
+                       const UiLayout& layout, std::function<void()> onClick, const Bilingual& caption,
+                       const GameButton& look) {
+  ButtonStyle style;
+  style.art = look.art;
+  style.fontSize = look.fontSize;
+  style.caption = ctx.palette.cream;
+  style.outlineColor = ctx.palette.ink;
+  style.animate = true;
+  ::Button* button = UiBuilder::StyledButton(parent, name, layout, std::move(onClick), caption.es, style);
+  if (Text* label = UiBuilder::CaptionOf(button)) {
+    auto* language = label->gameObject->AddComponent<LanguageLabel>();
+    language->spanish = caption.es;
+    language->english = caption.en;
   }
-  UiBuilder::Animate(button->gameObject);
   return button;
 }
 
@@ -243,8 +263,10 @@ nlohmann::json GameScene::Dump() {
   GameManager* gm = GameManager::instance;
   if (!gm) return nullptr;
   nlohmann::json open = nlohmann::json::array();
+  GameObject* layer = GameObject::Find(CANVAS);
+  if (layer) layer = layer->FindChild(WINDOW_LAYER);
   for (const WindowRow& row : WindowTable::Rows())
-    if (GameManager::IsOpen(gm->*row.field)) open.push_back((gm->*row.field)->name);
+    if (GameManager::IsOpen(layer ? layer->FindChild(row.name) : nullptr)) open.push_back(row.name);
   return {
       {"preguntaActual", gm->preguntaActual},
       {"preguntaPartida", gm->preguntaPartida},
@@ -295,18 +317,12 @@ void GameScene::Build() {
   ctx.art = LoadArt(ctx.palette);
   ctx.sounds = LoadSounds();
 
-  // The platform's own dialogs (consent, share sheet) dress in the game's art and language.
+  // The platform's own dialogs (consent, share sheet) dress in the game's palette, art and language.
+  DressEngine(ctx.palette);
   OverlayLook& look = OverlayLook::Current();
   look.panel = ctx.art.panel;
   look.buttonPrimary = ctx.art.buttonPrimary;
   look.buttonSecondary = ctx.art.buttonSecondary;
-  look.card = ctx.palette.panel;
-  look.ink = ctx.palette.ink;
-  look.caption = ctx.palette.cream;
-  look.primary = ctx.palette.primary;
-  look.secondary = ctx.palette.secondary;
-  look.shade = ctx.palette.night;
-  look.shade.a = 0.72f;
   look.english = [] {
     if (GameManager::instance) return GameManager::instance->Lenguage != 0;
     return Application::systemLanguage() != SystemLanguage::SPANISH;
@@ -355,74 +371,69 @@ void GameScene::Build() {
   am->tiempoEntraMenu = MENU_ENTERS_AFTER;
   gm->animationManager = am;
 
-  GameObject* canvas = UiBuilder::Canvas("GameCanvas");
+  GameObject* canvas = UiBuilder::Canvas(CANVAS);
   ctx.canvas = canvas;
   Image* fondo = UiBuilder::Panel(canvas, "fondo", UiLayout::Fill(), {1, 1, 1, 1}, ctx.art.menuBackground);
   fondo->raycastTarget = false;
   SetManagerSceneValues(ctx, fondo->gameObject);
 
   // Every window lives in the part of the screen the banner leaves free.
-  GameObject* windows = UiBuilder::Node(canvas, "safeArea", UiLayout::Fill());
+  GameObject* windows = UiBuilder::Node(canvas, WINDOW_LAYER, UiLayout::Fill());
   windows->AddComponent<BannerSafeArea>();
+  ctx.windowLayer = windows;
 
-  // Windows in draw order: the game window lowest, dialogs above it.
-  gm->partidaWindow = ctx.partidaWindow = Shell(windows, "partidaWindow");
-  ctx.partidaCard = UiBuilder::Node(ctx.partidaWindow, "card", UiLayout::Fill());
-  ctx.hud = UiBuilder::Node(ctx.partidaCard, "hud", UiLayout::TopStrip(160, 20));
-  gm->mainMenu = Shell(windows, "mainMenu");
-  gm->winWindow = ctx.winWindow = Dialog(ctx, windows, "winWindow", "¡CORRECTO!", "CORRECT!");
-  gm->loseWindow = ctx.loseWindow = Dialog(ctx, windows, "loseWindow", "SIN VIDAS", "OUT OF LIVES");
-  gm->wheel = ctx.wheel = Dialog(ctx, windows, "wheel", "¡REGALO!", "A GIFT!");
-  gm->winFinalWindow = ctx.winFinalWindow = Dialog(ctx, windows, "winFinalWindow", "¡LO LOGRASTE!", "YOU DID IT!");
+  // The shells of the window table, in its draw order: the game window lowest, dialogs above it.
+  for (const WindowRow& row : WindowTable::Rows()) {
+    GameObject* window = nullptr;
+    if (row.shell == WindowShell::PLAIN) window = Shell(windows, row.name);
+    else if (row.shell == WindowShell::DIALOG) window = Dialog(ctx, windows, row.name, row.titleEs, row.titleEn);
+    if (window) ctx.windows[row.name] = window;
+  }
+  // The shells the parts reach by name.
+  ctx.partidaWindow = ctx.Window("partidaWindow");
+  ctx.winWindow = ctx.Window("winWindow");
+  ctx.loseWindow = ctx.Window("loseWindow");
+  ctx.wheel = ctx.Window("wheel");
+  ctx.winFinalWindow = ctx.Window("winFinalWindow");
+  ctx.rateWindow = ctx.Window("rate");
+  ctx.mediaBoard = ctx.Window("mediaBoard");
+  ctx.videoWindow = ctx.Window("pantallaVideo");
   ctx.winCard = CardOf(ctx.winWindow);
   ctx.loseCard = CardOf(ctx.loseWindow);
   ctx.wheelCard = CardOf(ctx.wheel);
   ctx.winFinalCard = CardOf(ctx.winFinalWindow);
-  gm->settings = Dialog(ctx, windows, "settings", "AJUSTES", "SETTINGS");
-  gm->settingsInGame = Dialog(ctx, windows, "settingsInGame", "AJUSTES", "SETTINGS");
-  gm->shop = Dialog(ctx, windows, "shop", "TIENDA", "SHOP");
-  gm->shopInGame = Dialog(ctx, windows, "shopInGame", "TIENDA", "SHOP");
-  gm->moreGames = Dialog(ctx, windows, "moreGames", "MÁS JUEGOS", "MORE GAMES");
-  gm->exitWindow = Dialog(ctx, windows, "exitWindow", "¿SALIR?", "QUIT?");
-  gm->resetearValores = Dialog(ctx, windows, "resetearValores", "¿EMPEZAR DE NUEVO?", "START AGAIN?");
-  gm->disclaimer = Dialog(ctx, windows, "disclaimer", "AVISO", "NOTICE");
-  gm->disclaimerFirstTime = Dialog(ctx, windows, "disclaimerFirstTime", "AVISO", "NOTICE");
-  gm->update = Dialog(ctx, windows, "update", "NUEVA VERSIÓN", "NEW VERSION");
-  ctx.rateWindow = Dialog(ctx, windows, "rate", "VALÓRANOS", "RATE US");
-  ctx.mediaBoard = Shell(windows, "mediaBoard");
-  ctx.videoWindow = Dialog(ctx, windows, "pantallaVideo", "VÍDEO", "VIDEO");
+  // The game window's card fills the screen and carries the strip of hearts and coins.
+  ctx.partidaCard = UiBuilder::Node(ctx.partidaWindow, "card", UiLayout::Fill());
+  ctx.hud = UiBuilder::Node(ctx.partidaCard, "hud", UiLayout::TopStrip(160, 20));
+  auto holdWindows = [&] {
+    for (const WindowRow& row : WindowTable::Rows())
+      if (row.field) gm->*row.field = ctx.Window(row.name);
+  };
+  holdWindows();
   am->pantallaMenuPrincipal = gm->mainMenu;
   am->winFinal = gm->winFinalWindow;
 
-  BuildMainMenu(ctx);
-  BuildGameWindow(ctx);
-  BuildHud(ctx);
-  BuildShareControls(ctx);
-  BuildWinWindow(ctx);
-  BuildLoseWindow(ctx);
-  BuildWheelWindow(ctx);
-  BuildFinalWindow(ctx);
-  BuildMenuWindows(ctx);
-  BuildMoreGamesWindow(ctx);
-  BuildVideoWindow(ctx);
-  BuildMediaBoardWindow(ctx);
-  BuildShopWindows(ctx);
-  BuildSettingsWindows(ctx);
-  BuildExitWindow(ctx);
-  BuildDisclaimerWindows(ctx);
-  BuildResetWindow(ctx);
-  BuildUpdateWindow(ctx);
-  BuildRateWindow(ctx);
-
+  // Each builder once, at the first row that names it; the windows of their own above the
+  // loading screen.
+  auto runBuilders = [&](bool own) {
+    std::vector<void (*)(GameSceneContext&)> done;
+    for (const WindowRow& row : WindowTable::Rows()) {
+      if ((row.shell == WindowShell::OWN) != own || !row.build) continue;
+      if (std::find(done.begin(), done.end(), row.build) != done.end()) continue;
+      done.push_back(row.build);
+      row.build(ctx);
+    }
+  };
+  runBuilders(false);
   am->pantallaCargando = LoadingScreen(ctx, windows);
-  gm->sinConexion = NoConnectionNotice(ctx, windows);
+  runBuilders(true);
+  for (const WindowRow& row : WindowTable::Rows())
+    if (row.shell == WindowShell::OWN) ctx.windows[row.name] = windows->FindChild(row.name);
+  holdWindows();
   StoreProblemNotice(ctx, windows);
   BuildBackNavigation(ctx);
   BuildAdvertising(ctx);
 
   for (const WindowRow& row : WindowTable::Rows())
-    if (row.flag) HideUntilEntry((gm->*row.field).Get());
-  HideUntilEntry(ctx.rateWindow);
-  HideUntilEntry(ctx.videoWindow);
-  HideUntilEntry(ctx.mediaBoard);
+    if (row.shell != WindowShell::OWN) HideUntilEntry(ctx.Window(row.name));
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The game scene is built in parts, one function per window group, each in its own file
 // (MainMenu.cpp, GameWindow.cpp, WinWindow.cpp, ...). GameScene.cpp makes the canvas, the
-// managers, the sounds and every window shell (an object with an AnimationSender, a full-screen
-// backdrop, a card and their animators), then calls each Build... function to fill its windows'
-// content. A part adds its objects under the window shells it is given here and sets every value
+// managers, the sounds and every window shell of the window table (WindowTable.h: an object with
+// an AnimationSender, a full-screen backdrop, a card and their animators), then runs each row's
+// builder to fill its window's content. A part adds its objects under the window shells it is given here and sets every value
 // its components need in that one place. Art and sounds are loaded once and shared.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/resources/Sprite.h"
@@ -52,6 +54,15 @@ struct GameSceneContext {
   AudioSource* soundSource = nullptr;  // GameManager::soundSource (effects)
   AudioSource* musicSource = nullptr;  // GameManager::musicSource
 
+  // Every window of the window table by its name, and the layer they live in (the part of the
+  // screen the banner leaves free), where a builder of its own window puts it.
+  std::map<std::string, GameObject*, std::less<>> windows;
+  GameObject* windowLayer = nullptr;
+  // The window of that name, or nullptr.
+  GameObject* Window(std::string_view name) const;
+  // The window the table's row of that name goes back to, or nullptr.
+  GameObject* BackOf(std::string_view name) const;
+
   // Window shells (same objects as the GameManager fields) and their content cards.
   GameObject* partidaWindow = nullptr;
   GameObject* partidaCard = nullptr;
@@ -74,23 +85,38 @@ struct GameSceneContext {
 };
 
 // Helpers for parts, defined in GameScene.cpp.
+// A text in the game's two languages.
+struct Bilingual {
+  std::string es, en;
+};
+// How a label's text is set.
+struct LabelStyle {
+  int size = 48;
+  TextAnchor alignment = TextAnchor::MIDDLE_CENTER;
+  Color color{0.1f, 0.1f, 0.16f, 1.0f};
+};
 // A label whose text follows GameManager::Lenguage (0 Spanish, 1 English).
-Text* BilingualLabel(GameObject* parent, const std::string& name, const std::string& spanish,
-                     const std::string& english, const UiLayout& layout, int fontSize = 48,
-                     TextAnchor alignment = TextAnchor::MIDDLE_CENTER, Color color = {0.1f, 0.1f, 0.16f, 1.0f});
-// A button in the game's style: a 9-slice sprite (primary, secondary or danger art), a caption
-// that follows the language (empty captions make none) and an Animator with the standard states.
+Text* BilingualLabel(GameObject* parent, const std::string& name, const Bilingual& text, const UiLayout& layout,
+                     const LabelStyle& style = {});
+// A styled button's art (primary, secondary or danger) and its caption's size.
+struct GameButton {
+  SpritePtr art;
+  int fontSize = 56;
+};
+// A button in the game's style: a 9-slice sprite, a caption that follows the language (empty
+// captions make none) and an Animator with the standard states.
 ::Button* StyledButton(const GameSceneContext& ctx, GameObject* parent, const std::string& name,
-                       const UiLayout& layout, std::function<void()> onClick, const std::string& spanish,
-                       const std::string& english, const SpritePtr& sprite, int fontSize = 56);
+                       const UiLayout& layout, std::function<void()> onClick, const Bilingual& caption,
+                       const GameButton& look);
 
 // A window with only its title and a control named "<window>Close" that closes it and opens back
 // after 0.4 s.
 void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* back);
 
-// The parts. A part not yet written leaves its windows with a title and a way back.
+// The parts, run by the window table's rows in its order (a part may use what the parts of
+// earlier rows made). A part not yet written leaves its windows with a title and a way back.
 void BuildMainMenu(GameSceneContext& ctx);     // mainMenu and its buttons
-void BuildMenuWindows(GameSceneContext& ctx);  // shop, shopInGame, moreGames
+void BuildMenuWindows(GameSceneContext& ctx);  // moreGames: its message and way back
 void BuildGameWindow(GameSceneContext& ctx);   // partidaWindow content: logo, answers, power-ups
 void BuildHud(GameSceneContext& ctx);          // hearts and coin counter on `hud`
 void BuildShareControls(GameSceneContext& ctx);  // partidaWindow: helpShareButton; after BuildGameWindow
@@ -103,10 +129,11 @@ void BuildExitWindow(GameSceneContext& ctx);        // exitWindow: exitConfirm, 
 void BuildDisclaimerWindows(GameSceneContext& ctx); // disclaimer, disclaimerFirstTime
 void BuildResetWindow(GameSceneContext& ctx);       // resetearValores: resetConfirm, resetCancel
 void BuildUpdateWindow(GameSceneContext& ctx);      // update: updateGame, updateBack
-void BuildBackNavigation(GameSceneContext& ctx);    // the BackManager; call after sinConexion is made
+void BuildBackNavigation(GameSceneContext& ctx);    // the BackManager; after every row's part
 void BuildMoreGamesWindow(GameSceneContext& ctx);   // moreGames: the cross-promotion list; after BuildMenuWindows
 void BuildVideoWindow(GameSceneContext& ctx);       // pantallaVideo: the clip of a video entry, share, page, back
-void BuildMediaBoardWindow(GameSceneContext& ctx);  // mediaBoard: the sound board, its video button, back; after BuildVideoWindow
+void BuildMediaBoardWindow(GameSceneContext& ctx);  // mediaBoard: the sound board, its video button, back
 void BuildRateWindow(GameSceneContext& ctx);        // rate: stars, rateLater; the launch counter
 void BuildShopWindows(GameSceneContext& ctx);       // shop, shopInGame: stock labels, video button, back
 void BuildAdvertising(GameSceneContext& ctx);       // the ADManager and the consent form
+void BuildNoConnectionNotice(GameSceneContext& ctx);  // sinConexion: shown and hidden by activation

@@ -116,8 +116,8 @@ GameObject* PowerUpSet(const GameSceneContext& ctx, GameObject* parent, const st
   Outlined(manager->precio.Get(), ctx.palette);
 
   Button* video = SetButton(set, name + "Video", ctx.art.buttonDanger, icon, use);
-  Outlined(BilingualLabel(video->gameObject, name + "VideoLabel", "VÍDEO", "VIDEO",
-                          UiLayout::Centered({55, 0}, {290, 100}), 50, TextAnchor::MIDDLE_CENTER, light),
+  Outlined(BilingualLabel(video->gameObject, name + "VideoLabel", {"VÍDEO", "VIDEO"},
+                          UiLayout::Centered({55, 0}, {290, 100}), {.size = 50, .color = light}),
            ctx.palette)
       ->bold = true;
 
@@ -126,8 +126,9 @@ GameObject* PowerUpSet(const GameSceneContext& ctx, GameObject* parent, const st
                                        UiLayout::Centered({-28, 0}, {134, 100}), 60, TextAnchor::MIDDLE_CENTER, light);
   manager->cantidad->bold = true;
   Outlined(manager->cantidad.Get(), ctx.palette);
-  Outlined(BilingualLabel(owned->gameObject, name + "UseLabel", "USAR", "USE", UiLayout::Centered({126, 0}, {170, 100}),
-                          50, TextAnchor::MIDDLE_CENTER, light),
+  Outlined(BilingualLabel(owned->gameObject, name + "UseLabel", {"USAR", "USE"},
+                          UiLayout::Centered({126, 0}, {170, 100}),
+                          {.size = 50, .color = light}),
            ctx.palette)
       ->bold = true;
 
@@ -217,8 +218,8 @@ void BuildGameWindow(GameSceneContext& ctx) {
                  window->PlayOnClick();
                  WindowMoves::OpenAfter(settingsInGame, MENU_MOVE_DELAY);
                },
-               "AJUSTES", "SETTINGS", ctx.art.buttonSecondary, 44);
+               {"AJUSTES", "SETTINGS"}, {ctx.art.buttonSecondary, 44});
   StyledButton(ctx, content, "shopInGameButton", UiLayout::Centered({360, CORNER_BUTTON_Y}, CORNER_BUTTON_SIZE),
-               [window] { if (window) window->CompruebaTiendaEnJuego(); }, "TIENDA", "SHOP", ctx.art.buttonPrimary,
-               44);
+               [window] { if (window) window->CompruebaTiendaEnJuego(); }, {"TIENDA", "SHOP"},
+               {ctx.art.buttonPrimary, 44});
 }

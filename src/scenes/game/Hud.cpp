@@ -15,7 +15,6 @@
 #include "quiz/HearthController.h"
 #include "quiz/LevelTimerStarter.h"
 #include "quiz/Tiempo.h"
-#include "windows/Aviso.h"
 #include "scenes/game/GameSceneParts.h"
 
 namespace {
@@ -78,7 +77,6 @@ void BuildHud(GameSceneContext& ctx) {
   timer->timerText->bold = true;
   Outlined(timer->timerText.Get(), ctx.palette, 3.0f);
   hud->AddComponent<LevelTimerStarter>()->timer = timer;
-  if (GameObject* notice = ctx.manager->mainMenu->FindChild("timeUpNotice")) timer->aviso = notice->GetComponent<Aviso>();
 
   // The coins pop ("WinGold") on their own animator when a right answer pays.
   GameObject* purse = UiBuilder::Node(hud, "hudCoins", Along(1.0f, -200.0f, {320, ICON}));

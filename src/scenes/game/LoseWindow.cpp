@@ -22,9 +22,9 @@ void BuildLoseWindow(GameSceneContext& ctx) {
   heart->raycastTarget = false;
   UiBuilder::Animate(heart->gameObject);
   BilingualLabel(card, "loseMessage",
-                 "Te has quedado sin vidas. Recupera 3 vidas y sigue con este nivel.",
-                 "You are out of lives. Get 3 lives back and carry on with this level.",
-                 UiLayout::Centered({0, -60}, {800, 220}), 46, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+                 {"Te has quedado sin vidas. Recupera 3 vidas y sigue con este nivel.",
+                 "You are out of lives. Get 3 lives back and carry on with this level."},
+                 UiLayout::Centered({0, -60}, {800, 220}), {.size = 46, .color = ctx.palette.ink});
 
   // A rewarded video pays the refill. When no video can be shown while online (no advertising
   // here, or every load failed) the refill is given at once, so a player is never stuck at 0
@@ -39,11 +39,11 @@ void BuildLoseWindow(GameSceneContext& ctx) {
                  if (video || !Application::IsOnline()) shop->RewardLose();
                  else manager->HealthAnim();
                },
-               "VER VÍDEO: +3 VIDAS", "WATCH VIDEO: +3 LIVES", ctx.art.buttonPrimary, 42);
+               {"VER VÍDEO: +3 VIDAS", "WATCH VIDEO: +3 LIVES"}, {ctx.art.buttonPrimary, 42});
 
   ::Button* original = StyledButton(ctx, card, "loseLinkButton", UiLayout::Centered({0, -470}, {780, 130}), nullptr,
-                                    "JUEGA AL EMBLEMIX ORIGINAL", "PLAY THE ORIGINAL EMBLEMIX",
-                                    ctx.art.buttonSecondary, 38);
+                                    {"JUEGA AL EMBLEMIX ORIGINAL", "PLAY THE ORIGINAL EMBLEMIX"},
+                                    {ctx.art.buttonSecondary, 38});
   auto* link = original->gameObject->AddComponent<OpenUrl>();
   link->urlLink = gm->urlBotonEmblemixOriginal;
   Ref<OpenUrl> linkRef = link;

@@ -10,8 +10,10 @@
 #include "platform/core/Json.h"
 #include "platform/resources/Resources.h"
 #include "quiz/GameManager.h"
+#include "quiz/Tiempo.h"
 #include "scenes/startup/StartupScene.h"
 #include "social/AbrirApp.h"
+#include "social/CrossPromoItem.h"
 #include "social/Recomendado.h"
 #include "scenes/game/GameSceneParts.h"
 #include "windows/AnimationManager.h"
@@ -73,8 +75,9 @@ void BuildRecommended(GameSceneContext& ctx, GameObject* menu) {
     icon->preserveAspect = true;
     icon->raycastTarget = false;
     slot.image = icon;
-    BilingualLabel(button->gameObject, "recommendedTitle", "TE RECOMENDAMOS", "WE RECOMMEND",
-                   UiLayout::Centered({60, 42}, {560, 34}), 28, TextAnchor::MIDDLE_LEFT, ctx.palette.secondaryText)
+    BilingualLabel(button->gameObject, "recommendedTitle", {"TE RECOMENDAMOS", "WE RECOMMEND"},
+                   UiLayout::Centered({60, 42}, {560, 34}),
+                   {.size = 28, .alignment = TextAnchor::MIDDLE_LEFT, .color = ctx.palette.secondaryText})
         ->raycastTarget = false;
     // A served name may be long: it has two lines' room and shrinks into them.
     Text* name = UiBuilder::Label(button->gameObject, "name", "", UiLayout::Centered({60, -18}, {560, 80}), 46,
@@ -104,26 +107,29 @@ void BuildMainMenu(GameSceneContext& ctx) {
   logo->preserveAspect = true;
   logo->raycastTarget = false;
   UiBuilder::Animate(logo->gameObject);
-  BilingualLabel(menu, "subtitle", "¿Cuántos emblemas conoces?", "How many emblems do you know?",
-                 UiLayout::Centered({0, 300}, {900, 90}), 50, TextAnchor::MIDDLE_CENTER, ctx.palette.cream);
+  BilingualLabel(menu, "subtitle", {"¿Cuántos emblemas conoces?", "How many emblems do you know?"},
+                 UiLayout::Centered({0, 300}, {900, 90}), {.size = 50, .color = ctx.palette.cream});
   // After a time-out the menu says so for a few seconds (the level timer shows it).
-  Text* timeUp = BilingualLabel(menu, "timeUpNotice", "¡Se acabó el tiempo! Tu nivel te espera.",
-                                "Time's up! Your level is waiting for you.", UiLayout::Centered({0, 175}, {980, 80}), 42,
-                                TextAnchor::MIDDLE_CENTER, ctx.palette.gold);
+  Text* timeUp = BilingualLabel(menu, "timeUpNotice", {"¡Se acabó el tiempo! Tu nivel te espera.",
+                                "Time's up! Your level is waiting for you."}, UiLayout::Centered({0, 175}, {980, 80}),
+                                {.size = 42, .color = ctx.palette.gold});
   timeUp->bold = true;
   timeUp->raycastTarget = false;
   timeUp->gameObject->AddComponent<Aviso>()->segundos = 4.0f;
   timeUp->gameObject->SetActive(false);
+  // The level timer on the game window's HUD (an earlier row of the window table) shows it.
+  if (auto* timer = ctx.hud ? ctx.hud->GetComponentInChildren<Tiempo>(true) : nullptr)
+    timer->aviso = timeUp->gameObject->GetComponent<Aviso>();
 
   // The buttons pop in shuffled and pop out when one is pressed (InitCanvas), so only it moves them.
   GameObject* buttons = UiBuilder::Node(menu, "buttonPanel", UiLayout::Fill());
   StyledButton(ctx, buttons, "playButton", UiLayout::Centered({0, 0}, {660, 210}),
-               [sender] { if (sender) sender->CompruebaBotonJugar(); }, "JUGAR", "PLAY", ctx.art.buttonPrimary, 84);
+               [sender] { if (sender) sender->CompruebaBotonJugar(); }, {"JUGAR", "PLAY"}, {ctx.art.buttonPrimary, 84});
   StyledButton(ctx, buttons, "shopButton", UiLayout::Centered({-225, -290}, {420, 170}),
-               [sender] { if (sender) sender->CompruebaBotonTienda(); }, "TIENDA", "SHOP", ctx.art.buttonSecondary);
+               [sender] { if (sender) sender->CompruebaBotonTienda(); }, {"TIENDA", "SHOP"}, {ctx.art.buttonSecondary});
   StyledButton(ctx, buttons, "moreGamesButton", UiLayout::Centered({225, -290}, {420, 170}),
-               [sender] { if (sender) sender->CompruebaMoreGames(); }, "MÁS JUEGOS", "MORE GAMES",
-               ctx.art.buttonSecondary, 50);
+               [sender] { if (sender) sender->CompruebaMoreGames(); }, {"MÁS JUEGOS", "MORE GAMES"},
+               {ctx.art.buttonSecondary, 50});
   // Settings is a move within the menus and needs no network.
   Ref<GameObject> settings = gm->settings;
   StyledButton(ctx, buttons, "settingsButton", UiLayout::Centered({0, -520}, {420, 150}),
@@ -133,7 +139,7 @@ void BuildMainMenu(GameSceneContext& ctx) {
                  sender->PlayOnClick();
                  WindowMoves::OpenAfter(settings, 0.6f);
                },
-               "AJUSTES", "SETTINGS", ctx.art.buttonSecondary, 50);
+               {"AJUSTES", "SETTINGS"}, {ctx.art.buttonSecondary, 50});
 
   auto* popIn = buttons->AddComponent<InitCanvas>();
   popIn->timeBetweenObjectOnExit = 4.0f;  // with this speed the last button is gone before the next window opens

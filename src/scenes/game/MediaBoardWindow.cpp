@@ -26,16 +26,16 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
   fit->ajustaAltura = true;
   BuildMediaBoard(content, window);
 
-  Ref<GameObject> self = window, settings = ctx.manager->settings;
+  Ref<GameObject> self = window, settings = ctx.BackOf("mediaBoard");
   // The header's row, clear of the window's top edge.
   StyledButton(ctx, content, "mediaBoardClose", UiLayout::Centered({-400, 870}, {250, 110}),
                [self, settings] {
-                 WindowMoves::Move(self, settings, 0.4f);
+                 WindowMoves::Move(self, settings);
                },
-               "VOLVER", "BACK", ctx.art.buttonSecondary, 40);
+               {"VOLVER", "BACK"}, {ctx.art.buttonSecondary, 40});
 
   ::Button* video = StyledButton(ctx, content, "mediaVideoButton", UiLayout::Centered({400, 870}, {250, 110}), nullptr,
-                                 "VÍDEO", "VIDEO", ctx.art.buttonPrimary, 40);
+                                 {"VÍDEO", "VIDEO"}, {ctx.art.buttonPrimary, 40});
   // On the window itself, which stays active: it must see the video window open while the board is closed.
   auto* opener = window->AddComponent<OnClickVideoBoton>();
   opener->botonVideo = video->gameObject;
@@ -44,7 +44,7 @@ void BuildMediaBoardWindow(GameSceneContext& ctx) {
   video->onClick.AddListener([openerRef, videoReturn, self] {
     if (!openerRef) return;
     *videoReturn = self;
-    openerRef->SaleDePantalla(0.4f);
+    openerRef->SaleDePantalla(WindowMoves::DELAY);
     openerRef->EntraPantallaNueva();
   });
 }

@@ -7,15 +7,14 @@
 namespace {
 void Message(const GameSceneContext& ctx, GameObject* window, const std::string& spanish, const std::string& english) {
   GameObject* card = window->FindChild("card");
-  BilingualLabel(card, "message", spanish, english, UiLayout::Centered({0, 120}, {780, 600}), 50,
-                 TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+  BilingualLabel(card, "message", {spanish, english}, UiLayout::Centered({0, 120}, {780, 600}),
+                 {.size = 50, .color = ctx.palette.ink});
 }
 }  // namespace
 
 void BuildMenuWindows(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
-  GameObject* menu = gm->mainMenu.Get();
 
   Message(ctx, gm->moreGames.Get(), "Otros juegos de EMBLEMIX STUDIO.", "More games from EMBLEMIX STUDIO.");
-  Placeholder(ctx, gm->moreGames.Get(), menu);
+  Placeholder(ctx, gm->moreGames.Get(), ctx.BackOf("moreGames"));
 }

@@ -84,7 +84,6 @@ GameObject* MakeEntry(const GameSceneContext& ctx, GameObject* parent) {
     // A video takes the list's place, as every other move between windows does.
     if (linkRef->esVideoPluging && AnimationManager::instance) {
       WindowMoves::Close(list);
-      AnimationManager::instance->SetUpTime(0.4f);
       *videoReturn = list;
     }
     linkRef->AbrirUrl();

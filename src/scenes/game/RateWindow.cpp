@@ -23,13 +23,11 @@ void BuildRateWindow(GameSceneContext& ctx) {
   rating->rateWindows = window;
   rating->soccerWindow = gm->mainMenu;
 
-  rating->textoDos = BilingualLabel(card, "rateAsk", "¿Te gusta EMBLEMIX? ¡Valóralo!", "Enjoying EMBLEMIX? Rate it!",
-                                    UiLayout::Centered({0, 260}, {800, 200}), 52, TextAnchor::MIDDLE_CENTER,
-                                    ctx.palette.ink)
+  rating->textoDos = BilingualLabel(card, "rateAsk", {"¿Te gusta EMBLEMIX? ¡Valóralo!", "Enjoying EMBLEMIX? Rate it!"},
+                                    UiLayout::Centered({0, 260}, {800, 200}), {.size = 52, .color = ctx.palette.ink})
                          ->gameObject;
-  rating->texto = BilingualLabel(card, "rateThanks", "¡Gracias por tu valoración!", "Thank you for rating!",
-                                 UiLayout::Centered({0, 60}, {800, 200}), 56, TextAnchor::MIDDLE_CENTER,
-                                 ctx.palette.ink)
+  rating->texto = BilingualLabel(card, "rateThanks", {"¡Gracias por tu valoración!", "Thank you for rating!"},
+                                 UiLayout::Centered({0, 60}, {800, 200}), {.size = 56, .color = ctx.palette.ink})
                       ->gameObject;
 
   GameObject* holder = UiBuilder::Node(card, "rateStars", UiLayout::Centered({0, 40}, {800, 160}));
@@ -48,8 +46,8 @@ void BuildRateWindow(GameSceneContext& ctx) {
   }
 
   ctx.rateLater = StyledButton(ctx, card, "rateLater", UiLayout::Centered({0, -450}, {560, 170}),
-                               [ratingRef] { if (ratingRef) ratingRef->Later(); }, "MÁS TARDE", "LATER",
-                               ctx.art.buttonSecondary);
+                               [ratingRef] { if (ratingRef) ratingRef->Later(); }, {"MÁS TARDE", "LATER"},
+                               {ctx.art.buttonSecondary});
 
   GameObject* controller = GameObject::Create("rateController");
   auto* review = controller->AddComponent<AppReview>();

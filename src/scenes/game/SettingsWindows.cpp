@@ -15,11 +15,10 @@
 #include "windows/WindowMoves.h"
 
 namespace {
-constexpr float MOVE_DELAY = 0.4f;
 constexpr float IN_GAME_CARD_HEIGHT = 860.0f;  // title, language, audio, back
 
 void Move(const Ref<GameObject>& from, const Ref<GameObject>& to) {
-  WindowMoves::Move(from, to, MOVE_DELAY);
+  WindowMoves::Move(from, to);
 }
 
 // An icon inside a button that neither animates nor catches taps of its own.
@@ -34,8 +33,8 @@ GameObject* Icon(GameObject* parent, const std::string& name, const UiLayout& la
 // A switch button: MusicSoundInGame shows `on` or `off` after the game manager's switch.
 void AudioSwitch(const GameSceneContext& ctx, GameObject* card, const std::string& name, glm::vec2 position,
                  bool sound) {
-  Button* button = StyledButton(ctx, card, name, UiLayout::Centered(position, {360, 170}), nullptr, "", "",
-                                ctx.art.buttonSecondary);
+  Button* button = StyledButton(ctx, card, name, UiLayout::Centered(position, {360, 170}), nullptr, {"", ""},
+                                {ctx.art.buttonSecondary});
   auto* indicator = button->gameObject->AddComponent<MusicSoundInGame>();
   indicator->isSound = sound;
   Color white{1, 1, 1, 1};
@@ -43,8 +42,8 @@ void AudioSwitch(const GameSceneContext& ctx, GameObject* card, const std::strin
                        sound ? ctx.art.soundOn : ctx.art.musicOn, white);
   indicator->off = Icon(button->gameObject, name + "Off", UiLayout::Centered({-90, 0}, {120, 120}),
                         sound ? ctx.art.soundOff : ctx.art.musicOff, white);
-  Outlined(BilingualLabel(button->gameObject, name + "Label", sound ? "SONIDO" : "MÚSICA", sound ? "SOUND" : "MUSIC",
-                          UiLayout::Centered({60, 0}, {200, 120}), 44, TextAnchor::MIDDLE_CENTER, ctx.palette.cream),
+  Outlined(BilingualLabel(button->gameObject, name + "Label", {sound ? "SONIDO" : "MÚSICA", sound ? "SOUND" : "MUSIC"},
+                          UiLayout::Centered({60, 0}, {200, 120}), {.size = 44, .color = ctx.palette.cream}),
            ctx.palette)
       ->bold = true;
   Ref<MusicSoundInGame> toggle = indicator;
@@ -73,15 +72,15 @@ void FillSettings(const GameSceneContext& ctx, const Ref<GameObject>& window, co
                                   [gm] {
                                     if (gm) gm->ChangeLenguage();
                                   },
-                                  "", "", ctx.art.buttonPrimary);
+                                  {"", ""}, {ctx.art.buttonPrimary});
   auto* flag = language->gameObject->AddComponent<Flag>();
   flag->spain = ctx.art.badgeEs;
   flag->england = ctx.art.badgeEn;
   flag->image = Icon(language->gameObject, "flag", UiLayout::Centered({-250, 0}, {130, 130}), ctx.art.badgeEs,
                      {1, 1, 1, 1})
                     ->GetComponent<Image>();
-  Outlined(BilingualLabel(language->gameObject, "languageButtonLabel", "IDIOMA: ESPAÑOL", "LANGUAGE: ENGLISH",
-                          UiLayout::Centered({65, 0}, {540, 120}), 44, TextAnchor::MIDDLE_CENTER, ctx.palette.cream),
+  Outlined(BilingualLabel(language->gameObject, "languageButtonLabel", {"IDIOMA: ESPAÑOL", "LANGUAGE: ENGLISH"},
+                          UiLayout::Centered({65, 0}, {540, 120}), {.size = 44, .color = ctx.palette.cream}),
            ctx.palette)
       ->bold = true;
 
@@ -92,20 +91,22 @@ void FillSettings(const GameSceneContext& ctx, const Ref<GameObject>& window, co
     Ref<GameObject> reset = gm->resetearValores;
     Ref<GameObject> disclaimer = gm->disclaimer;
     StyledButton(ctx, card, "resetButton", UiLayout::Centered({0, -90}, {700, 160}),
-                 [window, reset] { Move(window, reset); }, "EMPEZAR DE NUEVO", "START AGAIN", ctx.art.buttonDanger, 50);
+                 [window, reset] { Move(window, reset); }, {"EMPEZAR DE NUEVO", "START AGAIN"},
+                 {ctx.art.buttonDanger, 50});
     StyledButton(ctx, card, "disclaimerButton", UiLayout::Centered({-180, -280}, {340, 150}),
-                 [window, disclaimer] { Move(window, disclaimer); }, "AVISO", "NOTICE", ctx.art.buttonSecondary, 50);
+                 [window, disclaimer] { Move(window, disclaimer); }, {"AVISO", "NOTICE"},
+                 {ctx.art.buttonSecondary, 50});
     Ref<GameObject> board = ctx.mediaBoard;
     StyledButton(ctx, card, "mediaBoardButton", UiLayout::Centered({180, -280}, {340, 150}),
-                 [window, board] { Move(window, board); }, "BOTONERA", "SOUND BOARD", ctx.art.buttonSecondary, 44);
+                 [window, board] { Move(window, board); }, {"BOTONERA", "SOUND BOARD"}, {ctx.art.buttonSecondary, 44});
   }
   StyledButton(ctx, card, "settingsClose", UiLayout::Centered({0, closeY}, {560, 160}),
-               [window, parent] { Move(window, parent); }, "VOLVER", "BACK", ctx.art.buttonSecondary);
+               [window, parent] { Move(window, parent); }, {"VOLVER", "BACK"}, {ctx.art.buttonSecondary});
 }
 }  // namespace
 
 void BuildSettingsWindows(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
-  FillSettings(ctx, gm->settings, gm->mainMenu, true);
-  FillSettings(ctx, gm->settingsInGame, gm->partidaWindow, false);
+  FillSettings(ctx, gm->settings, ctx.BackOf("settings"), true);
+  FillSettings(ctx, gm->settingsInGame, ctx.BackOf("settingsInGame"), false);
 }

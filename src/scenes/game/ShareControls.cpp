@@ -36,14 +36,14 @@ void BuildShareControls(GameSceneContext& ctx) {
   controls->SetActive(false);  // the game manager shows them on its creation
   gm->padreShareSocialInGame = controls;
 
-  ::Button* help = StyledButton(ctx, controls, "helpShareButton", UiLayout::Fill(), nullptr, "", "",
-                                ctx.art.buttonSecondary);
+  ::Button* help = StyledButton(ctx, controls, "helpShareButton", UiLayout::Fill(), nullptr, {"", ""},
+                                {ctx.art.buttonSecondary});
   Image* emblem = UiBuilder::Panel(help->gameObject, "helpShareEmblem", UiLayout::Centered({-105, 0}, {86, 86}),
                                    {1, 1, 1, 1}, ctx.art.share);
   emblem->preserveAspect = true;
   emblem->raycastTarget = false;
-  Outlined(BilingualLabel(help->gameObject, "helpShareLabel", "AYUDA", "ASK", UiLayout::Centered({45, 0}, {200, 90}), 44,
-                          TextAnchor::MIDDLE_CENTER, ctx.palette.cream),
+  Outlined(BilingualLabel(help->gameObject, "helpShareLabel", {"AYUDA", "ASK"}, UiLayout::Centered({45, 0}, {200, 90}),
+                          {.size = 44, .color = ctx.palette.cream}),
            ctx.palette)
       ->bold = true;
   auto* share = help->gameObject->AddComponent<ShareScript>();

@@ -29,8 +29,8 @@ void StockRow(const GameSceneContext& ctx, GameObject* card, const std::string& 
                                  TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
   label->raycastTarget = false;
   label->bold = true;
-  BilingualLabel(cell, "what", stock.spanish, stock.english, UiLayout::Centered({0, -135}, {260, 50}), 36,
-                 TextAnchor::MIDDLE_CENTER, ctx.palette.ink)
+  BilingualLabel(cell, "what", {stock.spanish, stock.english}, UiLayout::Centered({0, -135}, {260, 50}),
+                 {.size = 36, .color = ctx.palette.ink})
       ->raycastTarget = false;
   UiBuilder::Animate(cell);
   cell->AddComponent<ShoopInfo>()->SetSwitches(stock.hearth, stock.bomb, stock.lupa);
@@ -43,8 +43,8 @@ void Shop(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
                           {"Bombs", ctx.art.bomb, false, true, false, "bombas", "bombs"},
                           {"Magnifiers", ctx.art.magnifier, false, false, true, "lupas", "magnifiers"}};
   // The counts are what the player has, said above them, so they never read like the offer below.
-  BilingualLabel(card, prefix + "StockTitle", "TIENES", "YOU HAVE", UiLayout::Centered({0, 400}, {820, 60}), 44,
-                 TextAnchor::MIDDLE_CENTER, ctx.palette.secondaryText)
+  BilingualLabel(card, prefix + "StockTitle", {"TIENES", "YOU HAVE"}, UiLayout::Centered({0, 400}, {820, 60}),
+                 {.size = 44, .color = ctx.palette.secondaryText})
       ->bold = true;
   float x = -290;
   for (const Stock& stock : stocks) {
@@ -54,17 +54,18 @@ void Shop(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
   auto* actions = window->AddComponent<compras>();
   Ref<compras> shop = actions;
   ::Button* video = StyledButton(ctx, card, prefix + "VideoButton", UiLayout::Centered({0, -120}, {780, 170}),
-                                 nullptr, "MIRA UN VÍDEO: GANA 3 VIDAS Y 1 BOMBA", "WATCH A VIDEO: GET 3 LIVES AND 1 BOMB",
-                                 ctx.art.buttonPrimary, 40);
+                                 nullptr,
+                                 {"MIRA UN VÍDEO: GANA 3 VIDAS Y 1 BOMBA", "WATCH A VIDEO: GET 3 LIVES AND 1 BOMB"},
+                                 {ctx.art.buttonPrimary, 40});
   Ref<GameObject> videoObject = video->gameObject;
   video->onClick.AddListener([shop, videoObject] {
     if (!shop) return;
     shop->RewardDesbloquea(videoObject.Get());
     shop->RewardShop();
   });
-  Text* noVideo = BilingualLabel(card, prefix + "NoVideo", "Ahora no hay vídeo, inténtalo más tarde",
-                                 "No video right now, try again later", UiLayout::Centered({0, -285}, {860, 80}), 40,
-                                 TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+  Text* noVideo = BilingualLabel(card, prefix + "NoVideo", {"Ahora no hay vídeo, inténtalo más tarde",
+                                 "No video right now, try again later"}, UiLayout::Centered({0, -285}, {860, 80}),
+                                 {.size = 40, .color = ctx.palette.ink});
   noVideo->raycastTarget = false;
   actions->avisoSinVideo = noVideo->gameObject->AddComponent<Aviso>();
   noVideo->gameObject->SetActive(false);
@@ -74,6 +75,6 @@ void Shop(const GameSceneContext& ctx, GameObject* window, GameObject* back) {
 
 void BuildShopWindows(GameSceneContext& ctx) {
   GameManager* gm = ctx.manager;
-  Shop(ctx, gm->shop.Get(), gm->mainMenu.Get());
-  Shop(ctx, gm->shopInGame.Get(), gm->partidaWindow.Get());
+  Shop(ctx, gm->shop.Get(), ctx.BackOf("shop"));
+  Shop(ctx, gm->shopInGame.Get(), ctx.BackOf("shopInGame"));
 }

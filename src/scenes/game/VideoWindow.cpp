@@ -43,7 +43,7 @@ void BuildVideoWindow(GameSceneContext& ctx) {
   channel->SetActive(false);
 
   ::Button* share = StyledButton(ctx, card, "videoShareButton", UiLayout::Centered({-210, -150}, {380, 150}), nullptr,
-                                 "COMPARTIR", "SHARE", ctx.art.buttonSecondary, 50);
+                                 {"COMPARTIR", "SHARE"}, {ctx.art.buttonSecondary, 50});
   auto* shareScript = share->gameObject->AddComponent<ShareScript>();
   shareScript->rt = std::make_shared<RenderTexture>(ShareScript::CAPTURE_SIZE, ShareScript::CAPTURE_SIZE);
   shareScript->spanish = "Mira el vídeo de EMBLEMIX STUDIO: ";
@@ -57,13 +57,13 @@ void BuildVideoWindow(GameSceneContext& ctx) {
   *origin = list;
   ::Button* close = StyledButton(ctx, card, "videoClose", UiLayout::Centered({0, -450}, {560, 170}),
                                  [self, list, origin] {
-                                   WindowMoves::Move(self, *origin ? *origin : list, 0.4f);
+                                   WindowMoves::Move(self, *origin ? *origin : list);
                                  },
-                                 "VOLVER", "BACK", ctx.art.buttonSecondary);
+                                 {"VOLVER", "BACK"}, {ctx.art.buttonSecondary});
   ctx.videoClose = close;
 
   ::Button* page = StyledButton(ctx, card, "videoChannelButton", UiLayout::Centered({210, -150}, {380, 150}), nullptr,
-                                "MÁS VÍDEOS", "MORE VIDEOS", ctx.art.buttonPrimary, 46);
+                                {"MÁS VÍDEOS", "MORE VIDEOS"}, {ctx.art.buttonPrimary, 46});
   auto* link = page->gameObject->AddComponent<AbrirApp>();
   link->botonCompartir = share->gameObject;
   link->botonExitPantallaVideo = close->gameObject;

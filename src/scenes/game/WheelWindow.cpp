@@ -79,8 +79,8 @@ void BuildWheelWindow(GameSceneContext& ctx) {
   wheel->spinClip = ctx.sounds.click;
   wheel->prizeClip = ctx.sounds.reward;
 
-  BilingualLabel(card, "wheelHint", "Gira la ruleta y llévate un premio", "Spin the wheel and take a prize",
-                 UiLayout::Centered({0, 425}, {820, 50}), 40, TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
+  BilingualLabel(card, "wheelHint", {"Gira la ruleta y llévate un premio", "Spin the wheel and take a prize"},
+                 UiLayout::Centered({0, 425}, {820, 50}), {.size = 40, .color = ctx.palette.ink});
 
   GameObject* root = UiBuilder::Node(card, "wheelRoot", UiLayout::Centered({0, -15}, {WHEEL_SIZE, WHEEL_SIZE}));
   auto* helper = root->AddComponent<WheelHelper>();
@@ -149,13 +149,13 @@ void BuildWheelWindow(GameSceneContext& ctx) {
 
   Ref<FortuneWheel> wheelRef = wheel;
   ::Button* spin = StyledButton(ctx, card, "spinButton", UiLayout::Centered({0, -520}, {520, 140}),
-                                [wheelRef] { if (wheelRef) wheelRef->Spin(); }, "¡GIRAR!", "SPIN!",
-                                ctx.art.buttonPrimary);
+                                [wheelRef] { if (wheelRef) wheelRef->Spin(); }, {"¡GIRAR!", "SPIN!"},
+                                {ctx.art.buttonPrimary});
   spin->gameObject->SetActive(false);  // the window's entry shows it
   wheel->startButton = spin->gameObject;
   ::Button* back = StyledButton(ctx, card, "wheelContinueButton", UiLayout::Centered({0, -520}, {520, 140}),
-                                [wheelRef] { if (wheelRef) wheelRef->Continue(); }, "CONTINUAR", "CONTINUE",
-                                ctx.art.buttonSecondary);
+                                [wheelRef] { if (wheelRef) wheelRef->Continue(); }, {"CONTINUAR", "CONTINUE"},
+                                {ctx.art.buttonSecondary});
   back->gameObject->SetActive(false);  // shown once the prize is won
   wheel->continueButton = back->gameObject;
 }

@@ -57,8 +57,9 @@ void BuildWinWindow(GameSceneContext& ctx) {
                                            TextAnchor::MIDDLE_CENTER, ctx.palette.ink);
 
   win->objetoTextoTeRecomendamos =
-      BilingualLabel(card, "winRecommend", "Te recomendamos", "We recommend", UiLayout::Centered({0, -352}, {820, 44}),
-                     32, TextAnchor::MIDDLE_CENTER, ctx.palette.ink)
+      BilingualLabel(card, "winRecommend", {"Te recomendamos", "We recommend"},
+                     UiLayout::Centered({0, -352}, {820, 44}),
+                     {.size = 32, .color = ctx.palette.ink})
           ->gameObject;
   ::Button* sponsor = UiBuilder::Button(card, "sponsorButton", UiLayout::Centered({0, -420}, {700, 90}), nullptr, "",
                                         ctx.palette.cream, ctx.art.panel);
@@ -80,7 +81,7 @@ void BuildWinWindow(GameSceneContext& ctx) {
 
   Ref<WinManager> winRef = win;
   StyledButton(ctx, card, "nextButton", UiLayout::Centered({0, -545}, {560, 130}),
-               [winRef] { if (winRef) winRef->SiguientePregunta(); }, "SIGUIENTE", "NEXT", ctx.art.buttonPrimary);
+               [winRef] { if (winRef) winRef->SiguientePregunta(); }, {"SIGUIENTE", "NEXT"}, {ctx.art.buttonPrimary});
 
   // The share button: the game manager gives it the texts, the link and the fallback picture; a
   // press shares the solved logo when the share panel shows one.

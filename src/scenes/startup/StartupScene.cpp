@@ -27,13 +27,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-const Color NIGHT{0.09f, 0.11f, 0.22f, 1.0f};
-const Color CREAM{0.98f, 0.95f, 0.88f, 1.0f};
-const Color INK{0.10f, 0.10f, 0.16f, 1.0f};
-const Color PRIMARY{0.98f, 0.62f, 0.15f, 1.0f};
-const Color DANGER{0.88f, 0.27f, 0.27f, 1.0f};
-const Color SECONDARY{0.12f, 0.71f, 0.66f, 1.0f};
-
 // Our own words; the remote configuration may replace the disclaimer's.
 const char* DISCLAIMER_ES =
     "EMBLEMIX es un juego de adivinar escudos inventados.\n"
@@ -55,21 +48,25 @@ Text* Label(GameObject* parent, const std::string& name, const std::string& span
   return text;
 }
 
-// A button as the game's dialogs have them: its art untinted (a plain colour only when the art is
-// missing) and a bold light caption.
-Button* PanelButton(GameObject* parent, const std::string& name, const UiLayout& layout, std::function<void()> click,
-                    const std::string& spanish, const std::string& english, Color color, const SpritePtr& sprite) {
-  Button* button = UiBuilder::Button(parent, name, layout, std::move(click), "", sprite ? Color(1.0f) : color, sprite);
-  if (sprite) button->GetComponent<Image>()->type = ImageType::SLICED;
-  Text* caption = Label(button->gameObject, name + "Label", spanish, english, UiLayout::Fill(12.0f), 52, CREAM);
-  caption->bold = true;
-  caption->raycastTarget = false;
-  Outlined(caption, ScenePalette{});
+// A button as the game's dialogs have them, its caption in the language of the preferences.
+Button* PanelButton(const ScenePalette& palette, GameObject* parent, const std::string& name, const UiLayout& layout,
+                    std::function<void()> click, const std::string& spanish, const std::string& english, Color color,
+                    const SpritePtr& sprite) {
+  ButtonStyle style;
+  style.art = sprite;
+  style.fill = color;
+  style.fontSize = 52;
+  style.caption = palette.cream;
+  style.outlineColor = palette.ink;
+  Button* button = UiBuilder::StyledButton(parent, name, layout, std::move(click), spanish, style);
+  auto* idioma = UiBuilder::CaptionOf(button)->gameObject->AddComponent<CambiaIdioma>();
+  idioma->spanish = spanish;
+  idioma->english = english;
   return button;
 }
 
-GameObject* FullPanel(GameObject* canvas, const std::string& name) {
-  return UiBuilder::Panel(canvas, name, UiLayout::Fill(), NIGHT)->gameObject;
+GameObject* FullPanel(GameObject* canvas, const std::string& name, Color color) {
+  return UiBuilder::Panel(canvas, name, UiLayout::Fill(), color)->gameObject;
 }
 }  // namespace
 
@@ -124,52 +121,54 @@ void BuildStartupScene() {
   soundSource->tag = SceneNames::SOUND_SOURCE;
   soundSource->AddComponent<AudioSource>();
 
+  ScenePalette palette = ScenePalette::Load();
+  DressEngine(palette);
   GameObject* canvas = UiBuilder::Canvas(STARTUP_SCENE_NAME);
-  UiBuilder::Panel(canvas, "background", UiLayout::Fill(), NIGHT)->raycastTarget = false;
+  UiBuilder::Panel(canvas, "background", UiLayout::Fill(), palette.night)->raycastTarget = false;
   SpritePtr card = UiArt("panel", 48.0f);
   SpritePtr primary = UiArt("button_primary", 36.0f);
   SpritePtr danger = UiArt("button_danger", 36.0f);
   SpritePtr secondary = UiArt("button_secondary", 36.0f);
 
-  GameObject* companyLogo = FullPanel(canvas, "companyLogo");
-  UiBuilder::Panel(companyLogo, "studioMark", UiLayout::Centered({0, 100}, {640, 640}), CREAM,
+  GameObject* companyLogo = FullPanel(canvas, "companyLogo", palette.night);
+  UiBuilder::Panel(companyLogo, "studioMark", UiLayout::Centered({0, 100}, {640, 640}), palette.cream,
                    Resources::LoadSprite("UI/logo_studio"))
       ->preserveAspect = true;
-  Image* waiting = UiBuilder::Panel(companyLogo, "waitSpinner", UiLayout::Centered({0, -500}, {140, 140}), CREAM,
+  Image* waiting = UiBuilder::Panel(companyLogo, "waitSpinner", UiLayout::Centered({0, -500}, {140, 140}), palette.cream,
                                     Resources::LoadSprite("UI/icon_wheel"));
   waiting->raycastTarget = false;
   waiting->gameObject->AddComponent<LoadingUiRotate>()->velocidad = 180.0f;
 
-  GameObject* disclaimerPanel = FullPanel(canvas, "disclaimerPanel");
+  GameObject* disclaimerPanel = FullPanel(canvas, "disclaimerPanel", palette.night);
   auto* disclaimer = disclaimerPanel->AddComponent<Disclaimer>();
   Image* disclaimerCard = UiBuilder::Panel(disclaimerPanel, "disclaimerCard", UiLayout::Centered({0, 80}, {940, 1200}),
-                                           CREAM, card);
+                                           palette.cream, card);
   if (card) disclaimerCard->type = ImageType::SLICED;
   Label(disclaimerCard->gameObject, "disclaimerTitle", "AVISO", "NOTICE", UiLayout::Centered({0, 480}, {860, 120}), 72,
-        INK)
+        palette.ink)
       ->bold = true;
   Label(disclaimerCard->gameObject, "disclaimerText", DISCLAIMER_ES, DISCLAIMER_EN,
-        UiLayout::Centered({0, 60}, {840, 640}), 46, INK, true);
+        UiLayout::Centered({0, 60}, {840, 640}), 46, palette.ink, true);
 
-  GameObject* updatePanel = FullPanel(canvas, "updatePanel");
-  Image* updateCard = UiBuilder::Panel(updatePanel, "updateCard", UiLayout::Centered({0, 80}, {940, 1000}), CREAM, card);
+  GameObject* updatePanel = FullPanel(canvas, "updatePanel", palette.night);
+  Image* updateCard = UiBuilder::Panel(updatePanel, "updateCard", UiLayout::Centered({0, 80}, {940, 1000}), palette.cream, card);
   if (card) updateCard->type = ImageType::SLICED;
   Label(updateCard->gameObject, "updateTitle", "¡NUEVA VERSIÓN!", "NEW VERSION!",
-        UiLayout::Centered({0, 380}, {860, 120}), 72, INK)
+        UiLayout::Centered({0, 380}, {860, 120}), 72, palette.ink)
       ->bold = true;
   Label(updateCard->gameObject, "updateText", "Hay una versión nueva de EMBLEMIX en la tienda.\n¿Quieres actualizar ahora?",
         "A new version of EMBLEMIX is in the store.\nDo you want to update now?", UiLayout::Centered({0, 120}, {840, 360}),
-        48, INK);
+        48, palette.ink);
 
-  GameObject* gameLogo = FullPanel(canvas, "gameLogo");
-  UiBuilder::Panel(gameLogo, "gameTitle", UiLayout::Centered({0, 200}, {960, 360}), CREAM,
+  GameObject* gameLogo = FullPanel(canvas, "gameLogo", palette.night);
+  UiBuilder::Panel(gameLogo, "gameTitle", UiLayout::Centered({0, 200}, {960, 360}), palette.cream,
                    Resources::LoadSprite("UI/logo_game"))
       ->preserveAspect = true;
-  Image* spinner = UiBuilder::Panel(gameLogo, "loadingSpinner", UiLayout::Centered({0, -400}, {140, 140}), CREAM,
+  Image* spinner = UiBuilder::Panel(gameLogo, "loadingSpinner", UiLayout::Centered({0, -400}, {140, 140}), palette.cream,
                                     Resources::LoadSprite("UI/icon_wheel"));
   spinner->raycastTarget = false;
   spinner->gameObject->AddComponent<LoadingUiRotate>()->velocidad = 180.0f;
-  Label(gameLogo, "loadingText", "Cargando...", "Loading...", UiLayout::Centered({0, -560}, {800, 100}), 48, CREAM);
+  Label(gameLogo, "loadingText", "Cargando...", "Loading...", UiLayout::Centered({0, -560}, {800, 100}), 48, palette.cream);
 
   GameObject* controller = GameObject::Create("introLogoPolicy");
   auto* intro = controller->AddComponent<IntroLogoPolicy>();
@@ -188,28 +187,28 @@ void BuildStartupScene() {
   Ref<IntroLogoPolicy> policy = intro;
   Ref<Disclaimer> answer = disclaimer;
   Ref<GameObject> disclaimerRef = disclaimerPanel;
-  PanelButton(disclaimerCard->gameObject, "disclaimerAccept", UiLayout::Centered({0, -340}, {700, 150}),
+  PanelButton(palette, disclaimerCard->gameObject, "disclaimerAccept", UiLayout::Centered({0, -340}, {700, 150}),
               [policy, answer, disclaimerRef] {
                 if (answer) answer->Acept();
                 if (disclaimerRef) disclaimerRef->SetActive(false);
                 if (policy) policy->CompruebaUpdate();
               },
-              "ACEPTO", "I ACCEPT", PRIMARY, primary);
-  PanelButton(disclaimerCard->gameObject, "disclaimerCancel", UiLayout::Centered({0, -510}, {700, 130}),
+              "ACEPTO", "I ACCEPT", palette.primary, primary);
+  PanelButton(palette, disclaimerCard->gameObject, "disclaimerCancel", UiLayout::Centered({0, -510}, {700, 130}),
               [answer] {
                 if (answer) answer->Cancel();
               },
-              "NO, SALIR", "NO, QUIT", DANGER, danger);
-  PanelButton(updateCard->gameObject, "updateNow", UiLayout::Centered({0, -200}, {700, 150}),
+              "NO, SALIR", "NO, QUIT", palette.danger, danger);
+  PanelButton(palette, updateCard->gameObject, "updateNow", UiLayout::Centered({0, -200}, {700, 150}),
               [policy] {
                 if (policy) policy->ActualizarVersion();
               },
-              "ACTUALIZAR", "UPDATE", PRIMARY, primary);
-  PanelButton(updateCard->gameObject, "updateLater", UiLayout::Centered({0, -370}, {700, 130}),
+              "ACTUALIZAR", "UPDATE", palette.primary, primary);
+  PanelButton(palette, updateCard->gameObject, "updateLater", UiLayout::Centered({0, -370}, {700, 130}),
               [policy] {
                 if (policy) policy->NoActualizar();
               },
-              "MÁS TARDE", "LATER", SECONDARY, secondary);
+              "MÁS TARDE", "LATER", palette.secondary, secondary);
 }
 
 void RegisterStartupScene(Engine& engine) { engine.RegisterScene(STARTUP_SCENE_INDEX, STARTUP_SCENE_NAME, BuildStartupScene); }
