@@ -262,7 +262,7 @@ TEST_F(XvfbWindowTest, AGameThatCannotStartInAWindowSaysWhyInAMessageBox) {
   game = -1;
   ASSERT_TRUE(status.has_value()) << "OK closes the box";
   EXPECT_EQ(*status, 1);
-  std::vector<uint8_t> log = ReadAll(dir / "game.log");
+  std::vector<uint8_t> log = ReadBytes(dir / "game.log");
   EXPECT_NE(std::string(log.begin(), log.end()).find("no-assets\" does not exist"), std::string::npos);
 }
 }  // namespace
