@@ -7,6 +7,15 @@
 #include <memory>
 #include <optional>
 
+#include <stdlib.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/ui/UiSystem.h"
+#include "platform/web/Browser.h"
+#endif
+
 #include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <nlohmann/json.hpp>
@@ -72,6 +81,9 @@ constexpr SceneEntry kScenes[] = {{STARTUP_SCENE_INDEX, STARTUP_SCENE_NAME},
                                    {51, "mediaboard"}};
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_INT({ return typeof document !== 'undefined' ? 1 : 0; }) != 0;  // a page, not node
+#endif
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (wayland && *wayland);
@@ -168,13 +180,27 @@ int RunWindowed(const Options& options) {
   Application::SetLaunchBrowser(true);
   RegisterScenes(engine);
   engine.LoadSceneNow(SceneIndex(options.scene));
+  auto end = [&engine] {
+    if (!engine.HasQuit()) {
+      engine.RequestQuit();
+      engine.Tick(0.0f);
+    }
+    engine.services.Set<AudioBackend>(nullptr);
+  };
+#ifdef __EMSCRIPTEN__
+  // The page runs the loop after main has returned: the game must outlive this call.
+  static std::unique_ptr<GameHost> running;
+  running = std::move(game);
+  return RunWindow(*running, window, [end] {
+    end();
+    // The page stays: say what happened instead of leaving the last picture standing.
+    EM_ASM({ Module.setStatus('EMBLEMIX has closed. Reload the page to play again.'); });
+  });
+#else
   int status = RunWindow(*game, window);
-  if (!engine.HasQuit()) {
-    engine.RequestQuit();
-    engine.Tick(0.0f);
-  }
-  engine.services.Set<AudioBackend>(nullptr);
+  end();
   return status;
+#endif
 }
 
 int RunHeadless(const Options& options) {
@@ -260,6 +286,39 @@ $XDG_CONFIG_HOME/emblemix, the log in $XDG_STATE_HOME/emblemix and caches in $XD
 Exit status: 0 done, 1 the game could not run, 2 a usage or script error.
 )";
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// For the page's console and the browser test: "dump" gives the game's state as the script
+// runner's dump does, "where NAME" the point (in the canvas's pixels) a tap on that button hits,
+// or null when nothing of that name can be tapped now.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* emblemix_probe(const char* what) {
+  static std::string answer;
+  std::string query = what ? what : "";
+  nlohmann::json result = nullptr;
+  if (query == "dump") {
+    result = {{"game", GameScene::Dump()}, {"screen", {Screen::width, Screen::height}}};
+  } else if (query.rfind("where ", 0) == 0) {
+    auto targets = ScriptRunner::TapTargets(Engine::Current(), query.substr(6));
+    if (!targets.empty()) {
+      glm::vec2 point = UiSystem::ScreenCenter(targets[0]);
+      result = {point.x, point.y};
+    }
+  }
+  answer = result.dump();
+  return answer.c_str();
+}
+
+// The browser's back button, as the back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void emblemix_back() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_ESCAPE;
+  event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&event);
+  event.type = SDL_KEYUP;
+  SDL_PushEvent(&event);
+}
+#endif
 
 int main(int argc, char** argv) {
   CLI::App app{"EMBLEMIX, a logo quiz", "emblemix"};
@@ -359,6 +418,14 @@ int main(int argc, char** argv) {
     options.autoplay = headless = true;
   }
   if (app.count("--levels") && !options.autoplay) return UsageError("--levels counts the autoplay's levels: it needs --autoplay");
+#ifdef __EMSCRIPTEN__
+  // In the page everything is kept in the folder the browser's storage backs.
+  if (!headless && options.host.dataDir.empty()) {
+    options.host.dataDir = Browser::DATA_DIR;
+    if (!Browser::StorageAvailable())
+      std::cerr << "emblemix: the browser keeps no storage for this page; progress lasts until it closes" << std::endl;
+  }
+#endif
   std::optional<TemporaryDataDirectory> temporary;
   if (headless && options.host.dataDir.empty()) {
     temporary.emplace();

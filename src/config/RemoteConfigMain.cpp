@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
 
@@ -57,8 +59,18 @@ bool ParseNumber(const std::string& text, double& out) {
     if (!(std::isdigit(static_cast<unsigned char>(*c)) || *c == '.' || *c == 'e' || *c == 'E' || *c == '-' || *c == '+'))
       return false;
   double value = 0;
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+  // This libc++ (the browser build's) has no floating-point from_chars; strtod reads the characters
+  // let through above the same way, in the C locale that build always has.
+  std::string digits(begin, end);
+  char* stop = nullptr;
+  errno = 0;
+  value = std::strtod(digits.c_str(), &stop);
+  if (errno == ERANGE || stop != digits.c_str() + digits.size() || !std::isfinite(value)) return false;
+#else
   auto [stop, error] = std::from_chars(begin, end, value);
   if (error != std::errc() || stop != end || !std::isfinite(value)) return false;
+#endif
   out = value;
   return true;
 }

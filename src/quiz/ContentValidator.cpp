@@ -10,9 +10,7 @@
 #include "quiz/QuestionTable.h"
 
 namespace {
-constexpr size_t FIELDS_NEEDED = 10;  // what the game manager's builder needs
 constexpr size_t FIELDS_IN_A_ROW = 10;  // ID, two questions, four answers, the story, sponsor, link
-constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
 // A file name holds at most 255 bytes, the picture's extension included.
 constexpr size_t MAX_SPONSOR_NAME = 255 - 4;
 
@@ -52,7 +50,7 @@ std::vector<std::string> ContentValidator::Check(const std::string& tableText,
   for (size_t i = 0; i < rows.size(); ++i) {
     std::string where = "row " + std::to_string(i + 1) + ": ";
     std::vector<std::string_view> fields = QuestionTable::SplitFields(rows[i]);
-    std::string problem = QuestionTable::RowProblem(fields, FIELDS_NEEDED);
+    std::string problem = QuestionTable::RowProblem(fields, QuestionTable::LEVEL_FIELDS);
     if (!problem.empty()) {
       problems.push_back(where + "skipped by the game: " + problem);
       continue;

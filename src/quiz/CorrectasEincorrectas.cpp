@@ -19,7 +19,6 @@
 #include "windows/WindowMoves.h"
 
 namespace {
-constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
 
 ButtonAnimation* CardOf(const Button* b) { return b ? b->GetComponent<ButtonAnimation>() : nullptr; }
 

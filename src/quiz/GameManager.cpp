@@ -33,7 +33,6 @@
 #include "windows/WindowMoves.h"
 
 namespace {
-constexpr size_t FIELDS_NEEDED = 10;
 }  // namespace
 
 namespace {
@@ -431,7 +430,7 @@ void GameManager::SetUpQuestions() {
 
 namespace {
 size_t LevelsIn(const std::string& table, size_t atMost = SIZE_MAX) {
-  return QuestionTable::CountLevels(table, FIELDS_NEEDED, atMost);
+  return QuestionTable::CountLevels(table, QuestionTable::LEVEL_FIELDS, atMost);
 }
 
 // An order text's IDs; empty pieces name no level.
@@ -496,7 +495,7 @@ void GameManager::GeneraContenido(const std::string& carpetaImagenes, const std:
 
   questionsList->reserve(questionsList->size() + size_t(std::max(count, 0)));
   int built = 0;
-  std::array<std::string_view, FIELDS_NEEDED> fields;
+  std::array<std::string_view, QuestionTable::LEVEL_FIELDS> fields;
   for (int i = 0; i < count; ++i) {
     std::string problem = QuestionTable::CutRow(rows[size_t(i)], fields);
     if (!problem.empty()) {

@@ -9,7 +9,7 @@
 #include "quiz/QuestionTable.h"
 
 namespace {
-constexpr size_t FIELDS_NEEDED = 7;
+constexpr size_t GENERATOR_FIELDS = 7;
 }  // namespace
 
 void GeneradorPreguntas::SetUpQuestions() {
@@ -41,7 +41,7 @@ void GeneradorPreguntas::SetUpQuestions() {
   }
 
   questionsList->reserve(questionsList->size() + count);
-  std::array<std::string_view, FIELDS_NEEDED> fields;
+  std::array<std::string_view, GENERATOR_FIELDS> fields;
   for (size_t i = 0; i < count; ++i) {
     std::string problem = QuestionTable::CutRow(rows[i], fields);
     if (!problem.empty()) {

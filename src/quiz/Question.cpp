@@ -3,7 +3,6 @@
 #include "platform/resources/Resources.h"
 
 namespace {
-constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
 
 SpritePtr Load(const std::string* folder, std::string_view prefix, std::string_view name) {
   if (!folder || folder->empty()) return nullptr;

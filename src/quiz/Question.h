@@ -39,6 +39,9 @@ struct QuestionSource {
   std::string carpetaRespuestasNiveles;  // answer pictures, "NIVEL " + nivel + "_0000k"
 };
 
+// The answer pictures of a level are "NIVEL " + nivel + one of these, the right one first.
+inline constexpr const char* ANSWER_SUFFIXES[4] = {"_00000", "_00001", "_00002", "_00003"};
+
 struct Question {
   std::string nivel;                            // row position, 1-based, at least three digits ("001")
   std::string ID;                               // image identifier from the row's first field ("024")

@@ -15,6 +15,8 @@
 
 class QuestionTable {
 public:
+  // The fields of a level row the game's question bank needs (the validator checks for them).
+  static constexpr size_t LEVEL_FIELDS = 10;
   // Every piece between tabs and newlines, in order; "" gives one empty row, "a\n" two rows.
   static std::vector<std::string_view> SplitRows(std::string_view text);
   // Every piece between commas, in order; never empty (an empty row is one empty field).

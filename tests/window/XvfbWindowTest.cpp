@@ -83,7 +83,7 @@ std::string RunCommand(const std::string& command) {
   return out;
 }
 
-std::vector<uint8_t> ReadAll(const fs::path& file) {
+std::vector<uint8_t> ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -161,7 +161,7 @@ protected:
   bool Grab(const std::string& window, Texture2D& out) {
     fs::path file = dir / "window.xwd";
     X("xwd -silent -id " + window + " -out " + file.string());
-    return DecodeXwd(ReadAll(file), out);
+    return DecodeXwd(ReadBytes(file), out);
   }
   fs::path Shot(int n) const {
     char name[32];
@@ -182,7 +182,7 @@ TEST_F(XvfbWindowTest, SampleSceneAnswersToClicksAndKeys) {
   ASSERT_GT(game, 0);
   std::string window = X("xdotool search --sync --onlyvisible --name '^EMBLEMIX$'");
   window = window.substr(0, window.find('\n'));
-  ASSERT_FALSE(window.empty()) << "no window; game log: " << std::string(ReadAll(dir / "game.log").begin(), ReadAll(dir / "game.log").end());
+  ASSERT_FALSE(window.empty()) << "no window; game log: " << std::string(ReadBytes(dir / "game.log").begin(), ReadBytes(dir / "game.log").end());
   ASSERT_TRUE(WaitFor([&] { return fs::exists(Shot(1)); }, 10s));
   // The title bar and task bar show the game's own icon (its width and height come first); it is
   // set just after the first frame shows, so it is waited for.
@@ -214,7 +214,7 @@ TEST_F(XvfbWindowTest, SampleSceneAnswersToClicksAndKeys) {
   EXPECT_GT(Differences(afterClick, afterKeys, 130, 531, 410, 535), 500);  // the ring above the button
 
   Texture2D first;
-  ASSERT_TRUE(first.LoadImage(ReadAll(Shot(1))));
+  ASSERT_TRUE(first.LoadImage(ReadBytes(Shot(1))));
   EXPECT_EQ(first.Width(), 540);
 
   // Closing ends the game the way quitting does: exit status 0.
@@ -262,7 +262,7 @@ TEST_F(XvfbWindowTest, AGameThatCannotStartInAWindowSaysWhyInAMessageBox) {
   game = -1;
   ASSERT_TRUE(status.has_value()) << "OK closes the box";
   EXPECT_EQ(*status, 1);
-  std::vector<uint8_t> log = ReadAll(dir / "game.log");
+  std::vector<uint8_t> log = ReadBytes(dir / "game.log");
   EXPECT_NE(std::string(log.begin(), log.end()).find("no-assets\" does not exist"), std::string::npos);
 }
 }  // namespace

@@ -17,6 +17,9 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Browser.h"
+#endif
 
 namespace {
 struct AppState {
@@ -69,6 +72,12 @@ const std::string& Answer(std::string& slot, std::string& made, std::string valu
   return slot;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser shows no network interfaces; it says itself whether it is online.
+NetworkReachability FromInterfaces() {
+  return Browser::IsOnline() ? NetworkReachability::REACHABLE_VIA_LOCAL_AREA_NETWORK : NetworkReachability::NOT_REACHABLE;
+}
+#else
 NetworkReachability FromInterfaces() {
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return NetworkReachability::NOT_REACHABLE;
@@ -83,6 +92,7 @@ NetworkReachability FromInterfaces() {
   freeifaddrs(list);
   return reachable ? NetworkReachability::REACHABLE_VIA_LOCAL_AREA_NETWORK : NetworkReachability::NOT_REACHABLE;
 }
+#endif
 }  // namespace
 
 bool Application::IsOpenableURL(std::string_view url) {

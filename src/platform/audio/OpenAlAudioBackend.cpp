@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
-#include <AL/alext.h>
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>  // the loopback device of the tests (OpenAL Soft)
+#endif
 #include <sndfile.h>
 
 #include "platform/core/Debug.h"
@@ -64,6 +66,7 @@ OpenAlAudioBackend::OpenAlAudioBackend() {
 
 OpenAlAudioBackend::OpenAlAudioBackend(LoopbackTag, int frequency) {
   loopback_ = true;
+#ifdef ALC_SOFT_loopback
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return;
   auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   if (!open || !(device_ = open(nullptr))) return;
@@ -76,6 +79,9 @@ OpenAlAudioBackend::OpenAlAudioBackend(LoopbackTag, int frequency) {
     return;
   }
   MakeCurrent();
+#else
+  (void)frequency;  // the browser's OpenAL has no loopback device
+#endif
 }
 
 std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Loopback(int frequency) {
@@ -107,10 +113,15 @@ bool OpenAlAudioBackend::MakeCurrent() {
 
 bool OpenAlAudioBackend::RenderSamples(float* out, int frames) {
   if (!loopback_ || !MakeCurrent() || frames <= 0) return false;
+#ifndef ALC_SOFT_loopback
+  (void)out;
+  return false;
+#else
   static auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
   if (!render) return false;
   render(device_, out, frames);
   return true;
+#endif
 }
 
 ALuint OpenAlAudioBackend::NewSource() {

@@ -11,4 +11,7 @@ public:
   static float Range(float minInclusive, float maxInclusive);
   // A float in [0, 1].
   static float Value();
+  // An integer in [0, count) drawn without bias; 0 when count is 0 or 1. The same seed gives the
+  // same numbers whatever the standard library.
+  static uint32_t Below(uint64_t count);
 };

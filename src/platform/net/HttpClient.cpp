@@ -6,19 +6,22 @@
 #include <cmath>
 #include <type_traits>
 
+#ifndef __EMSCRIPTEN__  // the browser build fetches through the browser (HttpClientWeb.cpp)
 #include <curl/curl.h>
 #include <dlfcn.h>
+#endif
 
 #include "platform/sched/BackgroundWork.h"
 #include "platform/sched/MainThreadQueue.h"
 
 namespace {
-constexpr long MAX_REDIRECTS = 5;
-
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
+
+#ifndef __EMSCRIPTEN__
+constexpr long MAX_REDIRECTS = 5;
 
 std::string Trim(const std::string& text) {
   size_t begin = text.find_first_not_of(" \t\r\n");
@@ -80,6 +83,7 @@ std::string Seconds(double seconds) {
 }
 
 long Milliseconds(double seconds) { return std::lround(HttpOptions::ClampSeconds(seconds) * 1000.0); }
+#endif
 }  // namespace
 
 double HttpOptions::ClampSeconds(double seconds) {
@@ -91,6 +95,7 @@ std::string HttpResponse::Header(const std::string& name) const {
   return it == headers.end() ? std::string() : it->second;
 }
 
+#ifndef __EMSCRIPTEN__
 namespace {
 // libcurl is loaded with the first request, not with the program: most runs make none, and the
 // library with the TLS and protocol libraries it brings costs milliseconds at every start and
@@ -260,6 +265,7 @@ HttpResponse HttpClient::Perform(const std::string& url, const std::string* post
     response.error = *errorText ? errorText : library->easy_strerror(code);
   return response;
 }
+#endif
 
 HttpClient::~HttpClient() { Shutdown(); }
 

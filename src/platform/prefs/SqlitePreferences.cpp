@@ -12,6 +12,17 @@
 
 namespace fs = std::filesystem;
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/Browser.h"
+// The browser's storage holds files, not shared memory: the write-ahead log's index cannot live
+// there, and each commit is copied to it whole anyway.
+#define JOURNAL_MODE "delete"
+#define JOURNAL_MISSING "the rollback journal is not available"
+#else
+#define JOURNAL_MODE "wal"
+#define JOURNAL_MISSING "write-ahead log not available"
+#endif
+
 namespace {
 enum Kind { KIND_INT = 0, KIND_STRING = 1 };
 
@@ -144,7 +155,7 @@ SqlitePreferences::Outcome SqlitePreferences::OpenWritable(bool load, std::strin
   // page cache is kept small: a stored question table of megabytes is not held a second time.
   std::string setup = std::string(fresh ? "PRAGMA synchronous=OFF;" : "") +
                       "PRAGMA cache_size=-256;"
-                      "PRAGMA journal_mode=WAL;"
+                      "PRAGMA journal_mode=" JOURNAL_MODE ";"
                       "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
                       "PRAGMA synchronous=NORMAL;";
   if ((rc = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) return Failed("set up", rc, problem);
@@ -152,10 +163,10 @@ SqlitePreferences::Outcome SqlitePreferences::OpenWritable(bool load, std::strin
   sqlite3_stmt* check = nullptr;
   bool wal = false;
   if (sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &check, nullptr) == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW)
-    wal = sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "wal") == 0;
+    wal = sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), JOURNAL_MODE) == 0;
   sqlite3_finalize(check);
   if (!wal) {
-    problem = "write-ahead log not available";
+    problem = JOURNAL_MISSING;
     return Outcome::CANNOT_WRITE;
   }
   // A file cut short or overwritten in part can still answer simple reads; this looks at every page.
@@ -308,6 +319,9 @@ void SqlitePreferences::Flush() {
     return;  // still not writable; said when it began
   }
   if (WritePending()) {
+#ifdef __EMSCRIPTEN__
+    Browser::PersistData();  // a closed tab must not lose what was just written
+#endif
     pending_.clear();
     pendingAll_ = false;
     if (health_ == StoreHealth::NOT_SAVED || health_ == StoreHealth::READ_ONLY) {

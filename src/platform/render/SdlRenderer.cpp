@@ -18,7 +18,7 @@ SDL_Rect Pixels(const UiRect& r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+SDL_Rect ClipTo(const SDL_Rect& a, const SDL_Rect& b) {
   SDL_Rect r;
   if (!SDL_IntersectRect(&a, &b, &r)) r = {a.x, a.y, 0, 0};
   return r;
@@ -84,7 +84,7 @@ void SdlRenderer::DrawArea(const std::vector<DrawCommand>& commands, const SDL_R
   }
   glm::vec2 offset = Canvas::ScreenOffset();
   float scale = Canvas::ScaleFactor();
-  SDL_Rect picture = Intersect(area, Pixels({offset, offset + glm::vec2(Canvas::kReferenceWidth, Canvas::kReferenceHeight) * scale}));
+  SDL_Rect picture = ClipTo(area, Pixels({offset, offset + glm::vec2(Canvas::kReferenceWidth, Canvas::kReferenceHeight) * scale}));
   for (const DrawCommand& c : commands) {
     SDL_Rect bounds = ChangedArea::Bounds(c);
     if (whole || SDL_HasIntersection(&area, &bounds)) DrawOne(c, picture);
@@ -93,7 +93,7 @@ void SdlRenderer::DrawArea(const std::vector<DrawCommand>& commands, const SDL_R
 }
 
 void SdlRenderer::DrawOne(const DrawCommand& c, const SDL_Rect& picture) {
-  clip_ = c.clipped ? Intersect(picture, Pixels(c.clip)) : picture;
+  clip_ = c.clipped ? ClipTo(picture, Pixels(c.clip)) : picture;
   if (clip_.w <= 0 || clip_.h <= 0) return;
   SDL_RenderSetClipRect(renderer_, &clip_);
   switch (c.kind) {

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <tuple>
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include "platform/core/Debug.h"
 
@@ -29,6 +31,16 @@ bool TextRenderer::Key::operator<(const Key& o) const {
 
 void TextRenderer::SetFontPreference(std::string fileOrPattern) { Preference() = std::move(fileOrPattern); }
 
+#ifdef __EMSCRIPTEN__
+// The browser has no font finder: the page carries DejaVu Sans and its bold (the fonts the
+// desktop's fontconfig picks for the same patterns), so both draw the same letters.
+std::string TextRenderer::FindFont(const std::string& pattern) {
+  bool bold = pattern.size() >= 5 && pattern.compare(pattern.size() - 5, 5, ":bold") == 0;
+  std::string file = bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf";
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec) ? file : std::string();
+}
+#else
 std::string TextRenderer::FindFont(const std::string& pattern) {
   if (!FcInit()) return {};
   std::string file;
@@ -46,6 +58,7 @@ std::string TextRenderer::FindFont(const std::string& pattern) {
   }
   return file;
 }
+#endif
 
 std::string TextRenderer::FontFile(bool bold) {
   const char* env = std::getenv("EMBLEMIX_FONT");

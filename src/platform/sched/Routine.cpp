@@ -8,11 +8,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   auto& promise = h.promise();
   if (promise.continuation && !(promise.state && promise.state->stopped)) return promise.continuation;
   if (promise.state && !promise.continuation) promise.state->done = true;
-  return std::noop_coroutine();
+  return coro::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -20,7 +20,7 @@ void Routine::promise_type::unhandled_exception() {
   if (state) state->stopped = true;
 }
 
-std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) noexcept {
   child.promise().state = parent.promise().state;
   child.promise().continuation = parent;
   if (child.promise().state) child.promise().state->leaf = child;

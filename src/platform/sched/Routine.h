@@ -6,7 +6,7 @@
 // resume in frame step 5, never in the frame the wait began; EndOfFrame resumes in step 7.
 // A routine may co_await another Routine, which runs to completion inside it. Routines stop when
 // their component's object is deactivated or destroyed; disabling the component does not stop them.
-#include <coroutine>
+#include "platform/sched/Coroutine.h"
 #include <utility>
 #include <cstdint>
 #include <functional>
@@ -21,19 +21,19 @@ struct RoutineState;
 class Routine {
 public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle h) noexcept;
     void await_resume() noexcept {}
   };
 
   struct promise_type {
     RoutineState* state = nullptr;
-    std::coroutine_handle<> continuation;
+    coro::coroutine_handle<> continuation;
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
@@ -42,7 +42,7 @@ public:
   struct Awaiter {
     Handle child;
     bool await_ready() noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() noexcept {}
   };
 
@@ -66,7 +66,7 @@ struct RoutineState {
   uint64_t id = 0;
   Ref<Component> owner;
   Routine::Handle top;
-  std::coroutine_handle<> leaf;
+  coro::coroutine_handle<> leaf;
   RoutineWait wait = RoutineWait::NONE;
   double resumeAt = 0;
   uint64_t frameSuspended = 0;

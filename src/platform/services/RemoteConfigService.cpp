@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include <locale.h>
@@ -40,8 +41,22 @@ std::string ConfigDefaultText(const ConfigDefault& value) {
     std::string operator()(int32_t number) const { return std::to_string(number); }
     std::string operator()(double number) const {
       char text[64];
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+      // This libc++ has no floating-point to_chars: the shortest "%.*g" that reads back the same
+      // number is what to_chars would give (the browser build's libc is always in the C locale).
+      if (number == std::trunc(number) && std::fabs(number) < 1e15) {
+        std::snprintf(text, sizeof text, "%.0f", number);
+        return text;
+      }
+      for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, number);
+        if (std::strtod(text, nullptr) == number) break;
+      }
+      return text;
+#else
       auto result = std::to_chars(text, text + sizeof text, number);
       return std::string(text, result.ptr);
+#endif
     }
     std::string operator()(bool flag) const { return flag ? "true" : "false"; }
     std::string operator()(const SharedText& text) const { return text.str(); }

@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -25,6 +29,15 @@
 #include "platform/window/WindowOutput.h"
 
 namespace {
+#ifdef __EMSCRIPTEN__
+// In the page, SDL sizes the canvas by the screen's pixel ratio but the software picture by the
+// window's points, which would fill only a corner of a high-density screen: the browser scales a
+// picture of the page's own size instead.
+constexpr Uint32 HIGH_DPI = 0;
+#else
+constexpr Uint32 HIGH_DPI = SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+
 // Once nothing has been drawn for this long, the loop sleeps between frames up to QUIET_STEP (kept
 // under FrameClock's cap, so game time still follows the wall clock).
 constexpr double QUIET_AFTER = 0.5;
@@ -133,7 +146,7 @@ bool WindowLoop::Open() {
     return false;
   }
   WindowState& state = s.window;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | HIGH_DPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   int width = std::max(options.width, 1), height = std::max(options.height, 1);
   // Full screen is asked of the window manager; where there is none, nobody would resize the
@@ -227,6 +240,10 @@ void WindowLoop::State::Frame(double now) {
     iconSet = true;
   }
   if (recorder) recorder->AfterFrame(drew, FrameClock::Now());
+#ifdef __EMSCRIPTEN__
+  // The page's clock when the first frame showed (scripts/bench reads it).
+  if (drew) EM_ASM({ if (!Module.emblemixFirstFrame) Module.emblemixFirstFrame = performance.now(); });
+#endif
   if (drew) lastChange = now;
   // Full rate while the picture moves; once it has stood still for a while, the next frame comes
   // when something is due, at the latest after QUIET_STEP (the game's own updates then see time
@@ -265,9 +282,38 @@ void WindowLoop::Wait(double seconds) {
 
 bool WindowLoop::Done() const { return state_->engine.HasQuit(); }
 
-int RunWindow(GameHost& host, const WindowOptions& options) {
+#ifdef __EMSCRIPTEN__
+// The page calls one iteration per display frame and does the waiting itself; when the game quits
+// the loop stops, the window goes and the caller's end runs (the page itself stays).
+int RunWindow(GameHost& host, const WindowOptions& options, std::function<void()> atEnd) {
+  struct Running {
+    std::unique_ptr<WindowLoop> loop;
+    std::function<void()> atEnd;
+  };
+  auto* running = new Running{std::make_unique<WindowLoop>(host, options), std::move(atEnd)};
+  if (!running->loop->Open()) {
+    delete running;
+    return 1;
+  }
+  emscripten_set_main_loop_arg(
+      [](void* arg) {
+        auto* running = static_cast<Running*>(arg);
+        if (!running->loop->Done()) running->loop->RunOneIteration();
+        if (!running->loop->Done()) return;
+        emscripten_cancel_main_loop();
+        std::function<void()> atEnd = std::move(running->atEnd);
+        delete running;
+        if (atEnd) atEnd();
+      },
+      running, 0, 0);
+  return 0;
+}
+#else
+int RunWindow(GameHost& host, const WindowOptions& options, std::function<void()> atEnd) {
   WindowLoop loop(host, options);
   if (!loop.Open()) return 1;
   while (!loop.Done()) loop.Wait(loop.RunOneIteration());
+  if (atEnd) atEnd();
   return 0;
 }
+#endif

@@ -9,6 +9,7 @@
 // While nothing on the screen has changed for a while, the loop sleeps until the next event, the
 // next delayed call or timed routine, or a result from a background job, at most a fifth of a
 // second, instead of running 60 frames a second.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,5 +52,7 @@ private:
   std::unique_ptr<State> state_;
 };
 
-// Runs until the game quits; returns the process exit status (1 when no window could open).
-int RunWindow(GameHost& host, const WindowOptions& options);
+// Runs until the game quits, then calls atEnd; returns the process exit status (1 when no window
+// could open). In the browser it returns at once with 0 and the page runs the loop, one iteration
+// per display frame: host and whatever atEnd uses must then outlive the call.
+int RunWindow(GameHost& host, const WindowOptions& options, std::function<void()> atEnd = {});
