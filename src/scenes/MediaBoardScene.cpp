@@ -32,8 +32,8 @@
 
 namespace {
 // The generated art's palette, as its defaults (no file is read while the program starts).
-const ScenePalette kStyle;
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const ScenePalette kBoardStyle;
+constexpr Color kBoardWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The media list's viewport on the canvas (reference pixels, y up from the bottom): rows whose
 // centre lies in this band show their picture.
@@ -42,7 +42,7 @@ constexpr float kListHalfHeight = 270.0f;
 
 Image* Sliced(GameObject* parent, const std::string& name, const UiLayout& layout, const std::string& art, Color flat) {
   SpritePtr sprite = UiArt(art, 36.0f);
-  Image* image = UiBuilder::Panel(parent, name, layout, sprite ? kWhite : flat, sprite);
+  Image* image = UiBuilder::Panel(parent, name, layout, sprite ? kBoardWhite : flat, sprite);
   image->type = ImageType::SLICED;
   image->raycastTarget = false;
   return image;
@@ -59,32 +59,32 @@ Text* Words(Text* label, const std::string& spanish, const std::string& english)
 
 void Title(GameObject* parent, const std::string& spanish, const std::string& english, float y) {
   Text* title = UiBuilder::Label(parent, "title" + std::to_string(static_cast<int>(y)), spanish,
-                                 UiLayout::Centered({0, y}, {960, 70}), 48, TextAnchor::MIDDLE_LEFT, kStyle.ink);
+                                 UiLayout::Centered({0, y}, {960, 70}), 48, TextAnchor::MIDDLE_LEFT, kBoardStyle.ink);
   title->bold = true;
   Words(title, spanish, english);
 }
 
 // A button in the game's look: the sliced art and a bold light caption outlined in ink.
-::Button* GameButton(GameObject* parent, const std::string& name, const UiLayout& layout, std::function<void()> onClick,
+::Button* BoardButton(GameObject* parent, const std::string& name, const UiLayout& layout, std::function<void()> onClick,
                      const std::string& spanish, const std::string& english, const std::string& art) {
   SpritePtr sprite = UiArt(art, 36.0f);
-  ::Button* button = UiBuilder::Button(parent, name, layout, std::move(onClick), "", sprite ? kWhite : kStyle.secondary,
+  ::Button* button = UiBuilder::Button(parent, name, layout, std::move(onClick), "", sprite ? kBoardWhite : kBoardStyle.secondary,
                                        sprite);
   if (sprite) button->GetComponent<Image>()->type = ImageType::SLICED;
   Text* caption = UiBuilder::Label(button->gameObject, name + "Label", spanish, UiLayout::Fill(12), 44,
-                                   TextAnchor::MIDDLE_CENTER, kStyle.cream);
+                                   TextAnchor::MIDDLE_CENTER, kBoardStyle.cream);
   caption->bold = true;
-  Outlined(Words(caption, spanish, english), kStyle);
+  Outlined(Words(caption, spanish, english), kBoardStyle);
   return button;
 }
 
 // A key or switch on a light face (the panel art) with a bold ink caption.
 Text* LightFace(GameObject* object, const std::string& name, const std::string& spanish, const std::string& english,
                 int fontSize) {
-  Image* face = Sliced(object, name + "Face", UiLayout::Fill(), "panel", kStyle.panel);
+  Image* face = Sliced(object, name + "Face", UiLayout::Fill(), "panel", kBoardStyle.panel);
   face->gameObject->SetSiblingIndex(0);
   Text* caption = UiBuilder::Label(object, name + "Label", spanish, UiLayout::Fill(8), fontSize, TextAnchor::MIDDLE_CENTER,
-                                   kStyle.ink);
+                                   kBoardStyle.ink);
   caption->bold = true;
   caption->raycastTarget = false;
   return Words(caption, spanish, english);
@@ -102,20 +102,20 @@ Pad MakePad(GameObject* parent, const std::string& name, const std::string& span
             glm::vec2 at, glm::vec2 size) {
   ::Button* button = UiBuilder::Button(parent, name, UiLayout::Centered(at, size), nullptr, "", {1, 1, 1, 0});
   GameObject* o = button->gameObject;
-  Pad pad{o, Sliced(o, name + "Released", UiLayout::Fill(), "button_secondary", kStyle.secondary),
-          Sliced(o, name + "Pressed", UiLayout::Fill(), "button_primary", kStyle.primary), nullptr};
+  Pad pad{o, Sliced(o, name + "Released", UiLayout::Fill(), "button_secondary", kBoardStyle.secondary),
+          Sliced(o, name + "Pressed", UiLayout::Fill(), "button_primary", kBoardStyle.primary), nullptr};
   SpritePtr star = UiArt("icon_star");
-  pad.fill = UiBuilder::Panel(o, name + "Fill", UiLayout::Centered({0, 20}, {70, 70}), star ? kWhite : kStyle.ink, star);
+  pad.fill = UiBuilder::Panel(o, name + "Fill", UiLayout::Centered({0, 20}, {70, 70}), star ? kBoardWhite : kBoardStyle.ink, star);
   pad.fill->fillMethod = FillMethod::RADIAL_360;
   pad.fill->fillOrigin = Image::ORIGIN_360_TOP;
   pad.fill->fillAmount = 0.0f;
   pad.fill->preserveAspect = true;
   pad.fill->raycastTarget = false;
   Text* label = UiBuilder::Label(o, name + "Label", spanish, UiLayout::Centered({0, -45}, {size.x - 20, 56}), 34,
-                                 TextAnchor::MIDDLE_CENTER, kStyle.cream);
+                                 TextAnchor::MIDDLE_CENTER, kBoardStyle.cream);
   label->bold = true;
   label->raycastTarget = false;
-  Outlined(Words(label, spanish, english), kStyle);
+  Outlined(Words(label, spanish, english), kBoardStyle);
   o->AddComponent<AudioSource>();
   return pad;
 }
@@ -229,16 +229,16 @@ GameObject* BuildList(GameObject* parent) {
                          "icon_wheel", "icon_share", "badge_es", "badge_en", "icon_music_on", "icon_sound_on"};
   for (int i = 0; i < 12; ++i) {
     Image* row = UiBuilder::Panel(list, "mediaRow" + std::to_string(i + 1), UiLayout::Centered({0, 0}, {820, 90}),
-                                  i % 2 ? Color{1.0f, 0.93f, 0.78f, 1.0f} : kStyle.cream);
+                                  i % 2 ? Color{1.0f, 0.93f, 0.78f, 1.0f} : kBoardStyle.cream);
     row->raycastTarget = false;
     std::string number = std::to_string(i + 1);
     Text* label = UiBuilder::Label(row->gameObject, "rowLabel", "Vídeo " + number, UiLayout::Centered({60, 0}, {640, 80}),
-                                   36, TextAnchor::MIDDLE_LEFT, kStyle.ink);
+                                   36, TextAnchor::MIDDLE_LEFT, kBoardStyle.ink);
     label->raycastTarget = false;
     Words(label, "Vídeo " + number, "Video " + number);
     SpritePtr sprite = UiArt(icons[i]);
     Image* picture = UiBuilder::Panel(row->gameObject, "rowPicture", UiLayout::Centered({-350, 0}, {76, 76}),
-                                      sprite ? kWhite : kStyle.secondary, sprite);
+                                      sprite ? kBoardWhite : kBoardStyle.secondary, sprite);
     picture->preserveAspect = true;
     picture->raycastTarget = false;
     row->gameObject->AddComponent<ModificadorBoton>()->objetosActivar = {picture->gameObject};
@@ -303,7 +303,7 @@ void Samplers(GameObject* canvas) {
 
 void MediaList(GameObject* canvas, GameObject* mainScreen) {
   Title(canvas, "Vídeos", "Videos", -170);
-  Image* frame = Sliced(canvas, "listPanel", UiLayout::Centered({0, -520}, {960, 620}), "panel", kStyle.panel);
+  Image* frame = Sliced(canvas, "listPanel", UiLayout::Centered({0, -520}, {960, 620}), "panel", kBoardStyle.panel);
   GameObject* view = UiBuilder::Node(frame->gameObject, "mediaScroll", UiLayout::Fill(20.0f));
   view->GetComponent<RectTransform>()->sizeDelta.x -= 40.0f;
   view->GetComponent<RectTransform>()->anchoredPosition.x = -20.0f;
@@ -328,7 +328,7 @@ void MediaList(GameObject* canvas, GameObject* mainScreen) {
   Image* track = UiBuilder::Panel(frame->gameObject, "mediaScrollbar", barLayout, Color{0.89f, 0.83f, 0.71f, 1.0f});
   auto* bar = track->gameObject->AddComponent<Scrollbar>();
   bar->direction = ScrollbarDirection::BOTTOM_TO_TOP;
-  bar->handleRect = UiBuilder::Panel(track->gameObject, "handle", UiLayout::Fill(), kStyle.secondary)->rectTransform();
+  bar->handleRect = UiBuilder::Panel(track->gameObject, "handle", UiLayout::Fill(), kBoardStyle.secondary)->rectTransform();
   scroll->verticalScrollbar = bar;
   track->gameObject->AddComponent<PositionScrooll>();
 
@@ -346,7 +346,7 @@ void MediaList(GameObject* canvas, GameObject* mainScreen) {
   Ref<ScrollRect> scrollRef = scroll;
   auto button = [&](const std::string& name, const std::string& spanish, const std::string& english, float x,
                     std::function<void()> onClick) {
-    GameButton(canvas, name, UiLayout::Centered({x, -890}, {300, 110}), std::move(onClick), spanish, english,
+    BoardButton(canvas, name, UiLayout::Centered({x, -890}, {300, 110}), std::move(onClick), spanish, english,
                "button_secondary");
   };
   button("rebuildButton", "MEZCLAR", "SHUFFLE", -320, [renewalRef] {
@@ -364,9 +364,9 @@ void MediaList(GameObject* canvas, GameObject* mainScreen) {
 }  // namespace
 
 void BuildMediaBoard(GameObject* parent, GameObject* mainScreen) {
-  UiBuilder::Panel(parent, "background", UiLayout::Fill(), kStyle.cream)->raycastTarget = false;
+  UiBuilder::Panel(parent, "background", UiLayout::Fill(), kBoardStyle.cream)->raycastTarget = false;
   Text* header = UiBuilder::Label(parent, "header", "BOTONERA", UiLayout::TopStrip(150.0f), 60,
-                                 TextAnchor::MIDDLE_CENTER, kStyle.ink);
+                                 TextAnchor::MIDDLE_CENTER, kBoardStyle.ink);
   header->bold = true;
   Words(header, "BOTONERA", "SOUND BOARD");
   header->raycastTarget = false;  // the game's window puts its buttons in this strip
