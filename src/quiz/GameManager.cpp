@@ -246,7 +246,9 @@ void GameManager::Update() {
   PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   preguntaPartida = preguntaActual;
   FondoController();
-  if (framesSeen_ < 2 && ++framesSeen_ == 2) PlayerPrefs::WriteDeferred();  // the bundled table (ChooseTable)
+  // The bundled table (ChooseTable) is written with the second frame; a game closing then need
+  // not write it, the next launch takes the same table again.
+  if (framesSeen_ < 2 && ++framesSeen_ == 2 && !Engine::Current().QuitRequested()) PlayerPrefs::WriteDeferred();
 
   if (getHealthTest) {
     HealthAnim();

@@ -1,6 +1,5 @@
 #include "quiz/Question.h"
 
-#include <limits>
 #include <stdexcept>
 
 #include "platform/resources/Resources.h"
@@ -8,17 +7,10 @@
 // A bank of 20,000 levels holds 20,000 of these: what one more field costs is paid per row.
 static_assert(sizeof(void*) != 8 || sizeof(Question) <= 176, "a level record grew");
 
-void TableText::Set(std::string_view text) {
-  if (text.size() > std::numeric_limits<uint32_t>::max()) throw std::length_error("TableText: a text of 4 GiB or more");
-  const char* data = text.data();
-  std::memcpy(where_, &data, sizeof data);
-  size_ = uint32_t(text.size());
-}
+void TableText::TooLong() { throw std::length_error("TableText: a text of 4 GiB or more"); }
 
-ShortText::ShortText(std::string_view text) {
-  if (text.size() > CAPACITY) throw std::length_error("ShortText: \"" + std::string(text) + "\" is too long");
-  std::memcpy(data_, text.data(), text.size());
-  size_ = uint8_t(text.size());
+void ShortText::TooLong(std::string_view text) {
+  throw std::length_error("ShortText: \"" + std::string(text) + "\" is too long");
 }
 
 namespace {

@@ -47,7 +47,13 @@ public:
   friend std::ostream& operator<<(std::ostream& out, const TableText& text) { return out << text.view(); }
 
 private:
-  void Set(std::string_view text);
+  void Set(std::string_view text) {
+    if (text.size() > UINT32_MAX) TooLong();
+    const char* data = text.data();
+    std::memcpy(where_, &data, sizeof data);
+    size_ = uint32_t(text.size());
+  }
+  [[noreturn]] static void TooLong();
   unsigned char where_[sizeof(const char*)];
   uint32_t size_;
 };
@@ -58,7 +64,11 @@ class ShortText {
 public:
   static constexpr size_t CAPACITY = 13;  // "00-2147483649", the longest ID a row can give
   ShortText() = default;
-  explicit ShortText(std::string_view text);
+  explicit ShortText(std::string_view text) {
+    if (text.size() > CAPACITY) TooLong(text);
+    std::memcpy(data_, text.data(), text.size());
+    size_ = uint8_t(text.size());
+  }
 
   operator std::string_view() const { return {data_, size_}; }
   std::string_view view() const { return *this; }
@@ -72,6 +82,7 @@ public:
   friend std::ostream& operator<<(std::ostream& out, const ShortText& text) { return out << text.view(); }
 
 private:
+  [[noreturn]] static void TooLong(std::string_view text);
   char data_[CAPACITY] = {};
   uint8_t size_ = 0;
 };
