@@ -20,9 +20,9 @@
 #include "platform/core/SharedText.h"
 #include "platform/resources/Sprite.h"
 #include "platform/resources/Texture2D.h"
+#include "quiz/LinkButton.h"
 #include "quiz/Question.h"
 
-class AbrirApp;
 class AnimationManager;
 class AudioSource;
 class ButtonAnimation;
@@ -168,17 +168,17 @@ public:
   std::string textoJuego1, urlJuego1;
   Ref<Image> imagenJuego1;
   Ref<Text> objetoTextoJuego1;
-  Ref<AbrirApp> objetoAbrirApp1;
+  Ref<LinkButton> objetoAbrirApp1;
   SpritePtr iconoJuego2;
   std::string textoJuego2, urlJuego2;
   Ref<Image> imagenJuego2;
   Ref<Text> objetoTextoJuego2;
-  Ref<AbrirApp> objetoAbrirApp2;
+  Ref<LinkButton> objetoAbrirApp2;
   SpritePtr iconoJuego3;
   std::string textoJuego3, urlJuego3;
   Ref<Image> imagenJuego3;
   Ref<Text> objetoTextoJuego3;
-  Ref<AbrirApp> objetoAbrirApp3;
+  Ref<LinkButton> objetoAbrirApp3;
 
   QuestionList questionsList = std::make_shared<std::vector<Question>>();
   int totalPreguntas = 0;         // rows built
