@@ -23,11 +23,11 @@
 #include "quiz/QuizAds.h"
 #include "quiz/ShareButton.h"
 #include "quiz/TextController.h"
+#include "quiz/WheelHelper.h"
 #include "quiz/WinManager.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
-#include "windows/WheelHelper.h"
 #include "windows/WindowMoves.h"
 
 namespace {
@@ -140,8 +140,12 @@ void GameManager::Awake() {
   }
 
   SetUpQuestions();
-  if (!instance) instance = this;
-  else Destroy(gameObject);
+  if (!instance) {
+    instance = this;
+    WindowHost::current = this;
+  } else {
+    Destroy(gameObject);
+  }
   DontDestroyOnLoad(gameObject);
 }
 
@@ -152,6 +156,7 @@ int GameManager::Saturate(int value, int64_t amount, int max) {
 void GameManager::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
+  WindowHost::current = nullptr;
   AudioSource::SetSwitches(true, true);
 }
 
@@ -348,6 +353,22 @@ void GameManager::ChangeMusic(const AudioClipPtr& clip) {
   if (!musicSource) return;
   musicSource->clip = clip;
   musicSource->Play();
+}
+
+GameObject* GameManager::MenuWindow(Menu which) const {
+  switch (which) {
+    case Menu::MAIN: return mainMenu.Get();
+    case Menu::MORE_GAMES: return moreGames.Get();
+    case Menu::SHOP: return shop.Get();
+    case Menu::SHOP_IN_GAME: return shopInGame.Get();
+    case Menu::GAME: return partidaWindow.Get();
+  }
+  return nullptr;
+}
+
+void GameManager::Play() {
+  SeleccionarCategoria(0);
+  ChangeMusic(musicaPartida);
 }
 
 void GameManager::PararMusica() {

@@ -7,10 +7,10 @@
 #include "platform/resources/Resources.h"
 #include "quiz/GameManager.h"
 #include "quiz/LinkButton.h"
+#include "quiz/WheelHelper.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/BilingualText.h"
-#include "windows/WheelHelper.h"
 #include "windows/WindowMoves.h"
 
 namespace {
