@@ -12,8 +12,7 @@ namespace {
 Color Hex(const std::string& text, Color fallback) {
   if (text.size() != 7 || text[0] != '#') return fallback;
   try {
-    unsigned long v = std::stoul(text.substr(1), nullptr, 16);
-    return {float((v >> 16) & 0xFF) / 255.0f, float((v >> 8) & 0xFF) / 255.0f, float(v & 0xFF) / 255.0f, 1.0f};
+    return ScenePalette::FromRgb(std::uint32_t(std::stoul(text.substr(1), nullptr, 16)));
   } catch (const std::exception&) {
     return fallback;
   }
