@@ -20,9 +20,9 @@ inline constexpr PaletteSwatch PALETTE_TABLE[] = {
     {"secondary_text", 0x0B6861},
 };
 
-// The colour of that name; a name the table does not hold does not compile.
-consteval std::uint32_t PaletteRgb(std::string_view name) {
+// The swatch of that name, or nullptr.
+constexpr const PaletteSwatch* FindPaletteSwatch(std::string_view name) {
   for (const PaletteSwatch& swatch : PALETTE_TABLE)
-    if (name == swatch.name) return swatch.rgb;
-  throw "no colour of that name in the palette table";
+    if (name == swatch.name) return &swatch;
+  return nullptr;
 }

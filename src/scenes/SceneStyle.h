@@ -2,32 +2,19 @@
 // The look every scene shares: the palette of the generated art (Resources/UI/palette.txt, written
 // from the palette table whose values are also the defaults here, so a scene built without the
 // file still looks the same) and the interface pictures, sliced where they are backgrounds.
-#include <cstdint>
 #include <string>
 
 #include "platform/resources/Sprite.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/PaletteTable.h"
 
-// The game's colours, by their names in the palette table.
+// The game's colours. Each has its key in palette.txt and its default in the palette table
+// (SceneStyle.cpp names them).
 struct ScenePalette {
-  static constexpr Color FromRgb(std::uint32_t rgb) {
-    return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f, 1.0f};
-  }
-  Color ink = FromRgb(PaletteRgb("ink"));
-  Color night = FromRgb(PaletteRgb("night"));
-  Color nightLight = FromRgb(PaletteRgb("night_light"));
-  Color cream = FromRgb(PaletteRgb("cream"));
-  Color panel = FromRgb(PaletteRgb("panel"));
-  Color panelEdge = FromRgb(PaletteRgb("panel_edge"));
-  Color primary = FromRgb(PaletteRgb("primary"));
-  Color secondary = FromRgb(PaletteRgb("secondary"));
-  Color danger = FromRgb(PaletteRgb("danger"));
-  Color gold = FromRgb(PaletteRgb("gold"));
-  Color sky = FromRgb(PaletteRgb("sky"));
-  Color leaf = FromRgb(PaletteRgb("leaf"));
-  Color secondaryText = FromRgb(PaletteRgb("secondary_text"));  // for text; secondary is for fills
+  Color ink, night, nightLight, cream, panel, panelEdge, primary, secondary, danger, gold, sky, leaf;
+  Color secondaryText;  // for text on the light panels; secondary is for fills
 
+  // The palette table's colours.
+  ScenePalette();
   // The palette file of the assets; a missing file or line keeps the default.
   static ScenePalette Load();
 };

@@ -12,8 +12,7 @@ using namespace sdf;
 
 namespace {
 Colour Pal(const char* name) {
-  for (const PaletteSwatch& s : PALETTE_TABLE)
-    if (std::string(name) == s.name) return Colour::Hex(s.rgb);
+  if (const PaletteSwatch* swatch = FindPaletteSwatch(name)) return Colour::Hex(swatch->rgb);
   return {1, 0, 1, 1};
 }
 
