@@ -3,7 +3,7 @@
 #include "quiz/GameManager.h"
 #include "windows/BackManager.h"
 
-// The builders the rows name, in row order, each defined in its own file (its window's name):
+// The builders the rows name, in row order, each defined in its own file of this folder:
 // declared here beside the table, their only caller, so a new window adds its builder's line
 // with its row and touches no header.
 void BuildGameWindow(GameSceneContext& ctx);       // partidaWindow: logo, answers, power-ups
