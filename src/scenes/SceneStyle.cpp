@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <sstream>
 
 #include "platform/render/FrameLook.h"
@@ -33,7 +34,10 @@ constexpr struct PaletteSlot {
     {"secondary_text", &ScenePalette::secondaryText},
 };
 static_assert(std::size(PALETTE_SLOTS) * sizeof(Color) == sizeof(ScenePalette), "every colour has its key");
-static_assert(std::ranges::all_of(PALETTE_SLOTS, [](const PaletteSlot& slot) { return FindPaletteSwatch(slot.name); }),
+constexpr bool InPaletteTable(std::string_view name) {
+  return std::ranges::any_of(PALETTE_TABLE, [name](const PaletteSwatch& swatch) { return name == swatch.name; });
+}
+static_assert(std::ranges::all_of(PALETTE_SLOTS, [](const PaletteSlot& slot) { return InPaletteTable(slot.name); }),
               "every key is in the palette table");
 
 Color FromRgb(std::uint32_t rgb) {
