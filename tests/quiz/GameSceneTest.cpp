@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "quiz/Flag.h"
 #include "quiz/GameManager.h"
 #include "quiz/GameManagerFixture.h"
 #include "scenes/game/GameScene.h"
@@ -17,7 +18,6 @@
 #include "support/ScopedAssets.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
-#include "windows/Flag.h"
 #include "windows/WindowMoves.h"
 
 namespace {
