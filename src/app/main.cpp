@@ -27,6 +27,7 @@
 #include "config/RemoteConfigMain.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
+#include "platform/media/MediaLibraries.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/runner/GameHost.h"
 #include "platform/runner/ScriptRunner.h"
@@ -116,10 +117,10 @@ std::string SceneNames() {
 // The assets: those installed beside the binary (<prefix>/share/emblemix/assets) when there are
 // any, else the build's own.
 std::string DefaultAssets() {
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path installed = std::filesystem::path(base) / ".." / "share" / "emblemix" / "assets";
-    SDL_free(base);
-    std::error_code ec;
+  std::error_code ec;
+  std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    std::filesystem::path installed = binary.parent_path() / ".." / "share" / "emblemix" / "assets";
     if (std::filesystem::is_directory(installed / "Resources", ec)) return installed.lexically_normal().string();
   }
   return EMBLEMIX_DEFAULT_ASSETS;
@@ -157,7 +158,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 // desktop menu, where nobody reads stderr) in a message box as well.
 void StartError(const std::string& text, bool window) {
   std::cerr << "emblemix: " << text << std::endl;
-  if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "EMBLEMIX cannot start", text.c_str(), nullptr);
+  if (window && MediaLibraries::Open(MediaLibrary::Sdl))
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "EMBLEMIX cannot start", text.c_str(), nullptr);
 }
 
 std::unique_ptr<GameHost> OpenHost(const HostOptions& options, bool window) {

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/Debug.h"
+#include "platform/media/MediaLibraries.h"
 
 namespace {
 // Copies any surface into tightly packed RGBA rows; false when SDL cannot convert it.
@@ -38,7 +39,7 @@ Sint64 BufferSize(SDL_RWops* rw) {
 Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
   auto* b = static_cast<GrowingBuffer*>(rw->hidden.unknown.data1);
   Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(b->position) : Sint64(b->bytes->size());
-  if (base + offset < 0) return SDL_SetError("seek before start");
+  if (base + offset < 0) return -1;  // before the start
   b->position = size_t(base + offset);
   return Sint64(b->position);
 }
@@ -83,6 +84,10 @@ bool Texture2D::EnsureDecoded() const {
   if (decodeTried_) return !pixels_.empty();
   decodeTried_ = true;
   if (path_.empty()) return false;
+  if (!MediaLibraries::Open(MediaLibrary::SdlImage)) {
+    Debug::LogError("Texture2D: cannot decode \"" + path_ + "\" without SDL2_image");
+    return false;
+  }
   SDL_Surface* surface = IMG_Load(path_.c_str());
   bool ok = surface && CopyRgba(surface, width_, height_, pixels_);
   if (surface) SDL_FreeSurface(surface);
@@ -134,7 +139,7 @@ void Texture2D::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
 }
 
 bool Texture2D::LoadImage(const std::vector<uint8_t>& encoded) {
-  if (encoded.empty()) return false;
+  if (encoded.empty() || !MediaLibraries::Open(MediaLibrary::SdlImage)) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), int(encoded.size()));
   if (!rw) return false;
   SDL_Surface* surface = IMG_Load_RW(rw, 1);
@@ -151,7 +156,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& encoded) {
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   std::vector<uint8_t> png;
-  if (!EnsureDecoded() || width_ == 0 || height_ == 0) return png;
+  if (!EnsureDecoded() || width_ == 0 || height_ == 0 || !MediaLibraries::Open(MediaLibrary::SdlImage)) return png;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
                                                             width_ * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_RWops* rw = SDL_AllocRW();

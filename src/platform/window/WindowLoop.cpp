@@ -17,6 +17,7 @@
 #include <SDL_image.h>
 
 #include "platform/core/Debug.h"
+#include "platform/media/MediaLibraries.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
@@ -120,6 +121,10 @@ WindowLoop::~WindowLoop() {
 
 bool WindowLoop::Open() {
   State& s = *state_;
+  if (!MediaLibraries::Open(MediaLibrary::Sdl)) {
+    Debug::LogError("The window cannot open without SDL2.");
+    return false;
+  }
   const WindowOptions& options = s.options;
   // With no session bus at all (no address, no socket in the runtime directory) libdbus forks and
   // execs dbus-launch on every start for SDL's screensaver and input-method calls, with nothing
