@@ -28,6 +28,7 @@
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
 #include "platform/media/MediaLibraries.h"
+#include "platform/resources/PictureCache.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/runner/GameHost.h"
 #include "platform/runner/ScriptRunner.h"
@@ -177,6 +178,11 @@ int RunWindowed(const Options& options) {
   window.iconFile = (std::filesystem::path(options.host.assetsDir) / "Resources" / "UI" / "icon_game.png").string();
   auto game = OpenHost(options.host, true);
   if (!game) return 1;
+#ifndef __EMSCRIPTEN__
+  // The pictures decoded until the first frame shows (the scene's build decodes some) are kept
+  // for the next start; the window's loop finishes the cache then. The page has no disk for it.
+  PictureCache::SetFolder((std::filesystem::path(Application::temporaryCachePath()) / "pictures").string());
+#endif
   Engine& engine = game->GetEngine();
   engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
   Application::SetLaunchBrowser(true);

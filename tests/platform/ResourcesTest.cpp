@@ -255,3 +255,33 @@ TEST_F(ResourcesTest, AudioClipHeaderAgreesWithTheDecoder) {
   }
   EXPECT_EQ(ErrorLines(), 0);
 }
+
+// Art the game draws for itself: its size is known at once, its pixels are drawn once when first
+// read, and a drawing of the wrong size leaves an empty texture and says so.
+TEST_F(ResourcesTest, ADrawnTextureDrawsOnceWhenItsPixelsAreRead) {
+  int drawings = 0;
+  Texture2D disc = Texture2D::Drawn(5, 3, [&] {
+    ++drawings;
+    return Pattern(5, 3);
+  });
+  EXPECT_TRUE(disc.IsValid());
+  EXPECT_EQ(disc.Width(), 5);
+  EXPECT_EQ(disc.Height(), 3);
+  EXPECT_EQ(drawings, 0);
+  EXPECT_EQ(disc.Pixels(), Pattern(5, 3));
+  disc.SetPixel(0, 0, 1, 2, 3, 4);
+  EXPECT_EQ(drawings, 1);
+  EXPECT_EQ(disc.Pixels()[3], 4);
+
+  Texture2D replaced = Texture2D::Drawn(5, 3, [&] { return ++drawings, Pattern(5, 3); });
+  replaced.SetPixels(2, 2, Pattern(2, 2));
+  EXPECT_EQ(replaced.Pixels(), Pattern(2, 2));
+  EXPECT_EQ(drawings, 1);
+
+  Texture2D wrong = Texture2D::Drawn(4, 4, [] { return Pattern(2, 2); });
+  EXPECT_EQ(ErrorLines(), 0);
+  EXPECT_TRUE(wrong.Pixels().empty());
+  EXPECT_FALSE(wrong.IsValid());
+  EXPECT_EQ(wrong.Width(), 0);
+  EXPECT_EQ(ErrorLines(), 1);
+}

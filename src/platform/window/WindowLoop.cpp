@@ -18,6 +18,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/media/MediaLibraries.h"
+#include "platform/resources/PictureCache.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
@@ -117,6 +118,7 @@ WindowLoop::~WindowLoop() {
   s.engine.Queue().SetWake(nullptr);
   s.engine.hooks.draw = s.previousDraw;
   s.shotSurface.reset();
+  PictureCache::SetFolder("");
 }
 
 bool WindowLoop::Open() {
@@ -240,6 +242,7 @@ void WindowLoop::State::HandleEvents() {
 void WindowLoop::State::Frame(double now) {
   drew = false;
   engine.Tick(clock.Tick(now));
+  if (drew && PictureCache::IsOn()) PictureCache::Finish();  // the first frame's pictures are known
   if (drew && !iconSet && framesToQuit <= 0) {
     SetIcon(window.window, options.iconFile);
     iconSet = true;
