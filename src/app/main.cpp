@@ -24,6 +24,7 @@
 #include "app/TemporaryDataDirectory.h"
 #include "platform/app/Application.h"
 #include "platform/audio/OpenAlAudioBackend.h"
+#include "platform/audio/OpeningAudioBackend.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
@@ -176,6 +177,12 @@ int RunWindowed(const Options& options) {
   window.fullscreen = options.fullscreen;
   window.screenshotDir = options.screenshotDir;
   window.iconFile = (std::filesystem::path(options.host.assetsDir) / "Resources" / "UI" / "icon_game.png").string();
+#ifdef __EMSCRIPTEN__
+  auto audio = std::make_shared<OpenAlAudioBackend>();  // the page's audio starts on its main thread
+#else
+  // The sound device opens while the game and its first scene are made.
+  auto audio = std::make_shared<OpeningAudioBackend>([] { return std::make_shared<OpenAlAudioBackend>(); });
+#endif
   auto game = OpenHost(options.host, true);
   if (!game) return 1;
 #ifndef __EMSCRIPTEN__
@@ -184,10 +191,14 @@ int RunWindowed(const Options& options) {
   PictureCache::SetFolder((std::filesystem::path(Application::temporaryCachePath()) / "pictures").string());
 #endif
   Engine& engine = game->GetEngine();
-  engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
+  engine.services.Set<AudioBackend>(audio);
   Application::SetLaunchBrowser(true);
   RegisterScenes(engine);
   engine.LoadSceneNow(SceneIndex(options.scene));
+#ifndef __EMSCRIPTEN__
+  audio->Wait();  // the window's start sets environment variables for SDL
+#endif
+  audio.reset();  // the engine's services hold it
   auto end = [&engine] {
     if (!engine.HasQuit()) {
       engine.RequestQuit();
