@@ -9,8 +9,14 @@
 #include <string>
 #include <vector>
 
+// How a picture is sampled when drawn larger or smaller than it is: between pixels (smooth) or
+// from the nearest one (a renderer's quick stretch; for pictures where neighbours hardly differ).
+enum class FilterMode { POINT, BILINEAR };
+
 class Texture2D {
 public:
+  FilterMode filterMode = FilterMode::BILINEAR;  // read when a renderer takes the picture in
+
   Texture2D() = default;
   Texture2D(int width, int height);           // in memory, transparent black
   static Texture2D FromFile(std::string path);  // lazy
