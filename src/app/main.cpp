@@ -24,9 +24,12 @@
 #include "app/TemporaryDataDirectory.h"
 #include "platform/app/Application.h"
 #include "platform/audio/OpenAlAudioBackend.h"
+#include "platform/audio/OpeningAudioBackend.h"
 #include "config/RemoteConfigMain.h"
 #include "platform/core/Debug.h"
 #include "platform/input/Input.h"
+#include "platform/media/MediaLibraries.h"
+#include "platform/resources/PictureCache.h"
 #include "platform/render/OffscreenSurface.h"
 #include "platform/runner/GameHost.h"
 #include "platform/runner/ScriptRunner.h"
@@ -116,10 +119,10 @@ std::string SceneNames() {
 // The assets: those installed beside the binary (<prefix>/share/emblemix/assets) when there are
 // any, else the build's own.
 std::string DefaultAssets() {
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path installed = std::filesystem::path(base) / ".." / "share" / "emblemix" / "assets";
-    SDL_free(base);
-    std::error_code ec;
+  std::error_code ec;
+  std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    std::filesystem::path installed = binary.parent_path() / ".." / "share" / "emblemix" / "assets";
     if (std::filesystem::is_directory(installed / "Resources", ec)) return installed.lexically_normal().string();
   }
   return EMBLEMIX_DEFAULT_ASSETS;
@@ -157,7 +160,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 // desktop menu, where nobody reads stderr) in a message box as well.
 void StartError(const std::string& text, bool window) {
   std::cerr << "emblemix: " << text << std::endl;
-  if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "EMBLEMIX cannot start", text.c_str(), nullptr);
+  if (window && MediaLibraries::Open(MediaLibrary::Sdl))
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "EMBLEMIX cannot start", text.c_str(), nullptr);
 }
 
 std::unique_ptr<GameHost> OpenHost(const HostOptions& options, bool window) {
@@ -173,13 +177,28 @@ int RunWindowed(const Options& options) {
   window.fullscreen = options.fullscreen;
   window.screenshotDir = options.screenshotDir;
   window.iconFile = (std::filesystem::path(options.host.assetsDir) / "Resources" / "UI" / "icon_game.png").string();
+#ifdef __EMSCRIPTEN__
+  auto audio = std::make_shared<OpenAlAudioBackend>();  // the page's audio starts on its main thread
+#else
+  // The sound device opens while the game and its first scene are made.
+  auto audio = std::make_shared<OpeningAudioBackend>([] { return std::make_shared<OpenAlAudioBackend>(); });
+#endif
   auto game = OpenHost(options.host, true);
   if (!game) return 1;
+#ifndef __EMSCRIPTEN__
+  // The pictures decoded until the first frame shows (the scene's build decodes some) are kept
+  // for the next start; the window's loop finishes the cache then. The page has no disk for it.
+  PictureCache::SetFolder((std::filesystem::path(Application::temporaryCachePath()) / "pictures").string());
+#endif
   Engine& engine = game->GetEngine();
-  engine.services.Set<AudioBackend>(std::make_shared<OpenAlAudioBackend>());
+  engine.services.Set<AudioBackend>(audio);
   Application::SetLaunchBrowser(true);
   RegisterScenes(engine);
   engine.LoadSceneNow(SceneIndex(options.scene));
+#ifndef __EMSCRIPTEN__
+  audio->Wait();  // the window's start sets environment variables for SDL
+#endif
+  audio.reset();  // the engine's services hold it
   auto end = [&engine] {
     if (!engine.HasQuit()) {
       engine.RequestQuit();

@@ -35,9 +35,12 @@ constexpr struct PaletteSlot {
 };
 static_assert(std::size(PALETTE_SLOTS) * sizeof(Color) == sizeof(ScenePalette), "every colour has its key");
 constexpr bool InPaletteTable(std::string_view name) {
-  return std::ranges::any_of(PALETTE_TABLE, [name](const PaletteSwatch& swatch) { return name == swatch.name; });
+  // The iterator forms: the browser build's standard library has no std::ranges algorithms.
+  return std::any_of(std::begin(PALETTE_TABLE), std::end(PALETTE_TABLE),
+                     [name](const PaletteSwatch& swatch) { return name == swatch.name; });
 }
-static_assert(std::ranges::all_of(PALETTE_SLOTS, [](const PaletteSlot& slot) { return InPaletteTable(slot.name); }),
+static_assert(std::all_of(std::begin(PALETTE_SLOTS), std::end(PALETTE_SLOTS),
+                          [](const PaletteSlot& slot) { return InPaletteTable(slot.name); }),
               "every key is in the palette table");
 
 Color FromRgb(std::uint32_t rgb) {

@@ -194,3 +194,94 @@ TEST_F(ResourcesTest, AudioClipHeaderWithoutDecoding) {
   EXPECT_EQ(Resources::LoadAudioClip("Sonidos/roto"), nullptr);
   EXPECT_EQ(ErrorLines(), 1);
 }
+
+// A clip's length comes from the file's header, read without the decoder where the file is a
+// plain WAV: whatever the header holds, the clip must say what the decoder says about the file.
+TEST_F(ResourcesTest, AudioClipHeaderAgreesWithTheDecoder) {
+  auto le = [](uint32_t v, int bytes) {
+    std::string s;
+    for (int i = 0; i < bytes; ++i) s += char((v >> (8 * i)) & 0xFF);
+    return s;
+  };
+  // RIFF/WAVE, 16-bit mono at 8 kHz, CHUNKS between the format and the samples, a data chunk
+  // that claims CLAIMED frames and holds HELD.
+  auto handMade = [&](const std::string& chunks, uint32_t claimed, uint32_t held) {
+    std::string fmt = "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) + le(16000, 4) + le(2, 2) + le(16, 2);
+    std::string data = "data" + le(claimed * 2, 4) + std::string(held * 2, '\x01');
+    std::string body = "WAVE" + fmt + chunks + data;
+    return "RIFF" + le(uint32_t(body.size()), 4) + body;
+  };
+  struct Case {
+    const char* name;
+    int format, channels, rate, frames;  // written by libsndfile when format is not 0
+    std::string bytes;                   // else these bytes
+  };
+  const Case cases[] = {
+      {"pcm16_stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 22050, 11025, ""},
+      {"float_mono", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, 44100, 4410, ""},  // a PEAK chunk before the data
+      {"pcm24_wavex", SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, 3, 8000, 999, ""},
+      {"odd_chunk", 0, 0, 0, 0, handMade("LIST" + le(3, 4) + "abc" + '\0', 100, 100)},
+      {"claims_more", 0, 0, 0, 0, handMade("", 1000, 100)},
+      {"ogg_vorbis", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050, 2205, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(assets / "Resources" / "Sonidos");
+    std::string file = (assets / "Resources" / "Sonidos" / c.name).string() +
+                       ((c.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_OGG ? ".ogg" : ".wav");
+    if (c.format) {
+      SF_INFO info{};
+      info.samplerate = c.rate;
+      info.channels = c.channels;
+      info.format = c.format;
+      SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+      ASSERT_NE(out, nullptr) << sf_strerror(nullptr);
+      std::vector<float> samples(size_t(c.frames) * size_t(c.channels), 0.25f);
+      ASSERT_EQ(sf_writef_float(out, samples.data(), c.frames), c.frames);
+      sf_close(out);
+    } else {
+      std::ofstream(file, std::ios::binary) << c.bytes;
+    }
+    SF_INFO decoder{};
+    SNDFILE* in = sf_open(file.c_str(), SFM_READ, &decoder);
+    ASSERT_NE(in, nullptr) << sf_strerror(nullptr);
+    sf_close(in);
+
+    AudioClipPtr clip = Resources::LoadAudioClip(std::string("Sonidos/") + c.name);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->channels, decoder.channels);
+    EXPECT_EQ(clip->frequency, decoder.samplerate);
+    EXPECT_FLOAT_EQ(clip->length, float(double(decoder.frames) / decoder.samplerate));
+  }
+  EXPECT_EQ(ErrorLines(), 0);
+}
+
+// Art the game draws for itself: its size is known at once, its pixels are drawn once when first
+// read, and a drawing of the wrong size leaves an empty texture and says so.
+TEST_F(ResourcesTest, ADrawnTextureDrawsOnceWhenItsPixelsAreRead) {
+  int drawings = 0;
+  Texture2D disc = Texture2D::Drawn(5, 3, [&] {
+    ++drawings;
+    return Pattern(5, 3);
+  });
+  EXPECT_TRUE(disc.IsValid());
+  EXPECT_EQ(disc.Width(), 5);
+  EXPECT_EQ(disc.Height(), 3);
+  EXPECT_EQ(drawings, 0);
+  EXPECT_EQ(disc.Pixels(), Pattern(5, 3));
+  disc.SetPixel(0, 0, 1, 2, 3, 4);
+  EXPECT_EQ(drawings, 1);
+  EXPECT_EQ(disc.Pixels()[3], 4);
+
+  Texture2D replaced = Texture2D::Drawn(5, 3, [&] { return ++drawings, Pattern(5, 3); });
+  replaced.SetPixels(2, 2, Pattern(2, 2));
+  EXPECT_EQ(replaced.Pixels(), Pattern(2, 2));
+  EXPECT_EQ(drawings, 1);
+
+  Texture2D wrong = Texture2D::Drawn(4, 4, [] { return Pattern(2, 2); });
+  EXPECT_EQ(ErrorLines(), 0);
+  EXPECT_TRUE(wrong.Pixels().empty());
+  EXPECT_FALSE(wrong.IsValid());
+  EXPECT_EQ(wrong.Width(), 0);
+  EXPECT_EQ(ErrorLines(), 1);
+}

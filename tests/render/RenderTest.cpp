@@ -488,3 +488,27 @@ TEST_F(RenderTest, TheFocusRingFollowsARoundedShapeOrASquareOne) {
   }
 }
 }  // namespace
+
+// A picture set to nearest-pixel sampling is stretched without blending its pixels; a smooth
+// one shows the shades between them.
+TEST_F(RenderTest, ANearestPixelPictureStretchesWithoutInBetweenShades) {
+  auto stripes = [] {
+    auto t = std::make_shared<Texture2D>(2, 1);
+    t->SetPixel(0, 0, 0, 0, 0);
+    t->SetPixel(1, 0, 255, 255, 255);
+    return t;
+  };
+  auto point = stripes(), smooth = stripes();
+  point->filterMode = FilterMode::POINT;
+  // 400 x 100 reference pixels: 200 x 50 on screen, each picture pixel 100 screen pixels wide.
+  UiBuilder::Panel(canvas, "point", UiLayout::Centered({0, 200}, {400, 100}), kWhite, nullptr)->sprite =
+      std::make_shared<Sprite>(Sprite{"point", point});
+  UiBuilder::Panel(canvas, "smooth", UiLayout::Centered({0, -200}, {400, 100}), kWhite, nullptr)->sprite =
+      std::make_shared<Sprite>(Sprite{"smooth", smooth});
+  Draw();
+  auto between = [](Rgb c) { return c.r > 20 && c.r < 235; };
+  // The point picture's row (screen y 355..405), the smooth one's (555..605), away from the edges.
+  EXPECT_EQ(Count(175, 370, 365, 390, between), 0);
+  EXPECT_EQ(Count(175, 370, 270, 390, [](Rgb c) { return c == Rgb{0, 0, 0}; }), 95 * 20);
+  EXPECT_GT(Count(175, 570, 365, 590, between), 50 * 20);
+}

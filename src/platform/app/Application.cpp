@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include "platform/core/Debug.h"
+#include "platform/media/MediaLibraries.h"
 #include "platform/core/Engine.h"
 #include "platform/resources/Resources.h"
 #ifdef __EMSCRIPTEN__
@@ -146,6 +147,10 @@ bool Application::OpenURL(const std::string& url) {
   ++s.openedURLs;
   if (!s.launchBrowser) return true;
   // SDL starts the desktop's opener (xdg-open) with the address as one argument, no shell.
+  if (!MediaLibraries::Open(MediaLibrary::Sdl)) {
+    Debug::LogError("Application.OpenURL: cannot open \"" + url + "\" without SDL2");
+    return false;
+  }
   if (SDL_OpenURL(url.c_str()) != 0) {
     Debug::LogError("Application.OpenURL: cannot open \"" + url + "\": " + SDL_GetError());
     return false;

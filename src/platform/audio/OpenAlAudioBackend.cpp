@@ -11,6 +11,7 @@
 #include <sndfile.h>
 
 #include "platform/core/Debug.h"
+#include "platform/media/MediaLibraries.h"
 
 namespace {
 // The samples of a clip as 16-bit mono or stereo (more channels keep the first two), or empty.
@@ -53,6 +54,10 @@ void SayNoDeviceOnce() {
 }  // namespace
 
 OpenAlAudioBackend::OpenAlAudioBackend() {
+  if (!MediaLibraries::Open(MediaLibrary::OpenAl) || !MediaLibraries::Open(MediaLibrary::SndFile)) {
+    SayNoDeviceOnce();
+    return;
+  }
   device_ = alcOpenDevice(nullptr);
   if (device_) context_ = alcCreateContext(device_, nullptr);
   if (!context_) {
@@ -67,6 +72,7 @@ OpenAlAudioBackend::OpenAlAudioBackend() {
 OpenAlAudioBackend::OpenAlAudioBackend(LoopbackTag, int frequency) {
   loopback_ = true;
 #ifdef ALC_SOFT_loopback
+  if (!MediaLibraries::Open(MediaLibrary::OpenAl) || !MediaLibraries::Open(MediaLibrary::SndFile)) return;
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return;
   auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   if (!open || !(device_ = open(nullptr))) return;

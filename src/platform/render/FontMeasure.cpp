@@ -3,15 +3,17 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/media/MediaLibraries.h"
 #include "platform/render/TextRenderer.h"
 
 FontMeasure::FontMeasure() {
+  if (!MediaLibraries::Open(MediaLibrary::SdlTtf)) return;  // no labels; Font says so once
   if (!TTF_WasInit() && TTF_Init() != 0) Debug::LogError(std::string("TextRenderer: SDL2_ttf: ") + TTF_GetError());
 }
 
 FontMeasure::~FontMeasure() {
   // Fonts stay open only while SDL2_ttf is; another renderer may still be using it.
-  if (TTF_WasInit())
+  if (MediaLibraries::IsOpen(MediaLibrary::SdlTtf) && TTF_WasInit())
     for (auto& [key, font] : fonts_)
       if (font) TTF_CloseFont(font);
 }
@@ -20,6 +22,7 @@ TTF_Font* FontMeasure::Font(int pixels, bool bold, int outline) const {
   auto key = std::make_tuple(pixels, bold, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   static bool warned = false;
+  if (!MediaLibraries::IsOpen(MediaLibrary::SdlTtf)) return nullptr;
   std::string file = TextRenderer::FontFile(bold);
   TTF_Font* font = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), pixels);
   if (font && bold && file == TextRenderer::FontFile(false)) TTF_SetFontStyle(font, TTF_STYLE_BOLD);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Debug.h"
+#include "platform/media/MediaLibraries.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/File.h"
@@ -10,6 +11,10 @@
 
 OffscreenSurface::OffscreenSurface(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
   // ARGB8888 is the software renderer's own format: blits into it need no conversion.
+  if (!MediaLibraries::Open(MediaLibrary::Sdl)) {
+    Debug::LogError("OffscreenSurface: cannot draw without SDL2");
+    return;
+  }
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
   if (sdl_) renderer_ = std::make_unique<SdlRenderer>(sdl_);

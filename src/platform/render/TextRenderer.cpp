@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/core/Debug.h"
+#include "platform/media/MediaLibraries.h"
 
 namespace {
 std::string& Preference() {
@@ -42,7 +43,7 @@ std::string TextRenderer::FindFont(const std::string& pattern) {
 }
 #else
 std::string TextRenderer::FindFont(const std::string& pattern) {
-  if (!FcInit()) return {};
+  if (!MediaLibraries::Open(MediaLibrary::FontConfig) || !FcInit()) return {};
   std::string file;
   if (FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()))) {
     FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
@@ -65,6 +66,15 @@ std::string TextRenderer::FontFile(bool bold) {
   std::string wanted = env && *env ? env : Preference();
   std::error_code ec;
   if (!wanted.empty() && std::filesystem::is_regular_file(wanted, ec)) return wanted;  // bold is synthesised
+#ifndef __EMSCRIPTEN__
+  // The game's own face where Debian's fonts-dejavu-core puts it (what fontconfig would answer
+  // for it): no font lookup at all, which costs a tenth of the window's start.
+  if (wanted.empty()) {
+    std::string file = bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                            : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+  }
+#endif
   std::string family = wanted.empty() ? "DejaVu Sans" : wanted;
   return FindFont(bold ? family + ":bold" : family);
 }

@@ -69,7 +69,8 @@ TextureCache::Entry TextureCache::Get(const std::shared_ptr<Texture2D>& picture)
     std::vector<uint8_t> converted(size_t(w) * size_t(h) * 4);
     SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4, format_, converted.data(), w * 4);
     SDL_UpdateTexture(entry.texture, nullptr, converted.data(), w * 4);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(entry.texture,
+                            picture->filterMode == FilterMode::POINT ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   } else {
     Debug::LogError("TextureCache: cannot make a " + std::to_string(w) + "x" + std::to_string(h) +
                     " texture for \"" + picture->Path() + "\": " + SDL_GetError());

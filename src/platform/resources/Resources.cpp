@@ -1,5 +1,7 @@
 #include "platform/resources/Resources.h"
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +14,7 @@
 #include <sndfile.h>
 
 #include "platform/core/Debug.h"
+#include "platform/media/MediaLibraries.h"
 
 namespace fs = std::filesystem;
 
@@ -239,16 +242,59 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   return std::move(bytes).str();
 }
 
+namespace {
+// A plain WAV file's channels, rate and length in frames from its header, so that a game that
+// only times its sounds (headless) never opens libsndfile and the codecs it brings. False for
+// anything else (another container, a header that does not add up): libsndfile reads those.
+bool ReadWavHeader(const std::string& file, SF_INFO& info) {
+  std::ifstream in(file, std::ios::binary);
+  auto u32 = [](const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; };
+  auto u16 = [](const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; };
+  unsigned char head[12];
+  if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+    return false;
+  std::error_code ec;
+  uint64_t size = fs::file_size(file, ec);
+  if (ec) return false;
+  uint32_t blockAlign = 0;
+  info = SF_INFO{};
+  // Chunks: a four-letter name, a 32-bit size, the bytes and a pad byte after an odd size.
+  for (uint64_t at = 12; at + 8 <= size;) {
+    unsigned char chunk[8];
+    if (!in.seekg(std::streamoff(at)) || !in.read(reinterpret_cast<char*>(chunk), 8)) return false;
+    uint64_t length = u32(chunk + 4), body = at + 8;
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      unsigned char fmt[16];
+      if (length < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return false;
+      uint32_t format = u16(fmt);
+      if (format != 1 && format != 3 && format != 0xFFFE) return false;  // integer or float samples only
+      info.channels = int(u16(fmt + 2));
+      info.samplerate = int(u32(fmt + 4));
+      blockAlign = u16(fmt + 12);
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      if (blockAlign == 0 || info.channels < 1 || info.samplerate < 1 || body + length > size) return false;
+      info.frames = sf_count_t(length / blockAlign);
+      return true;
+    }
+    at = body + length + (length & 1);
+  }
+  return false;
+}
+}  // namespace
+
 AudioClipPtr Resources::LoadAudioClip(std::string_view path) {
   std::string file = Resolve(path, {".wav", ".ogg"});
   if (file.empty()) return nullptr;
   SF_INFO info{};
-  SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
-  if (!sound) {
-    Debug::LogError("Resources: cannot read sound \"" + file + "\": " + sf_strerror(nullptr));
-    return nullptr;
+  if (!ReadWavHeader(file, info)) {
+    if (!MediaLibraries::Open(MediaLibrary::SndFile)) return nullptr;
+    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+    if (!sound) {
+      Debug::LogError("Resources: cannot read sound \"" + file + "\": " + sf_strerror(nullptr));
+      return nullptr;
+    }
+    sf_close(sound);
   }
-  sf_close(sound);
   auto clip = std::make_shared<AudioClip>();
   clip->name = Stem(file);
   clip->path = file;

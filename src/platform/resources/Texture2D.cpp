@@ -1,11 +1,16 @@
 #include "platform/resources/Texture2D.h"
 
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "platform/core/Debug.h"
+#include "platform/media/MediaLibraries.h"
+#include "platform/resources/PictureCache.h"
 
 namespace {
 // Copies any surface into tightly packed RGBA rows; false when SDL cannot convert it.
@@ -38,7 +43,7 @@ Sint64 BufferSize(SDL_RWops* rw) {
 Sint64 BufferSeek(SDL_RWops* rw, Sint64 offset, int whence) {
   auto* b = static_cast<GrowingBuffer*>(rw->hidden.unknown.data1);
   Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(b->position) : Sint64(b->bytes->size());
-  if (base + offset < 0) return SDL_SetError("seek before start");
+  if (base + offset < 0) return -1;  // before the start
   b->position = size_t(base + offset);
   return Sint64(b->position);
 }
@@ -61,6 +66,16 @@ size_t BufferWrite(SDL_RWops* rw, const void* in, size_t size, size_t count) {
   return count;
 }
 
+bool ReadWhole(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  std::streamoff size = in.tellg();
+  if (size <= 0 || size > (std::streamoff(1) << 30)) return false;
+  bytes.resize(size_t(size));
+  in.seekg(0);
+  return bool(in.read(bytes.data(), size));
+}
+
 int BufferClose(SDL_RWops* rw) {
   SDL_FreeRW(rw);
   return 0;
@@ -79,13 +94,43 @@ Texture2D Texture2D::FromFile(std::string path) {
   return texture;
 }
 
+Texture2D Texture2D::Drawn(int width, int height, std::function<std::vector<uint8_t>()> draw) {
+  Texture2D texture;
+  texture.width_ = std::max(width, 0);
+  texture.height_ = std::max(height, 0);
+  texture.draw_ = std::move(draw);
+  return texture;
+}
+
 bool Texture2D::EnsureDecoded() const {
   if (decodeTried_) return !pixels_.empty();
   decodeTried_ = true;
+  if (draw_) {
+    std::vector<uint8_t> rgba = std::exchange(draw_, nullptr)();
+    if (rgba.size() == size_t(width_) * size_t(height_) * 4 && !rgba.empty()) {
+      pixels_ = std::move(rgba);
+      return true;
+    }
+    Debug::LogError("Texture2D: a drawn picture of " + std::to_string(width_) + "x" + std::to_string(height_) + " came with " +
+                    std::to_string(rgba.size()) + " bytes");
+    width_ = height_ = 0;
+    return false;
+  }
   if (path_.empty()) return false;
-  SDL_Surface* surface = IMG_Load(path_.c_str());
+  // With the cache on, the file's bytes are read here: the cache knows them by their hash, and
+  // when it has no entry they are decoded from memory.
+  std::string encoded;
+  bool cached = PictureCache::IsOn() && ReadWhole(path_, encoded);
+  if (cached && PictureCache::Find(encoded, width_, height_, pixels_)) return true;
+  if (!MediaLibraries::Open(MediaLibrary::SdlImage)) {
+    Debug::LogError("Texture2D: cannot decode \"" + path_ + "\" without SDL2_image");
+    return false;
+  }
+  SDL_Surface* surface = cached ? IMG_Load_RW(SDL_RWFromConstMem(encoded.data(), int(encoded.size())), 1)
+                                : IMG_Load(path_.c_str());
   bool ok = surface && CopyRgba(surface, width_, height_, pixels_);
   if (surface) SDL_FreeSurface(surface);
+  if (ok && cached) PictureCache::Store(encoded, width_, height_, pixels_);
   if (!ok) {
     width_ = height_ = 0;
     pixels_.clear();
@@ -94,15 +139,15 @@ bool Texture2D::EnsureDecoded() const {
   return ok;
 }
 
-bool Texture2D::IsValid() const { return EnsureDecoded() && width_ > 0 && height_ > 0; }
+bool Texture2D::IsValid() const { return (draw_ || EnsureDecoded()) && width_ > 0 && height_ > 0; }
 
 int Texture2D::Width() const {
-  EnsureDecoded();
+  if (!draw_) EnsureDecoded();
   return width_;
 }
 
 int Texture2D::Height() const {
-  EnsureDecoded();
+  if (!draw_) EnsureDecoded();
   return height_;
 }
 
@@ -127,14 +172,15 @@ void Texture2D::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
                     std::to_string(width) + "x" + std::to_string(height));
     return;
   }
-  decodeTried_ = true;  // the file, if any, no longer matters
+  decodeTried_ = true;  // the file or drawing, if any, no longer matters
+  draw_ = nullptr;
   width_ = width;
   height_ = height;
   pixels_ = std::move(rgba);
 }
 
 bool Texture2D::LoadImage(const std::vector<uint8_t>& encoded) {
-  if (encoded.empty()) return false;
+  if (encoded.empty() || !MediaLibraries::Open(MediaLibrary::SdlImage)) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), int(encoded.size()));
   if (!rw) return false;
   SDL_Surface* surface = IMG_Load_RW(rw, 1);
@@ -151,7 +197,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& encoded) {
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
   std::vector<uint8_t> png;
-  if (!EnsureDecoded() || width_ == 0 || height_ == 0) return png;
+  if (!EnsureDecoded() || width_ == 0 || height_ == 0 || !MediaLibraries::Open(MediaLibrary::SdlImage)) return png;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32,
                                                             width_ * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_RWops* rw = SDL_AllocRW();

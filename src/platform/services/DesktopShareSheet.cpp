@@ -14,6 +14,7 @@
 
 #include "platform/core/CoversPlay.h"
 #include "platform/core/Debug.h"
+#include "platform/media/MediaLibraries.h"
 #include "platform/core/OwnFile.h"
 #include "platform/render/File.h"
 #include "platform/core/GameObject.h"
@@ -140,7 +141,7 @@ void DesktopShareSheet::Status(const std::string& line, bool error) {
 
 bool DesktopShareSheet::Copy() {
   // Only a game with a window has a clipboard to talk to.
-  lastCopied_ = SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(last_.text.c_str()) == 0;
+  lastCopied_ = MediaLibraries::IsOpen(MediaLibrary::Sdl) && SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(last_.text.c_str()) == 0;
   const OverlayLook& look = OverlayLook::Current();
   if (lastCopied_) Status(look.Pick("Texto copiado al portapapeles.", "Text copied to the clipboard."), false);
   else Status(look.Pick("No hay portapapeles en esta sesión.", "There is no clipboard in this session."), true);

@@ -17,6 +17,8 @@
 #include <SDL_image.h>
 
 #include "platform/core/Debug.h"
+#include "platform/media/MediaLibraries.h"
+#include "platform/resources/PictureCache.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/DrawList.h"
@@ -116,10 +118,15 @@ WindowLoop::~WindowLoop() {
   s.engine.Queue().SetWake(nullptr);
   s.engine.hooks.draw = s.previousDraw;
   s.shotSurface.reset();
+  PictureCache::SetFolder("");
 }
 
 bool WindowLoop::Open() {
   State& s = *state_;
+  if (!MediaLibraries::Open(MediaLibrary::Sdl)) {
+    Debug::LogError("The window cannot open without SDL2.");
+    return false;
+  }
   const WindowOptions& options = s.options;
   // With no session bus at all (no address, no socket in the runtime directory) libdbus forks and
   // execs dbus-launch on every start for SDL's screensaver and input-method calls, with nothing
@@ -235,6 +242,7 @@ void WindowLoop::State::HandleEvents() {
 void WindowLoop::State::Frame(double now) {
   drew = false;
   engine.Tick(clock.Tick(now));
+  if (drew && PictureCache::IsOn()) PictureCache::Finish();  // the first frame's pictures are known
   if (drew && !iconSet && framesToQuit <= 0) {
     SetIcon(window.window, options.iconFile);
     iconSet = true;

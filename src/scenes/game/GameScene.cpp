@@ -41,10 +41,14 @@ constexpr glm::vec2 CARD_SIZE{920.0f, 1240.0f};
 constexpr const char* CANVAS = "GameCanvas";
 constexpr const char* WINDOW_LAYER = "safeArea";  // every window lives in it
 
-// A vertical gradient drawn in memory: the two backgrounds need no files of their own.
+// A vertical gradient drawn in memory: the two backgrounds need no files of their own. It is
+// stretched over the screen from the nearest row: neighbouring rows differ by a shade at most, so
+// it looks the same as a smooth stretch, and the window's software drawing does it several times
+// faster (the backgrounds were a good part of the first frame).
 SpritePtr Gradient(const std::string& name, Color top, Color bottom) {
   constexpr int W = 8, H = 256;
   auto texture = std::make_shared<Texture2D>(W, H);
+  texture->filterMode = FilterMode::POINT;
   for (int y = 0; y < H; ++y) {
     float t = float(y) / float(H - 1);
     Color c = bottom + (top - bottom) * t;

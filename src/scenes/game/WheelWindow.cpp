@@ -32,25 +32,25 @@ const std::vector<FortuneWheel::Prize> PRIZES = {
     {FortuneWheel::PrizeKind::COINS, 100},     {FortuneWheel::PrizeKind::LIVES, 2},
 };
 
-// A white disc with a soft edge, tinted per segment. It is drawn while the scene is built, so
-// one quarter is worked out and mirrored into the others (the distance only depends on the sizes
-// of the offsets from the centre) and the pixels are handed over at once.
+// A white disc with a soft edge, tinted per segment. It is drawn when the wheel is first shown
+// (never in a headless run), one quarter worked out and mirrored into the others (the distance
+// only depends on the sizes of the offsets from the centre).
 SpritePtr RoundSprite() {
   const int size = 256;
-  const int half = size / 2;
-  float radius = size / 2.0f;
-  std::vector<uint8_t> rgba(size_t(size) * size * 4, 255);
-  for (int y = 0; y < half; ++y)
-    for (int x = 0; x < half; ++x) {
-      float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
-      float alpha = std::clamp(radius - 1.0f - d, 0.0f, 1.0f);
-      auto a = uint8_t(std::lround(alpha * 255.0f));
-      for (int py : {y, size - 1 - y})
-        for (int px : {x, size - 1 - x}) rgba[(size_t(py) * size + size_t(px)) * 4 + 3] = a;
-    }
-  auto texture = std::make_shared<Texture2D>(size, size);
-  texture->SetPixels(size, size, std::move(rgba));
-  texture->Apply();
+  auto texture = std::make_shared<Texture2D>(Texture2D::Drawn(size, size, [] {
+    const int half = size / 2;
+    float radius = size / 2.0f;
+    std::vector<uint8_t> rgba(size_t(size) * size * 4, 255);
+    for (int y = 0; y < half; ++y)
+      for (int x = 0; x < half; ++x) {
+        float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+        float alpha = std::clamp(radius - 1.0f - d, 0.0f, 1.0f);
+        auto a = uint8_t(std::lround(alpha * 255.0f));
+        for (int py : {y, size - 1 - y})
+          for (int px : {x, size - 1 - x}) rgba[(size_t(py) * size + size_t(px)) * 4 + 3] = a;
+      }
+    return rgba;
+  }));
   auto sprite = std::make_shared<Sprite>();
   sprite->name = "wheel_disc";
   sprite->texture = texture;
