@@ -96,13 +96,15 @@ struct WidgetLooks {
     // Most widgets rest at white, which changes nothing: only the others are listed. A graphic
     // under two tinting widgets takes the later one's tint.
     if (tints)
-      for (Selectable* s : engine.FindObjectsOfType<Selectable>())
+      engine.ForEachObjectOfType<Selectable>([&](Selectable* s) {
         if (Color c = s->CurrentTint(); c != Color(1.0f) && s->IsActiveAndEnabled())
           if (Graphic* g = s->TargetGraphic()) tint.emplace_back(g, c);
+      });
     std::stable_sort(tint.begin(), tint.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
-    for (Toggle* t : engine.FindObjectsOfType<Toggle>())
+    engine.ForEachObjectOfType<Toggle>([&](Toggle* t) {
       if (!t->isOn)
         if (Graphic* g = t->graphic.Get()) hidden.push_back(g);
+    });
     std::sort(hidden.begin(), hidden.end(), std::less<>());
   }
   Color TintOf(const Graphic* g) const {
@@ -302,8 +304,9 @@ struct UiSystem::Pass {
 
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
+  Engine::Current().ForEachObjectOfType<Canvas>([&](Canvas* c) {
     if (c->IsActiveAndEnabled() && !HasCanvasAbove(*c->gameObject)) canvases.push_back(c);
+  });
   // FindObjectsOfType is in creation order, which breaks ties. There are a handful, so a stable
   // insertion sort, which needs no buffer, every frame.
   for (size_t i = 1; i < canvases.size(); ++i)
