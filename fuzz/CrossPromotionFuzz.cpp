@@ -12,12 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/CrossPromoEntry.h"
 #include "platform/services/DesktopRemoteConfig.h"
-#include "social/CrossPromoItem.h"
 #include "QuietLog.h"
 
 namespace {
-using Item = CrossPromoItem::Item;
+using Item = CrossPromoEntry;
 
 bool Same(const std::vector<Item>& a, const std::vector<Item>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Item& x, const Item& y) {
@@ -46,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool readable = !document.is_discarded() && document.is_object() &&
                   (!document.contains("crossItems") || document["crossItems"].is_array());
   std::vector<Item> streamed;
-  if (CrossPromoItem::ReadList(text, streamed) != readable) std::abort();
+  if (CrossPromoEntry::ReadList(text, streamed) != readable) std::abort();
   if (!readable) return 0;
   const nlohmann::json entries = document.value("crossItems", nlohmann::json::array());
   std::vector<Item> expected;
   for (const nlohmann::json& entry : entries) {
-    if (expected.size() == CrossPromoItem::MAX_ENTRIES) break;
+    if (expected.size() == CrossPromoEntry::MAX_ENTRIES) break;
     Item item;
     if (ReadEntry(entry, item)) expected.push_back(std::move(item));
   }
@@ -73,12 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (i) longList += ',';
     longList += pieces[i % pieces.size()];
     Item item;
-    if (expected.size() < CrossPromoItem::MAX_ENTRIES && good[i % pieces.size()] &&
+    if (expected.size() < CrossPromoEntry::MAX_ENTRIES && good[i % pieces.size()] &&
         ReadEntry(entries[i % pieces.size()], item))
       expected.push_back(std::move(item));
   }
   longList += "]}";
   streamed.clear();
-  if (!CrossPromoItem::ReadList(longList, streamed) || !Same(streamed, expected)) std::abort();
+  if (!CrossPromoEntry::ReadList(longList, streamed) || !Same(streamed, expected)) std::abort();
   return 0;
 }

@@ -17,19 +17,17 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "quiz/CorrectasEincorrectas.h"
+#include "quiz/LinkButton.h"
 #include "quiz/QuestionPrefab.h"
 #include "quiz/QuestionTable.h"
 #include "quiz/QuizAds.h"
+#include "quiz/ShareButton.h"
 #include "quiz/TextController.h"
+#include "quiz/WheelHelper.h"
 #include "quiz/WinManager.h"
-#include "social/AbrirApp.h"
-#include "social/CrossPromoItem.h"
-#include "social/OpenUrl.h"
-#include "social/ShareScript.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/SceneNames.h"
-#include "windows/WheelHelper.h"
 #include "windows/WindowMoves.h"
 
 namespace {
@@ -96,7 +94,7 @@ void GameManager::Awake() {
     const std::string& url;
     Ref<Image>& image;
     Ref<Text>& label;
-    Ref<AbrirApp>& link;
+    Ref<LinkButton>& link;
   };
   for (const Recommended& r :
        {Recommended{iconoJuego1, textoJuego1, urlJuego1, imagenJuego1, objetoTextoJuego1, objetoAbrirApp1},
@@ -104,22 +102,17 @@ void GameManager::Awake() {
         Recommended{iconoJuego3, textoJuego3, urlJuego3, imagenJuego3, objetoTextoJuego3, objetoAbrirApp3}}) {
     if (r.image) r.image->sprite = r.icon;
     if (r.label) r.label->text = r.caption;
-    if (r.link) r.link->direccionUrl = r.url;
+    if (r.link) r.link->SetLink(r.url);
   }
   for (const Ref<GameObject>& button : objetosShareApp) {
-    auto* share = button ? button->GetComponent<ShareScript>() : nullptr;
+    auto* share = button ? button->GetComponent<ShareButton>() : nullptr;
     if (!share) continue;
-    share->spanish = TextSpainShareWinEmblemix;
-    share->english = TextEngShareWinEmblemix;
-    share->urlGame = urlGame = urlGameShareWinEmblemix;
-    share->imageToShare = imageToShareEmblemix;
+    urlGame = urlGameShareWinEmblemix;
+    share->SetMessage(TextSpainShareWinEmblemix, TextEngShareWinEmblemix, urlGame);
+    share->SetPicture(imageToShareEmblemix);
   }
   if (GameObject* social = objetoShareSocialScreen.Get())
-    if (auto* share = social->GetComponent<ShareScript>()) {
-      share->spanish = textoAyudaSpain;
-      share->english = textoAyudaEng;
-      share->urlGame = urlGame;
-    }
+    if (auto* share = social->GetComponent<ShareButton>()) share->SetMessage(textoAyudaSpain, textoAyudaEng, urlGame);
 
   EsteticaBotones();
   if (padreShareSocialInGame) padreShareSocialInGame->SetActive(true);
@@ -147,8 +140,12 @@ void GameManager::Awake() {
   }
 
   SetUpQuestions();
-  if (!instance) instance = this;
-  else Destroy(gameObject);
+  if (!instance) {
+    instance = this;
+    WindowHost::current = this;
+  } else {
+    Destroy(gameObject);
+  }
   DontDestroyOnLoad(gameObject);
 }
 
@@ -159,6 +156,7 @@ int GameManager::Saturate(int value, int64_t amount, int max) {
 void GameManager::OnDestroy() {
   if (instance != this) return;
   instance = nullptr;
+  WindowHost::current = nullptr;
   AudioSource::SetSwitches(true, true);
 }
 
@@ -214,7 +212,7 @@ void GameManager::Start() {
     updateUrl = remote->urlActualizacion;
     urlBotonEmblemixOriginal = remote->urlLose;
     if (botonEmblemixOriginal) {
-      if (auto* link = botonEmblemixOriginal->GetComponent<OpenUrl>()) link->urlLink = urlBotonEmblemixOriginal;
+      if (auto* link = botonEmblemixOriginal->GetComponent<LinkButton>()) link->SetLink(urlBotonEmblemixOriginal);
       if (remote->botonLose == "0") botonEmblemixOriginal->SetActive(false);
       else if (remote->botonLose == "1") botonEmblemixOriginal->SetActive(true);
     }
@@ -259,7 +257,7 @@ void GameManager::SetUpMoreGames() {
   // A text that failed stays failed; reading it again every frame would only repeat the error.
   if (text == unreadableMoreGames_) return;
   Item parsed;
-  if (!CrossPromoItem::ReadList(text, parsed.crossItems)) {
+  if (!CrossPromoEntry::ReadList(text, parsed.crossItems)) {
     unreadableMoreGames_ = text;
     return;
   }
@@ -355,6 +353,22 @@ void GameManager::ChangeMusic(const AudioClipPtr& clip) {
   if (!musicSource) return;
   musicSource->clip = clip;
   musicSource->Play();
+}
+
+GameObject* GameManager::MenuWindow(Menu which) const {
+  switch (which) {
+    case Menu::MAIN: return mainMenu.Get();
+    case Menu::MORE_GAMES: return moreGames.Get();
+    case Menu::SHOP: return shop.Get();
+    case Menu::SHOP_IN_GAME: return shopInGame.Get();
+    case Menu::GAME: return partidaWindow.Get();
+  }
+  return nullptr;
+}
+
+void GameManager::Play() {
+  SeleccionarCategoria(0);
+  ChangeMusic(musicaPartida);
 }
 
 void GameManager::PararMusica() {

@@ -6,7 +6,8 @@
 // the first frame it restores the stored progress and applies the remote values; every frame it
 // records the current screen, keeps the music in step with the windows, writes the lives back and
 // sends the player to the out-of-lives window at 0 lives. Every other component reaches it
-// through `instance` and reads or changes its fields directly.
+// through `instance` and reads or changes its fields directly; the windows (windows/) reach it as
+// their WindowHost.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,9 +21,10 @@
 #include "platform/core/SharedText.h"
 #include "platform/resources/Sprite.h"
 #include "platform/resources/Texture2D.h"
+#include "quiz/LinkButton.h"
 #include "quiz/Question.h"
+#include "windows/WindowHost.h"
 
-class AbrirApp;
 class AnimationManager;
 class AudioSource;
 class ButtonAnimation;
@@ -31,7 +33,7 @@ class QuestionPrefab;
 class Text;
 class WinManager;
 
-class GameManager : public Component {
+class GameManager : public Component, public WindowHost {
 public:
   // The tracked screens, in the order of their values.
   enum class Pantalla : int32_t {
@@ -168,17 +170,17 @@ public:
   std::string textoJuego1, urlJuego1;
   Ref<Image> imagenJuego1;
   Ref<Text> objetoTextoJuego1;
-  Ref<AbrirApp> objetoAbrirApp1;
+  Ref<LinkButton> objetoAbrirApp1;
   SpritePtr iconoJuego2;
   std::string textoJuego2, urlJuego2;
   Ref<Image> imagenJuego2;
   Ref<Text> objetoTextoJuego2;
-  Ref<AbrirApp> objetoAbrirApp2;
+  Ref<LinkButton> objetoAbrirApp2;
   SpritePtr iconoJuego3;
   std::string textoJuego3, urlJuego3;
   Ref<Image> imagenJuego3;
   Ref<Text> objetoTextoJuego3;
-  Ref<AbrirApp> objetoAbrirApp3;
+  Ref<LinkButton> objetoAbrirApp3;
 
   QuestionList questionsList = std::make_shared<std::vector<Question>>();
   int totalPreguntas = 0;         // rows built
@@ -216,7 +218,7 @@ public:
   void UpdateGame();
   // Plays clip on musicSource; stops it; menu music when only the menu is open, silence when only
   // the game window is.
-  void ChangeMusic(const AudioClipPtr& clip);
+  void ChangeMusic(const AudioClipPtr& clip) override;
   void PararMusica();
   void CompruebaMusica();
   // Toggles the language, stores and saves it.
@@ -241,6 +243,14 @@ public:
   static bool IsOpen(const Ref<GameObject>& window);
 
 private:
+  // What the windows ask of the game (WindowHost).
+  GameObject* MenuWindow(Menu which) const override;
+  bool MenuNeedsNetwork() const override { return soloFuncionaConConexion; }
+  void ShowOffline() override { ActivarPantallaSinconexión(); }
+  void Play() override;
+  bool SoundOn() const override { return isSound; }
+  void StopMusic() override { PararMusica(); }
+
   void SetUpQuestions();
   // Puts the list into the order the player follows and stores it under "nuevoOrden" (see the
   // .cpp for what happens to progress when a new order arrives). False when there is no order

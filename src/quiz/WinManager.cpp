@@ -6,11 +6,11 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/resources/Resources.h"
 #include "quiz/GameManager.h"
-#include "social/AbrirApp.h"
+#include "quiz/LinkButton.h"
+#include "quiz/WheelHelper.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
 #include "windows/BilingualText.h"
-#include "windows/WheelHelper.h"
 #include "windows/WindowMoves.h"
 
 namespace {
@@ -77,7 +77,7 @@ void WinManager::ShowSponsor(const Question* q) {
   }
   urlPatrocinio = q->urlPatrocinio;
   if (botonPatrocinio)
-    if (auto* link = botonPatrocinio->GetComponent<AbrirApp>()) link->direccionUrl = urlPatrocinio;
+    if (auto* link = botonPatrocinio->GetComponent<LinkButton>()) link->SetLink(urlPatrocinio);
   SetSprite(iconoPatrocino.Get(), icon);
   if (objetoTextoPatrocinio)
     if (auto* label = objetoTextoPatrocinio->GetComponent<Text>()) label->text = icon->name;

@@ -35,7 +35,7 @@ public:
   int frecuenciaPremio = 10;  // the gift window opens every this many levels (0: never)
   int ChivatoPremio = 9;      // the remainder of the level index that opens it
   bool muestraPatrocinio = false;     // a sponsor is shown
-  Ref<GameObject> botonPatrocinio;    // the sponsor button, with an AbrirApp (scene)
+  Ref<GameObject> botonPatrocinio;    // the sponsor button, with a LinkButton (scene)
   std::string urlPatrocinio;          // the sponsor link in use
   Ref<GameObject> iconoPatrocino;     // the sponsor icon (its Image) (scene)
   Ref<GameObject> objetoTextoTeRecomendamos;  // the caption above the sponsor (scene)

@@ -1,24 +1,62 @@
 #include "scenes/SceneStyle.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <sstream>
 
 #include "platform/render/FrameLook.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/OverlayLook.h"
 #include "platform/ui/Text.h"
+#include "scenes/PaletteTable.h"
 
 namespace {
+// Each colour's key in the palette table and in palette.txt.
+constexpr struct PaletteSlot {
+  const char* name;
+  Color ScenePalette::*color;
+} PALETTE_SLOTS[] = {
+    {"ink", &ScenePalette::ink},
+    {"night", &ScenePalette::night},
+    {"night_light", &ScenePalette::nightLight},
+    {"cream", &ScenePalette::cream},
+    {"panel", &ScenePalette::panel},
+    {"panel_edge", &ScenePalette::panelEdge},
+    {"primary", &ScenePalette::primary},
+    {"secondary", &ScenePalette::secondary},
+    {"danger", &ScenePalette::danger},
+    {"gold", &ScenePalette::gold},
+    {"sky", &ScenePalette::sky},
+    {"leaf", &ScenePalette::leaf},
+    {"secondary_text", &ScenePalette::secondaryText},
+};
+static_assert(std::size(PALETTE_SLOTS) * sizeof(Color) == sizeof(ScenePalette), "every colour has its key");
+constexpr bool InPaletteTable(std::string_view name) {
+  return std::ranges::any_of(PALETTE_TABLE, [name](const PaletteSwatch& swatch) { return name == swatch.name; });
+}
+static_assert(std::ranges::all_of(PALETTE_SLOTS, [](const PaletteSlot& slot) { return InPaletteTable(slot.name); }),
+              "every key is in the palette table");
+
+Color FromRgb(std::uint32_t rgb) {
+  return {float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f, float(rgb & 0xFF) / 255.0f, 1.0f};
+}
+// "#RRGGBB", else the fallback.
 Color Hex(const std::string& text, Color fallback) {
   if (text.size() != 7 || text[0] != '#') return fallback;
   try {
-    unsigned long v = std::stoul(text.substr(1), nullptr, 16);
-    return {float((v >> 16) & 0xFF) / 255.0f, float((v >> 8) & 0xFF) / 255.0f, float(v & 0xFF) / 255.0f, 1.0f};
+    return FromRgb(std::uint32_t(std::stoul(text.substr(1), nullptr, 16)));
   } catch (const std::exception&) {
     return fallback;
   }
 }
 }  // namespace
+
+ScenePalette::ScenePalette() {
+  for (const PaletteSlot& slot : PALETTE_SLOTS) this->*slot.color = FromRgb(FindPaletteSwatch(slot.name)->rgb);
+}
 
 ScenePalette ScenePalette::Load() {
   ScenePalette p;
@@ -26,23 +64,9 @@ ScenePalette ScenePalette::Load() {
   if (!text) return p;
   std::istringstream lines(*text);
   std::string name, value;
-  while (lines >> name >> value) {
-    Color* slot = name == "ink"           ? &p.ink
-                  : name == "night"       ? &p.night
-                  : name == "night_light" ? &p.nightLight
-                  : name == "cream"       ? &p.cream
-                  : name == "panel"       ? &p.panel
-                  : name == "panel_edge"  ? &p.panelEdge
-                  : name == "primary"     ? &p.primary
-                  : name == "secondary"   ? &p.secondary
-                  : name == "danger"      ? &p.danger
-                  : name == "gold"        ? &p.gold
-                  : name == "sky"         ? &p.sky
-                  : name == "leaf"        ? &p.leaf
-                  : name == "secondary_text" ? &p.secondaryText
-                                          : nullptr;
-    if (slot) *slot = Hex(value, *slot);
-  }
+  while (lines >> name >> value)
+    for (const PaletteSlot& slot : PALETTE_SLOTS)
+      if (name == slot.name) p.*slot.color = Hex(value, p.*slot.color);
   return p;
 }
 

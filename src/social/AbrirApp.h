@@ -7,10 +7,10 @@
 #include <span>
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "quiz/LinkButton.h"
 
-class AbrirApp : public Component {
+class AbrirApp : public LinkButton {
 public:
   std::string direccionUrl = "https://www.example.com/";  // the link; a placeholder until set
   Ref<GameObject> botonCompartir;                          // a share button whose link wins, or none
@@ -20,6 +20,8 @@ public:
   void AbrirUrl();
   // Opens `direccionUrl` now (a refused address writes an error line).
   void Abriendo();
+  // The quiz's link: sets `direccionUrl`.
+  void SetLink(const std::string& url) override { direccionUrl = url; }
 
 protected:
   std::span<const InvokableMethod> InvokableMethods() const override;

@@ -4,13 +4,15 @@
 // Opening goes through Application::OpenURL, which accepts only http and https addresses.
 #include <string>
 
-#include "platform/core/Component.h"
+#include "quiz/LinkButton.h"
 
-class OpenUrl : public Component {
+class OpenUrl : public LinkButton {
 public:
   // The address to open; by default the store page of a sibling game of the studio.
   std::string urlLink = "https://store.example.com/store/apps/details?id=com.emblemix.classic";
 
   // The click handler: opens `urlLink` now (a refused address writes an error line).
   void AbrirUrl();
+  // The quiz's link: sets `urlLink`.
+  void SetLink(const std::string& url) override { urlLink = url; }
 };

@@ -22,6 +22,12 @@ std::string ShareScript::SharedPicturePath() {
   return (std::filesystem::path(Application::temporaryCachePath()) / FILE_NAME).string();
 }
 
+void ShareScript::SetMessage(const std::string& spanishText, const std::string& englishText, const std::string& url) {
+  spanish = spanishText;
+  english = englishText;
+  urlGame = url;
+}
+
 std::string ShareScript::ChosenText() const {
   bool useEnglish = GameManager::instance && GameManager::IsEnglish(GameManager::instance->Lenguage);
   const std::string& text = useEnglish ? english : spanish;

@@ -10,12 +10,12 @@
 #include <span>
 #include <string>
 
-#include "platform/core/Component.h"
 #include "platform/resources/Texture2D.h"
+#include "quiz/ShareButton.h"
 
 class RenderTexture;
 
-class ShareScript : public Component {
+class ShareScript : public ShareButton {
 public:
   static constexpr const char* FILE_NAME = "shared img.png";
   static constexpr const char* SUBJECT = "Subject goes here";
@@ -40,6 +40,9 @@ public:
   static std::string SharedPicturePath();
   // The text sent: the language's text, a space (unless it ends in white space) and `urlGame`.
   std::string ChosenText() const;
+  // The quiz's message and picture: set `spanish`, `english`, `urlGame` and `imageToShare`.
+  void SetMessage(const std::string& spanishText, const std::string& englishText, const std::string& url) override;
+  void SetPicture(std::shared_ptr<Texture2D> picture) override { imageToShare = std::move(picture); }
 
 private:
   Routine Normal();

@@ -4,8 +4,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
-#include "quiz/GameManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/WindowHost.h"
 
 namespace {
 constexpr float EXIT_STEP = 0.02f;
@@ -81,7 +81,7 @@ Routine AnimationManager::PlayAnimation(std::string key, std::vector<Ref<Animato
 
 Routine AnimationManager::PlaySound() {
   co_await WaitForSeconds{SOUND_DELAY};
-  if (GameManager::instance && GameManager::instance->isSound && source) source->Play();
+  if (WindowHost::current && WindowHost::current->SoundOn() && source) source->Play();
 }
 
 Routine AnimationManager::OpenNew(float t, Ref<GameObject> g) {

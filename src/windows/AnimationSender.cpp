@@ -6,17 +6,17 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Debug.h"
 #include "platform/ui/CanvasGroup.h"
-#include "quiz/GameManager.h"
 #include "windows/AnimationManager.h"
-#include "windows/FortuneWheel.h"
+#include "windows/WindowEntryPart.h"
+#include "windows/WindowHost.h"
 #include "windows/WindowMoves.h"
 
 namespace {
 constexpr float MENU_MOVE_DELAY = 0.6f;
 
 // The offline branch shared by the handlers that need the network.
-void ReportOffline() {
-  GameManager::instance->ActivarPantallaSinconexión();
+void ReportOffline(WindowHost& host) {
+  host.ShowOffline();
   Debug::Log("Error. Check internet connection!");
 }
 
@@ -48,10 +48,9 @@ void AnimationSender::PlayAnimation(const std::string& key) {
   if (key == AnimationClips::ENTRY) {
     isOpen = true;
     auto* own = GetComponent<AudioSource>();
-    if (own && GameManager::instance && GameManager::instance->isSound && canSound) own->Play();
+    if (own && WindowHost::current && WindowHost::current->SoundOn() && canSound) own->Play();
     canSound = true;
-    if (auto* wheel = GetComponentInChildren<FortuneWheel>())
-      if (wheel->startButton) wheel->startButton->SetActive(true);
+    if (auto* part = GetComponentInChildren<WindowEntryPart>()) part->OnWindowEntry();
   }
   if (!captured_) Capture();
   // The window's own animator carries it in; the staggered routine reaches it a step later.
@@ -93,8 +92,8 @@ void AnimationSender::UpdateHold() {
 
 void AnimationSender::Update() {
   if (hold_) UpdateHold();
-  if (isOpen && paraLaMusica && GameManager::instance) {
-    if (GameManager::instance->musicSource) GameManager::instance->musicSource->Stop();
+  if (isOpen && paraLaMusica && WindowHost::current) {
+    WindowHost::current->StopMusic();
     paraLaMusica = false;
   }
 }
@@ -110,33 +109,36 @@ void AnimationSender::CloseAndOpen(GameObject* closing, GameObject* opening) {
 }
 
 void AnimationSender::CompruebaMoreGames() {
-  GameManager* gm = GameManager::instance;
-  if (NetworkMissing(gm->soloFuncionaConConexion)) return ReportOffline();
-  CloseAndOpen(gm->mainMenu.Get(), gm->moreGames.Get());
+  WindowHost* host = WindowHost::current;
+  if (!host) return;
+  if (NetworkMissing(host->MenuNeedsNetwork())) return ReportOffline(*host);
+  CloseAndOpen(host->MenuWindow(WindowHost::Menu::MAIN), host->MenuWindow(WindowHost::Menu::MORE_GAMES));
 }
 
 void AnimationSender::CompruebaBotonTienda() {
-  GameManager* gm = GameManager::instance;
-  if (NetworkMissing(gm->soloFuncionaConConexion)) return ReportOffline();
-  CloseAndOpen(gm->mainMenu.Get(), gm->shop.Get());
+  WindowHost* host = WindowHost::current;
+  if (!host) return;
+  if (NetworkMissing(host->MenuNeedsNetwork())) return ReportOffline(*host);
+  CloseAndOpen(host->MenuWindow(WindowHost::Menu::MAIN), host->MenuWindow(WindowHost::Menu::SHOP));
 }
 
 void AnimationSender::CompruebaBotonJugar() {
-  GameManager* gm = GameManager::instance;
-  if (NetworkMissing(gm->soloFuncionaConConexion)) return ReportOffline();
+  WindowHost* host = WindowHost::current;
+  if (!host) return;
+  if (NetworkMissing(host->MenuNeedsNetwork())) return ReportOffline(*host);
   PlayAnimation(AnimationClips::EXIT);
   PlayOnClick();
-  gm->SeleccionarCategoria(0);
-  gm->ChangeMusic(gm->musicaPartida);
+  host->Play();
 }
 
 void AnimationSender::CompruebaTiendaEnJuego() {
-  GameManager* gm = GameManager::instance;
-  if (NetworkMissing(true)) return ReportOffline();
-  CloseAndOpen(gameObject, gm->shopInGame.Get());
+  WindowHost* host = WindowHost::current;
+  if (!host) return;
+  if (NetworkMissing(true)) return ReportOffline(*host);
+  CloseAndOpen(gameObject, host->MenuWindow(WindowHost::Menu::SHOP_IN_GAME));
 }
 
 void AnimationSender::CompruebaVerVideos() {
   if (NetworkMissing(true)) return;
-  CloseAndOpen(gameObject, GameManager::instance->partidaWindow.Get());
+  if (WindowHost* host = WindowHost::current) CloseAndOpen(gameObject, host->MenuWindow(WindowHost::Menu::GAME));
 }

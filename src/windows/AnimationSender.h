@@ -1,9 +1,9 @@
 #pragma once
 // What makes a scene object a window: its open flag, its entry point PlayAnimation("Entry" /
 // "Exit"), its own entry sound, and the button handlers of the menus that close one window and
-// open another (some only with a network connection). The animations themselves run on the
-// AnimationManager over the window's animators: the one on the window and those on its active
-// descendants, depth first. Closing never deactivates the window. Once a window has been opened
+// open another (some only with a network connection; the windows and the switches are the
+// WindowHost's). The animations themselves run on the AnimationManager over the window's
+// animators: the one on the window and those on its active descendants, depth first. Closing never deactivates the window. Once a window has been opened
 // or closed, its buttons act only while it is open and still: from "Exit" on, and from "Entry"
 // until its own animator has finished entering, a tap on it is swallowed (a CanvasGroup on the
 // window holds it), so a second tap cannot send the player two ways at once.
@@ -27,8 +27,9 @@ public:
   float speed = 0.0f;        // this window's stagger step (s); 0 uses AnimationManager::time
   bool isOpen = false;       // "Entry" was asked for last (changes at the call, not later)
 
-  // "Exit" closes, "Entry" opens (with the window's sound and the wheel's start button); any
-  // other key animates like "Entry" without touching isOpen or the sound. Exact, case-sensitive.
+  // "Exit" closes, "Entry" opens (with the window's sound when the host's switch allows it, and
+  // its WindowEntryPart told); any other key animates like "Entry" without touching isOpen or the
+  // sound. Exact, case-sensitive.
   void PlayAnimation(const std::string& key);
   // Recaptures gameObjects (after the window's content was rebuilt).
   void ReAsign();

@@ -2,8 +2,8 @@
 
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "quiz/GameManager.h"
 #include "windows/AnimationSender.h"
+#include "windows/WindowHost.h"
 #include "windows/WindowMoves.h"
 
 namespace {
@@ -19,7 +19,7 @@ bool HeldUntilClosed(const Ref<GameObject>& window) {
 void BackManager::WindowToBack(GameObject* open, GameObject* close, const AudioClipPtr& a) {
   if (!Input::GetBackKeyDown()) return;
   WindowMoves::Move(close, open);
-  if (a && GameManager::instance) GameManager::instance->ChangeMusic(a);
+  if (a && WindowHost::current) WindowHost::current->ChangeMusic(a);
 }
 
 void BackManager::BotonVirtualValorar() {

@@ -152,10 +152,12 @@ TEST(DesktopConsentTest, InTheGameTheFormSpeaksThePlayersLanguageOnly) {
 
 class ConsentExchangeTest : public ::testing::Test {
 protected:
-  void Launch(bool automatic) {
+  // Whether the form component starts the exchange itself when it wakes (its switch).
+  enum class Start { ON_AWAKE, ON_REQUEST };
+  void Launch(Start start) {
     world.engine().services.Set<ConsentService>(consent);
-    world.LoadScene(0, "consent", [automatic] {
-      GameObject::Create("consent")->AddComponent<ConstentFormAnt>()->seCargaAutoEnAwake = automatic;
+    world.LoadScene(0, "consent", [start] {
+      GameObject::Create("consent")->AddComponent<ConstentFormAnt>()->seCargaAutoEnAwake = start == Start::ON_AWAKE;
     });
     world.Step(3);
   }
@@ -164,7 +166,7 @@ protected:
 };
 
 TEST_F(ConsentExchangeTest, TheFormShowsAgainAfterEachDismissalWhileConsentIsRequired) {
-  Launch(true);
+  Launch(Start::ON_AWAKE);
   EXPECT_EQ(consent->shows, 1);
   EXPECT_TRUE(consent->lastParameters.consentDebugSettings.debugGeography == DebugGeography::EEA);
   EXPECT_EQ(consent->lastParameters.consentDebugSettings.testDeviceHashedIds.at(0).size(), 32u);
@@ -180,7 +182,7 @@ TEST_F(ConsentExchangeTest, TheFormShowsAgainAfterEachDismissalWhileConsentIsReq
 
 TEST_F(ConsentExchangeTest, NotRequiredLoadsWithoutShowingAndAFailureEndsTheExchange) {
   consent->status = ConsentStatus::NOT_REQUIRED;
-  Launch(true);
+  Launch(Start::ON_AWAKE);
   EXPECT_EQ(consent->loads, 1);
   EXPECT_EQ(consent->shows, 0);
 
@@ -194,7 +196,7 @@ TEST_F(ConsentExchangeTest, NotRequiredLoadsWithoutShowingAndAFailureEndsTheExch
 }
 
 TEST_F(ConsentExchangeTest, WithoutTheSwitchNothingIsAskedButTheOtherComponentAlwaysAsks) {
-  Launch(false);
+  Launch(Start::ON_REQUEST);
   EXPECT_EQ(consent->updates, 0);
   GameObject::Create("gdpr")->AddComponent<GDPRScript>();
   world.Step(3);

@@ -4,9 +4,11 @@
 // to the final-win window by taps, checking the stored keys on the way and the launch after it.
 #include <gtest/gtest.h>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "quiz/Flag.h"
 #include "quiz/GameManager.h"
 #include "quiz/GameManagerFixture.h"
 #include "scenes/game/GameScene.h"
@@ -16,7 +18,6 @@
 #include "support/ScopedAssets.h"
 #include "windows/AnimationManager.h"
 #include "windows/AnimationSender.h"
-#include "windows/Flag.h"
 #include "windows/WindowMoves.h"
 
 namespace {
@@ -59,6 +60,20 @@ TEST_F(GameSceneTest, EveryWindowCarriesItsFieldsNameAndAWindowSender) {
   }
   EXPECT_TRUE(gm->musicaMenu && gm->musicaPartida) << "the generated music is loaded";
   EXPECT_GT(gm->totalPreguntas, 0) << "the bundled table is the remote default";
+}
+
+// The scene builds every row of the window table and runs every row's builder: a shell alone
+// holds no button, so a row whose builder never ran, or a shared builder that filled only its
+// first row, leaves a window without one.
+TEST_F(GameSceneTest, EveryRowOfTheWindowTableIsBuiltAndFilledByItsBuilder) {
+  Launch();
+  GameObject* layer = world->Find("safeArea");  // every window lives in it, shown or not
+  ASSERT_NE(layer, nullptr);
+  for (const WindowRow& row : WindowTable::Rows()) {
+    GameObject* window = layer->FindChild(row.name);
+    ASSERT_NE(window, nullptr) << row.name;
+    EXPECT_FALSE(window->GetComponentsInChildren<Button>(true).empty()) << row.name;
+  }
 }
 
 TEST_F(GameSceneTest, TheLoadingScreenGivesWayToTheMenuAtThreeSecondsAndLoadingEndsASecondLater) {

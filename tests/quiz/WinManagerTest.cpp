@@ -11,11 +11,11 @@
 #include "quiz/HeartAnimations.h"
 #include "quiz/LevelCounter.h"
 #include "quiz/QuizFixture.h"
+#include "quiz/WheelHelper.h"
 #include "quiz/WinManager.h"
 #include "quiz/WinSelector.h"
 #include "quiz/shareWindow.h"
 #include "social/AbrirApp.h"
-#include "windows/WheelHelper.h"
 
 namespace {
 std::string SpriteName(const SpritePtr& s) { return s ? s->name : "(none)"; }

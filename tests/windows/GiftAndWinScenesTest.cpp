@@ -6,6 +6,7 @@
 
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "quiz/FortuneWheel.h"
 #include "quiz/GameManager.h"
 #include "quiz/WinManager.h"
 #include "scenes/game/GameScene.h"
@@ -13,7 +14,6 @@
 #include "support/HeadlessWorld.h"
 #include "support/ScopedAssets.h"
 #include "windows/AnimationSender.h"
-#include "windows/FortuneWheel.h"
 #include "windows/WindowMoves.h"
 
 namespace {

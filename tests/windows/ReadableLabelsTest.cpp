@@ -74,27 +74,34 @@ struct Content {
   bool longest;
 };
 
+// What a launch starts from; by default a returning Spanish player on the first level, with the
+// bundled content.
+struct Launching {
+  int language = 0;          // the stored language
+  bool longest = false;      // the server's answer holds the longest texts, and the counts are full
+  bool rate = false;         // the launch that asks for a rating
+  bool first = false;        // a first launch: the disclaimer comes before the menu
+  int level = 0;             // the level the player is on
+  bool newVersion = false;   // the server publishes a newer version: the update prompt comes first
+  bool consent = false;      // the desktop consent form asks before the menu
+};
+
 struct Screen {
   const char* name;
   std::function<void(class ReadableLabelsTest&)> reach;
-  bool rate = false;   // the launch that asks for a rating
-  bool first = false;  // a first launch: the disclaimer comes before the menu
-  int level = 0;       // the level the player is on
-  bool newVersion = false;  // the server publishes a newer version: the update prompt comes first
-  bool consent = false;     // the desktop consent form asks before the menu
+  Launching launch = {};  // its language and content are the test's
 };
 
 class ReadableLabelsTest : public ::testing::Test {
 public:
-  // From the start-up scene, with the server's answer holding the longest texts or none.
-  void Launch(int language, bool longest, bool rate = false, bool first = false, int level = 0,
-              bool newVersion = false, bool consent = false) {
+  // From the start-up scene, as the launch says.
+  void Launch(const Launching& launch) {
     world = std::make_unique<HeadlessWorld>();
     world->SetOnline(true);
     std::map<std::string, std::string> served = {{"frecuenciaRegalo", "1"},  // the gift wheel after every level
-                                                 {"minimoValorar", rate ? "0" : "1000"}};
-    if (newVersion) served["version"] = "99.0.0";
-    if (longest) {
+                                                 {"minimoValorar", launch.rate ? "0" : "1000"}};
+    if (launch.newVersion) served["version"] = "99.0.0";
+    if (launch.longest) {
       served["preguntasEmblemix"] = LongestTable();
       served["cross_promotion"] = LONGEST_GAMES;
     }
@@ -104,21 +111,24 @@ public:
     // The desktop's house ads: the banner under every window, the overlays when a row asks.
     world->engine().services.Set<AdvertisingService>(
         std::make_shared<HouseAds>(world->engine().Queue(), std::vector<std::string>{"SILUETIX", "MAPAMIX"}));
-    if (consent) {  // on the world's own store, which outlives it here
+    if (launch.consent) {  // on the world's own store, which outlives it here
       std::shared_ptr<PreferencesStore> store(std::shared_ptr<PreferencesStore>{}, &world->prefs());
       world->engine().services.Set<ConsentService>(std::make_shared<DesktopConsent>(world->engine().Queue(), store));
     }
     GameScene::Register(world->engine());
-    if (!first) world->prefs().SetInt("Disclaimer_01", 1);
-    world->prefs().SetInt("Lenguage", language);
-    world->prefs().SetInt("preguntaPartida", level);
-    if (longest) {  // and the largest counts the game keeps
+    if (!launch.first) world->prefs().SetInt("Disclaimer_01", 1);
+    world->prefs().SetInt("Lenguage", launch.language);
+    world->prefs().SetInt("preguntaPartida", launch.level);
+    if (launch.longest) {  // and the largest counts the game keeps
       world->prefs().SetInt("gold", GameManager::MAX_COINS);
       world->prefs().SetInt("bombs", GameManager::MAX_STOCK);
       world->prefs().SetInt("lupa", GameManager::MAX_STOCK);
     }
     world->LoadScene(STARTUP_SCENE_INDEX, STARTUP_SCENE_NAME, BuildStartupScene);
-    const char* arrival = first ? "disclaimerAccept" : newVersion ? "updateNow" : consent ? "consentAccept" : "playButton";
+    const char* arrival = launch.first        ? "disclaimerAccept"
+                          : launch.newVersion ? "updateNow"
+                          : launch.consent    ? "consentAccept"
+                                              : "playButton";
     ASSERT_TRUE(world->WaitTappable(arrival, 15)) << "the game never came";
     gm = GameManager::instance;
     world->Advance(1.5);
@@ -155,7 +165,7 @@ public:
 
 const Screen kScreens[] = {
     {"main menu", [](ReadableLabelsTest&) {}},
-    {"rate", [](ReadableLabelsTest& t) { ASSERT_TRUE(t.Open(t.world->Find("rate"))); }, true},
+    {"rate", [](ReadableLabelsTest& t) { ASSERT_TRUE(t.Open(t.world->Find("rate"))); }, {.rate = true}},
     {"shop", [](ReadableLabelsTest& t) { t.TapThen("shopButton"); }},
     {"more games", [](ReadableLabelsTest& t) {
        t.TapThen("moreGamesButton");
@@ -222,7 +232,7 @@ const Screen kScreens[] = {
        t.TapThen("nextButton", 2.0);
        ASSERT_TRUE(t.Open(t.gm->wheel));
      }},
-    {"first launch", [](ReadableLabelsTest&) {}, false, true},
+    {"first launch", [](ReadableLabelsTest&) {}, {.first = true}},
     {"a video for lives", [](ReadableLabelsTest& t) {
        t.TapThen("shopButton");
        t.TapThen("shopVideoButton", 1.0);
@@ -236,8 +246,8 @@ const Screen kScreens[] = {
        t.world->Advance(1.0);
        ASSERT_TRUE(t.world->Find("adGame")) << "the interstitial shows";
      }},
-    {"new version", [](ReadableLabelsTest&) {}, false, false, 0, true},
-    {"consent form", [](ReadableLabelsTest&) {}, false, false, 0, false, true},
+    {"new version", [](ReadableLabelsTest&) {}, {.newVersion = true}},
+    {"consent form", [](ReadableLabelsTest&) {}, {.consent = true}},
     {"a version published while playing", [](ReadableLabelsTest& t) {
        RemoteConfigMain::instance->versionRemote = "99.0.0";
        ASSERT_TRUE(t.Open(t.gm->update));
@@ -249,7 +259,7 @@ const Screen kScreens[] = {
        t.TapThen("nextButton", 3.0);
        ASSERT_TRUE(t.Open(t.gm->winFinalWindow));
        t.world->Advance(1.0);
-     }, false, false, 41},
+     }, {.level = 41}},
     {"gift wheel after a spin", [](ReadableLabelsTest& t) {
        t.Play();
        t.TapThen("1", 2.0);
@@ -265,7 +275,10 @@ TEST_F(ReadableLabelsTest, EveryLabelFitsStandsAloneAndContrasts) {
     for (int language : {0, 1})
       for (const Screen& screen : kScreens) {
         SCOPED_TRACE(std::string(screen.name) + ", " + content.name + (language ? ", English" : ", Spanish"));
-        Launch(language, content.longest, screen.rate, screen.first, screen.level, screen.newVersion, screen.consent);
+        Launching launch = screen.launch;
+        launch.language = language;
+        launch.longest = content.longest;
+        Launch(launch);
         screen.reach(*this);
         if (HasFatalFailure()) return;
         for (const std::string& problem : LayoutCheck::Problems()) ADD_FAILURE() << problem;
@@ -281,7 +294,7 @@ TEST_F(ReadableLabelsTest, EveryLabelFitsStandsAloneAndContrasts) {
 
 // Every word on the sound board follows the language switch: no label keeps its text.
 TEST_F(ReadableLabelsTest, TheSoundBoardSpeaksThePlayersLanguage) {
-  Launch(0, false);
+  Launch({});
   TapThen("settingsButton");
   TapThen("mediaBoardButton", 2.0);
   auto spanish = TextsUnder("mediaBoard");
@@ -296,7 +309,7 @@ TEST_F(ReadableLabelsTest, TheSoundBoardSpeaksThePlayersLanguage) {
 // The help ribbon asked for on a level speaks the language the game speaks, and goes away with
 // that level.
 TEST_F(ReadableLabelsTest, TheHelpRibbonFollowsTheLanguageAndLeavesWithItsLevel) {
-  Launch(1, false);
+  Launch({.language = 1});
   Play();
   TapThen("helpShareButton", 2.0);
   GameObject* ribbon = world->Find("helpRibbonText");
@@ -320,7 +333,7 @@ TEST_F(ReadableLabelsTest, TheHelpRibbonFollowsTheLanguageAndLeavesWithItsLevel)
 // After a spin the pointer still marks the prize, and only the prize's icon moves: every caption
 // stays on its segment.
 TEST_F(ReadableLabelsTest, AfterASpinThePointerAndTheCaptionsStayInPlace) {
-  Launch(0, false);
+  Launch({});
   Play();
   TapThen("1", 2.0);
   TapThen("nextButton", 2.0);
@@ -342,7 +355,7 @@ TEST_F(ReadableLabelsTest, AfterASpinThePointerAndTheCaptionsStayInPlace) {
 
 // The in-game settings show only the language and audio rows; their card ends below them.
 TEST_F(ReadableLabelsTest, TheInGameSettingsCardIsSizedToItsRows) {
-  Launch(0, false);
+  Launch({});
   Play();
   TapThen("settingsInGameButton");
   GameObject* cardObject = world->Find("settingsInGame")->FindChild("card");

@@ -5,6 +5,7 @@
 
 #include "platform/anim/Animator.h"
 #include "support/Clip.h"
+#include "support/HeadlessWorld.h"
 #include "windows/WindowMoves.h"
 
 class WindowProtocolTest : public GameManagerFixture {
@@ -294,4 +295,31 @@ TEST_F(GameManagerFixture, ThePlayHandlerClosesTheMenuStartsTheGameAndItsMusic) 
   EXPECT_EQ(manager->musicSource->clip, manager->musicaPartida);
   EXPECT_TRUE(manager->musicSource->isPlaying());
   EXPECT_NEAR(SecondsUntilOpen(manager->partidaWindow), 0.4, step) << "the game window keeps its own delay";
+}
+
+// A scene without the quiz (no game manager to host the windows): a window still opens and
+// closes, silently, and the menu handlers leave every window where it is.
+TEST(WindowsWithoutAGameTest, OpenSilentlyAndTheMenuHandlersDoNothing) {
+  HeadlessWorld world;
+  AnimationSender* menu = nullptr;
+  AnimationSender* other = nullptr;
+  AudioSource* own = nullptr;
+  world.LoadScene(0, "bare", [&] {
+    menu = GameObject::Create("menu")->AddComponent<AnimationSender>();
+    other = GameObject::Create("other")->AddComponent<AnimationSender>();
+    own = menu->gameObject->AddComponent<AudioSource>();
+    own->clip = Clip(0.05f);
+  });
+  world.Step();
+  world.SetOnline(true);
+  menu->PlayAnimation("Entry");
+  EXPECT_TRUE(menu->isOpen);
+  EXPECT_FALSE(own->isPlaying()) << "no sound switch to allow it";
+  for (void (AnimationSender::*handler)() :
+       {&AnimationSender::CompruebaMoreGames, &AnimationSender::CompruebaBotonTienda, &AnimationSender::CompruebaBotonJugar,
+        &AnimationSender::CompruebaTiendaEnJuego, &AnimationSender::CompruebaVerVideos})
+    (menu->*handler)();
+  world.Advance(1.0);
+  EXPECT_TRUE(menu->isOpen);
+  EXPECT_FALSE(other->isOpen);
 }

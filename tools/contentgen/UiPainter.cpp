@@ -6,22 +6,13 @@
 #include <map>
 
 #include "Lettering.h"
+#include "scenes/PaletteTable.h"
 
 using namespace sdf;
 
 namespace {
-struct Swatch {
-  const char* name;
-  uint32_t rgb;
-};
-const Swatch PALETTE[] = {
-    {"ink", 0x1D2340},       {"night", 0x2B2F5A},   {"night_light", 0x434A86}, {"cream", 0xFFF6E3},
-    {"panel", 0xFDF8EE},     {"panel_edge", 0xE2D3B5}, {"primary", 0xF5A623}, {"secondary", 0x1FB5A8},
-    {"danger", 0xE5484D},    {"gold", 0xF7C23B},    {"sky", 0x7FC8F8},         {"leaf", 0x4CBB5E},
-};
 Colour Pal(const char* name) {
-  for (const Swatch& s : PALETTE)
-    if (std::string(name) == s.name) return Colour::Hex(s.rgb);
+  if (const PaletteSwatch* swatch = FindPaletteSwatch(name)) return Colour::Hex(swatch->rgb);
   return {1, 0, 1, 1};
 }
 
@@ -321,7 +312,7 @@ bool UiPainter::Paint(const std::string& file, Raster& raster) {
 std::string UiPainter::PaletteText() {
   std::string text;
   char line[64];
-  for (const Swatch& s : PALETTE) {
+  for (const PaletteSwatch& s : PALETTE_TABLE) {
     std::snprintf(line, sizeof line, "%s #%06X\n", s.name, unsigned(s.rgb));
     text += line;
   }

@@ -3,9 +3,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
+#include "quiz/LenguageChanger.h"
 #include "scenes/game/GameSceneParts.h"
 #include "windows/Disclaimer.h"
-#include "windows/LenguageChanger.h"
 #include "windows/WindowMoves.h"
 
 namespace {

@@ -299,6 +299,10 @@ void GameScene::SetManagerSceneValues(GameSceneContext& ctx, GameObject* fondo) 
   if (ctx.art.logoGame) gm->imageToShareEmblemix = ctx.art.logoGame->texture;
 }
 
+// The scene's two parts that fill no window, run after every row's builder.
+void BuildBackNavigation(GameSceneContext& ctx);  // the BackManager (BackNavigation.cpp)
+void BuildAdvertising(GameSceneContext& ctx);     // the ADManager and the consent form (AdvertisingParts.cpp)
+
 void GameScene::Build() {
   // Until the start-up scene makes it, the game scene brings its own remote-configuration holder,
   // whose defaults are the bundled question table and order.

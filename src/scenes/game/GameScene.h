@@ -4,7 +4,8 @@
 // no-connection notice; the game manager, the window coordinator, the question holder, the music
 // and sound sources; and, when the start-up scene has not made one, the remote-configuration
 // holder with the bundled question table and order as its defaults. Each window group is filled
-// by its part (GameSceneParts.h); the values the scene gives components are set there and here.
+// by its part, the builder its row in WindowTable.cpp names (GameSceneParts.h holds what the parts
+// share); the values the scene gives components are set there and here.
 #include <string>
 
 #include <nlohmann/json.hpp>

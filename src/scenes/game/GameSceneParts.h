@@ -3,8 +3,11 @@
 // (MainMenu.cpp, GameWindow.cpp, WinWindow.cpp, ...). GameScene.cpp makes the canvas, the
 // managers, the sounds and every window shell of the window table (WindowTable.h: an object with
 // an AnimationSender, a full-screen backdrop, a card and their animators), then runs each row's
-// builder to fill its window's content. A part adds its objects under the window shells it is given here and sets every value
-// its components need in that one place. Art and sounds are loaded once and shared.
+// builder to fill its window's content. A part adds its objects under the window shells it is
+// given here and sets every value its components need in that one place. Art and sounds are
+// loaded once and shared. This header holds what every part shares: the context and the styled
+// label and button. A part is declared where it is run: a window's builder beside the rows in
+// WindowTable.cpp, the back key's and the advertising's parts in GameScene.cpp.
 #include <functional>
 #include <map>
 #include <memory>
@@ -112,28 +115,3 @@ struct GameButton {
 // A window with only its title and a control named "<window>Close" that closes it and opens back
 // after 0.4 s.
 void Placeholder(const GameSceneContext& ctx, GameObject* window, GameObject* back);
-
-// The parts, run by the window table's rows in its order (a part may use what the parts of
-// earlier rows made). A part not yet written leaves its windows with a title and a way back.
-void BuildMainMenu(GameSceneContext& ctx);     // mainMenu and its buttons
-void BuildMenuWindows(GameSceneContext& ctx);  // moreGames: its message and way back
-void BuildGameWindow(GameSceneContext& ctx);   // partidaWindow content: logo, answers, power-ups
-void BuildHud(GameSceneContext& ctx);          // hearts and coin counter on `hud`
-void BuildShareControls(GameSceneContext& ctx);  // partidaWindow: helpShareButton; after BuildGameWindow
-void BuildWinWindow(GameSceneContext& ctx);    // winWindow: nextButton, sponsorButton
-void BuildLoseWindow(GameSceneContext& ctx);   // loseWindow: loseVideoButton, loseLinkButton
-void BuildWheelWindow(GameSceneContext& ctx);  // wheel: spinButton, wheelContinueButton
-void BuildFinalWindow(GameSceneContext& ctx);  // winFinalWindow: finalMenuButton, finalResetButton
-void BuildSettingsWindows(GameSceneContext& ctx);   // settings, settingsInGame: language, music, sound, reset, disclaimer
-void BuildExitWindow(GameSceneContext& ctx);        // exitWindow: exitConfirm, exitCancel
-void BuildDisclaimerWindows(GameSceneContext& ctx); // disclaimer, disclaimerFirstTime
-void BuildResetWindow(GameSceneContext& ctx);       // resetearValores: resetConfirm, resetCancel
-void BuildUpdateWindow(GameSceneContext& ctx);      // update: updateGame, updateBack
-void BuildBackNavigation(GameSceneContext& ctx);    // the BackManager; after every row's part
-void BuildMoreGamesWindow(GameSceneContext& ctx);   // moreGames: the cross-promotion list; after BuildMenuWindows
-void BuildVideoWindow(GameSceneContext& ctx);       // pantallaVideo: the clip of a video entry, share, page, back
-void BuildMediaBoardWindow(GameSceneContext& ctx);  // mediaBoard: the sound board, its video button, back
-void BuildRateWindow(GameSceneContext& ctx);        // rate: stars, rateLater; the launch counter
-void BuildShopWindows(GameSceneContext& ctx);       // shop, shopInGame: stock labels, video button, back
-void BuildAdvertising(GameSceneContext& ctx);       // the ADManager and the consent form
-void BuildNoConnectionNotice(GameSceneContext& ctx);  // sinConexion: shown and hidden by activation

@@ -52,7 +52,7 @@ void BuildRecommended(GameSceneContext& ctx, GameObject* menu) {
     std::string& url;
     Ref<Image>& image;
     Ref<Text>& label;
-    Ref<AbrirApp>& link;
+    Ref<LinkButton>& link;
   };
   Slot slots[] = {{gm->iconoJuego1, gm->textoJuego1, gm->urlJuego1, gm->imagenJuego1, gm->objetoTextoJuego1, gm->objetoAbrirApp1},
                   {gm->iconoJuego2, gm->textoJuego2, gm->urlJuego2, gm->imagenJuego2, gm->objetoTextoJuego2, gm->objetoAbrirApp2},

@@ -8,10 +8,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "quiz/Flag.h"
 #include "quiz/GameManager.h"
+#include "quiz/MusicSoundInGame.h"
 #include "scenes/game/GameSceneParts.h"
-#include "windows/Flag.h"
-#include "windows/MusicSoundInGame.h"
 #include "windows/WindowMoves.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "quiz/FortuneWheel.h"
 #include "quiz/GameManager.h"
 #include "quiz/HeartAnimations.h"
+#include "quiz/WheelHelper.h"
 #include "scenes/game/GameSceneParts.h"
-#include "windows/FortuneWheel.h"
-#include "windows/WheelHelper.h"
 
 namespace {
 constexpr float WHEEL_SIZE = 680.0f;

@@ -1,8 +1,31 @@
 #include "scenes/game/WindowTable.h"
 
 #include "quiz/GameManager.h"
-#include "scenes/game/GameSceneParts.h"
 #include "windows/BackManager.h"
+
+// The builders the rows name, in row order, each defined in its own file of this folder:
+// declared here beside the table, their only caller, so a new window adds its builder's line
+// with its row and touches no header.
+void BuildGameWindow(GameSceneContext& ctx);       // partidaWindow: logo, answers, power-ups
+void BuildHud(GameSceneContext& ctx);              // partidaWindow: hearts and coin counter on `hud`
+void BuildShareControls(GameSceneContext& ctx);    // partidaWindow: helpShareButton; after BuildGameWindow
+void BuildMainMenu(GameSceneContext& ctx);         // mainMenu and its buttons
+void BuildWinWindow(GameSceneContext& ctx);        // winWindow: nextButton, sponsorButton
+void BuildLoseWindow(GameSceneContext& ctx);       // loseWindow: loseVideoButton, loseLinkButton
+void BuildWheelWindow(GameSceneContext& ctx);      // wheel: spinButton, wheelContinueButton
+void BuildFinalWindow(GameSceneContext& ctx);      // winFinalWindow: finalMenuButton, finalResetButton
+void BuildSettingsWindows(GameSceneContext& ctx);  // settings, settingsInGame: language, music, sound, reset
+void BuildShopWindows(GameSceneContext& ctx);      // shop, shopInGame: stock labels, video button, back
+void BuildMenuWindows(GameSceneContext& ctx);      // moreGames: its message and way back
+void BuildMoreGamesWindow(GameSceneContext& ctx);  // moreGames: the cross-promotion list; after BuildMenuWindows
+void BuildExitWindow(GameSceneContext& ctx);       // exitWindow: exitConfirm, exitCancel
+void BuildResetWindow(GameSceneContext& ctx);      // resetearValores: resetConfirm, resetCancel
+void BuildDisclaimerWindows(GameSceneContext& ctx);  // disclaimer, disclaimerFirstTime
+void BuildUpdateWindow(GameSceneContext& ctx);     // update: updateGame, updateBack
+void BuildRateWindow(GameSceneContext& ctx);       // rate: stars, rateLater; the launch counter
+void BuildMediaBoardWindow(GameSceneContext& ctx); // mediaBoard: the sound board, its video button, back
+void BuildVideoWindow(GameSceneContext& ctx);      // pantallaVideo: the clip of a video entry, share, page, back
+void BuildNoConnectionNotice(GameSceneContext& ctx);  // sinConexion (GameScene.cpp)
 
 std::span<const WindowRow> WindowTable::Rows() {
   using G = GameManager;

@@ -3,15 +3,15 @@
 // description of a window: the name scripts, the dump and tests find it by, where the game
 // manager holds it, its shell and titles, the back key's slot for it (or, for a window the key's
 // fixed table does not know, where going back leads and with which music), and the builder that
-// fills it. The scene builds the
-// shells, runs the builders, hides every shell until its entry, wires the back key and lists
-// the open windows in its dump, all from this table.
+// fills it. The scene builds the shells, runs the builders, hides every shell until its entry,
+// wires the back key and lists the open windows in its dump, all from this table.
 //
-// Adding a window is one row here and its builder file (the builder declared in
-// GameSceneParts.h). A builder finds its window with ctx.Window(name) and its way back with
-// ctx.BackOf(name). Only a window that is also a tracked screen touches the game manager: its
-// screen value, edge flag and field (GameManager.h) and its row in the screen list
-// (GameManager.cpp).
+// Adding a window is its row in WindowTable.cpp (with its builder's one-line declaration beside
+// the table there) and its builder file in this folder; no header changes. A builder finds its
+// window with ctx.Window(name) and its way back with ctx.BackOf(name). Only a window that is
+// also a tracked screen touches the game manager: its screen value, edge flag and field
+// (GameManager.h) and its row in the screen list (GameManager.cpp); only one the back key's
+// fixed table must know by its own slot adds that slot and route to BackManager.
 #include <span>
 #include <string_view>
 

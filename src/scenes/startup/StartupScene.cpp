@@ -1,5 +1,5 @@
-#include "scenes/startup/StartupScene.h"
 #include "scenes/SceneStyle.h"
+#include "scenes/startup/StartupScene.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -18,7 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "windows/CambiaIdioma.h"
+#include "quiz/CambiaIdioma.h"
 #include "windows/Disclaimer.h"
 #include "windows/IntroLogoPolicy.h"
 #include "windows/LoadingUiRotate.h"

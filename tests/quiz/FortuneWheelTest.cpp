@@ -12,10 +12,10 @@
 #include "platform/core/Random.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "quiz/FortuneWheel.h"
 #include "quiz/HeartAnimations.h"
 #include "quiz/QuizFixture.h"
-#include "windows/FortuneWheel.h"
-#include "windows/WheelHelper.h"
+#include "quiz/WheelHelper.h"
 
 namespace {
 using Kind = FortuneWheel::PrizeKind;

@@ -1,4 +1,4 @@
-#include "windows/MusicSoundInGame.h"
+#include "quiz/MusicSoundInGame.h"
 
 #include "quiz/GameManager.h"
 

@@ -1,4 +1,4 @@
-#include "windows/CambiaIdioma.h"
+#include "quiz/CambiaIdioma.h"
 
 #include "config/RemoteConfigMain.h"
 #include "config/StoredKeys.h"

@@ -1,4 +1,4 @@
-#include "windows/FortuneWheel.h"
+#include "quiz/FortuneWheel.h"
 
 #include <cmath>
 
@@ -11,8 +11,8 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Text.h"
 #include "quiz/GameManager.h"
+#include "quiz/WheelHelper.h"
 #include "windows/AnimationSender.h"
-#include "windows/WheelHelper.h"
 #include "windows/WindowMoves.h"
 
 namespace {
@@ -42,6 +42,10 @@ void FortuneWheel::SpinTo(int index) {
   elapsed_ = 0.0f;
   spinning_ = true;
   Play(spinClip);
+}
+
+void FortuneWheel::OnWindowEntry() {
+  if (startButton) startButton->SetActive(true);
 }
 
 void FortuneWheel::Update() {

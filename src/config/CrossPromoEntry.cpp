@@ -1,4 +1,4 @@
-#include "social/CrossPromoItem.h"
+#include "config/CrossPromoEntry.h"
 
 #include <cstdint>
 
@@ -9,7 +9,7 @@ namespace {
 // length costs the entries kept, not a whole document in memory.
 class ListReader : public nlohmann::json_sax<nlohmann::json> {
 public:
-  std::vector<CrossPromoItem::Item> kept;
+  std::vector<CrossPromoEntry> kept;
   std::vector<size_t> bad;  // positions, from 1, of the entries dropped for their content
   size_t entries = 0;       // entries in the list
   size_t looked = 0;        // entries looked at, good or bad
@@ -94,7 +94,7 @@ private:
   }
   void StartEntry(bool isObject) {
     ++entries;
-    inEntry_ = kept.size() < CrossPromoItem::MAX_ENTRIES;
+    inEntry_ = kept.size() < CrossPromoEntry::MAX_ENTRIES;
     if (!inEntry_) return;
     ++looked;
     entry_ = {};
@@ -127,13 +127,13 @@ private:
   bool inEntry_ = false;  // inside an entry that is read
   bool notObject_ = false;
   unsigned badFields_ = 0;  // one bit per field whose value is not text
-  CrossPromoItem::Item entry_;
+  CrossPromoEntry entry_;
   static constexpr int NO_FIELD = -1;
   int field_ = NO_FIELD;  // the entry's field the next value fills
 };
 }  // namespace
 
-bool CrossPromoItem::ReadList(std::string_view text, std::vector<Item>& out) {
+bool CrossPromoEntry::ReadList(std::string_view text, std::vector<CrossPromoEntry>& out) {
   ListReader reader;
   bool parsed = nlohmann::json::sax_parse(text, &reader);
   if (!parsed || !reader.rootIsObject) {

@@ -1,4 +1,4 @@
-#include "windows/WheelHelper.h"
+#include "quiz/WheelHelper.h"
 
 #include <string>
 

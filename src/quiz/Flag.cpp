@@ -1,4 +1,4 @@
-#include "windows/Flag.h"
+#include "quiz/Flag.h"
 
 #include "platform/ui/Image.h"
 #include "quiz/GameManager.h"

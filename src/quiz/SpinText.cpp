@@ -1,4 +1,4 @@
-#include "windows/SpinText.h"
+#include "quiz/SpinText.h"
 
 #include <string>
 

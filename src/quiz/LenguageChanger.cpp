@@ -1,4 +1,4 @@
-#include "windows/LenguageChanger.h"
+#include "quiz/LenguageChanger.h"
 
 #include "config/RemoteConfigMain.h"
 #include "platform/ui/Text.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The gift window's prize wheel.
 // For the window protocol: the start button is the public field `startButton` (a Ref<GameObject>);
-// a window's "Entry" looks for this component on the window or its active descendants and
-// activates that button, so the player can spin once the window is in.
+// it is the window's entry part (WindowEntryPart), so a window's "Entry" finds it on the window or
+// its active descendants and activates that button, so the player can spin once the window is in.
 // A spin turns `disc` clockwise for `spinSeconds` (easing out) and lands with one segment under
 // the pointer at the top; WheelHelper.startAnim(segment) hides the pointer and flies the
 // segment's icon to the centre, the prize goes to the game manager and is stored, and the
@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "windows/WindowEntryPart.h"
 
 class AudioSource;
 class Text;
 class WheelHelper;
 
-class FortuneWheel : public Component {
+class FortuneWheel : public WindowEntryPart {
 public:
   enum class PrizeKind { LIVES, COINS, BOMBS, MAGNIFIERS };
   struct Prize {
@@ -58,6 +58,8 @@ public:
   static std::string Announcement(const Prize& prize, int language);
 
   void Update() override;
+  // The window came in: the start button shows.
+  void OnWindowEntry() override;
 
 private:
   void Land();
