@@ -73,6 +73,8 @@ TEST(ScriptRunnerPaced, RunsEveryStepAndKeepsToTheWallClock) {
   EXPECT_EQ(dump["frame"], 30 + 1 + 3);
   EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 34 * double(1.0f / 60));
   EXPECT_GE(took, 34.0 / 60 - 0.002);
+  // Nor does it fall behind for good: frames that lag catch up.
+  EXPECT_LT(took, 34.0 / 60 + 2.0);
   bool tapped = false;
   for (auto& o : dump["objects"])
     if (o["path"] == "sample/counter") tapped = o["text"] == "Taps: 1";

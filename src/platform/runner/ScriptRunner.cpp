@@ -172,9 +172,9 @@ using PaceClock = std::chrono::steady_clock;
 // back to back: a sleep and its wake-up cost far more than an idle frame, so one of them serves
 // several frames. Every frame still runs, one step each; only when they run moves. The last frame
 // of a command keeps to its time (a `wait 1` still takes a second).
-constexpr double PACE_LAG = 0.2;
-// Further behind than this (the process was stopped, or frames cost more than a step) the pace
-// starts again from now rather than catching up.
+constexpr double PACE_LAG = 0.5;
+// Further behind than the lag and this (the process was stopped, or frames cost more than a
+// step) the pace starts again from now rather than catching up.
 constexpr double PACE_STALL = 0.25;
 
 // A result posted by a background thread ends the lag: the frames then run on time again, so a
@@ -240,7 +240,7 @@ void ScriptRunner::Frames(int count) {
     auto due = start + std::chrono::duration_cast<PaceClock::duration>(step * (i + 1));
     auto now = PaceClock::now();
     if (now >= due) {
-      if (now - due > std::chrono::duration<double>(PACE_STALL)) start += now - due;
+      if (now - due > std::chrono::duration<double>(lag + PACE_STALL)) start += now - due;
       continue;
     }
     double slack = std::min(lag, (count - i - 1) * double(step_));
