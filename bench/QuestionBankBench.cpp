@@ -63,7 +63,7 @@ struct BenchAssets {
       std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     };
     for (int n = 1; n <= LEVELS; ++n) {
-      std::string id = QuestionTable::IdFromNumber(n), nivel = QuestionTable::NivelFromIndex(size_t(n - 1));
+      std::string id = QuestionTable::IdFromNumber(n).str(), nivel = QuestionTable::NivelFromIndex(size_t(n - 1)).str();
       put(r / "IMAGENES EMBLEMIX" / ("FOTO_00" + id + ".png"));
       put(r / "CORRECTAS EMBLEMIX" / ("CORRECTO_00" + id + ".png"));
       for (int k = 0; k < 4; ++k) put(r / "RESPUESTAS EMBLEMIX" / ("NIVEL " + nivel + "_0000" + std::to_string(k) + ".png"));
@@ -157,7 +157,7 @@ struct ReorderInput {
     BankWorld world;
     world.Build();
     questions = *world.manager->questionsList;
-    for (const Question& q : questions) order.push_back(q.ID);
+    for (const Question& q : questions) order.emplace_back(q.ID);
     std::shuffle(order.begin(), order.end(), std::mt19937(7));
   }
 };

@@ -330,8 +330,15 @@ void RemoteConfigMain::SetUpKeys() {
   if (AnalyticsService* analytics = Engine::Current().services.Get<AnalyticsService>())
     analytics->DeliverTo(analyticsEndpoint);
 
-  if (!PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE))
-    PlayerPrefs::SetText(StoredKey::QUESTION_TABLE, preguntasEmblemix);
+  if (!PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE)) {
+    // The bundled table (the key's default) is written once the game's first frame is out, as
+    // in GameManager::ChooseTable: a launch that ends first stores the same text next time.
+    RemoteConfigService* service = Service();
+    if (service && service->GetValue("preguntasEmblemix").source == ValueSource::REMOTE)
+      PlayerPrefs::SetText(StoredKey::QUESTION_TABLE, preguntasEmblemix);
+    else
+      PlayerPrefs::SetTextDeferred(StoredKey::QUESTION_TABLE, preguntasEmblemix);
+  }
   if (!PlayerPrefs::HasKey(StoredKey::QUESTION_ORDER)) PlayerPrefs::SetString(StoredKey::QUESTION_ORDER, holderOrder);
 
   // The list keeps what it held before.

@@ -60,11 +60,11 @@ std::vector<std::string> ContentValidator::Check(const std::string& tableText,
     if (shifted)
       problems.push_back(where + "it has " + std::to_string(fields.size()) + " fields, a row has " +
                          std::to_string(FIELDS_IN_A_ROW) + " (a comma inside a field?)");
-    std::string id = QuestionTable::IdFromNumber(*QuestionTable::ParseInt(fields[0]));
+    std::string id = QuestionTable::IdFromNumber(*QuestionTable::ParseInt(fields[0])).str();
     auto [first, fresh] = firstRowOfId.emplace(id, i + 1);
     if (!fresh) problems.push_back(where + "duplicate ID " + id + " (first at row " + std::to_string(first->second) + ")");
 
-    std::string nivel = QuestionTable::NivelFromIndex(i);
+    std::string nivel = QuestionTable::NivelFromIndex(i).str();
     std::vector<std::string> pictures = {"IMAGENES EMBLEMIX/FOTO_00" + id, "CORRECTAS EMBLEMIX/CORRECTO_00" + id};
     for (const char* suffix : ANSWER_SUFFIXES) pictures.push_back("RESPUESTAS EMBLEMIX/NIVEL " + nivel + suffix);
     for (const std::string& picture : pictures)

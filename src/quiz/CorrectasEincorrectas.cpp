@@ -111,8 +111,8 @@ void CorrectasEincorrectas::ReMakeAnswer() {
   q->soluciones = {"1", "2", "3", "4"};
   q->correcta = "1";
   for (size_t k = 0; k < 4; ++k)
-    q->iconos[k] = Resources::LoadSprite(carpetaRespuestasNiveles + "NIVEL " + q->nivel + ANSWER_SUFFIXES[k]);
-  barajar(q->soluciones, q->iconos);
+    iconos[k] = Resources::LoadSprite(carpetaRespuestasNiveles + "NIVEL " + q->nivel + ANSWER_SUFFIXES[k]);
+  barajar(q->soluciones, iconos);
 
   // A card flipped away on the last level has its picture object switched off until its next
   // frame, so the picture is looked for among inactive children too: it must change now.
@@ -120,7 +120,7 @@ void CorrectasEincorrectas::ReMakeAnswer() {
   for (size_t k = 0; k < count; ++k) {
     if (k < iconosPosiblesRespuestas.size() && iconosPosiblesRespuestas[k])
       if (Image* picture = iconosPosiblesRespuestas[k]->GetComponentInChildren<Image>(true))
-        picture->sprite = q->iconos[k];
+        picture->sprite = iconos[k];
     if (buttons[k]) buttons[k]->gameObject->name = std::string(q->soluciones[k]);
   }
   std::copy(q->soluciones.begin(), q->soluciones.end(), botonesTemp.begin());

@@ -33,6 +33,9 @@ public:
   std::vector<Ref<Button>> buttons;        // the answer buttons below the board, taken before the first frame
   std::vector<Ref<GameObject>> iconosPosiblesRespuestas;  // per button, the object whose child image shows its picture (scene)
   int correctButton = 0;                   // scene; nothing reads it
+  // The answer pictures of the level on show, in the order of its shuffled `soluciones` (the
+  // levels themselves hold no pictures).
+  std::array<SpritePtr, 4> iconos;
 
   // The live board: the last one created.
   static inline CorrectasEincorrectas* instance = nullptr;

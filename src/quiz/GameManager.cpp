@@ -204,7 +204,7 @@ void GameManager::Start() {
   QuestionPrefab* prefab = Prefab();
   if (prefab) questionsList = prefab->questions;
   order->reserve(order->size() + questionsList->size());
-  for (const Question& q : *questionsList) order->push_back(q.ID);
+  for (const Question& q : *questionsList) order->emplace_back(q.ID);
   // The holder's own list was followed already (a second manager sees it and destroys itself).
   if (prefab && !(remote && remote->order == prefab->order) && Reorder()) Debug::Log("reorder");
 
@@ -244,6 +244,9 @@ void GameManager::Update() {
   PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   preguntaPartida = preguntaActual;
   FondoController();
+  // The bundled table (ChooseTable) is written with the second frame; a game closing then need
+  // not write it, the next launch takes the same table again.
+  if (framesSeen_ < 2 && ++framesSeen_ == 2 && !Engine::Current().QuitRequested()) PlayerPrefs::WriteDeferred();
 
   if (getHealthTest) {
     HealthAnim();
@@ -479,8 +482,14 @@ SharedText GameManager::ChooseTable(const SharedText* remoteTable) const {
   } else if (remoteTable && chosen->empty()) {
     chosen = remoteTable;  // nothing anywhere: the empty served text, as it came
   }
-  if (*chosen != stored || (remoteTable && !PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE)))
-    PlayerPrefs::SetText(StoredKey::QUESTION_TABLE, *chosen);
+  if (*chosen != stored || (remoteTable && !PlayerPrefs::HasKey(StoredKey::QUESTION_TABLE))) {
+    // The bundled table is written once the first frame is out (Update): writing megabytes costs
+    // more than building the levels, and every key written next to it before the other keys of a
+    // first launch exist reads it back whole. Killed before that, the next launch finds nothing
+    // stored and takes the same bundled table again; a served table is written at once.
+    if (*chosen == preguntasIncluidas) PlayerPrefs::SetTextDeferred(StoredKey::QUESTION_TABLE, *chosen);
+    else PlayerPrefs::SetText(StoredKey::QUESTION_TABLE, *chosen);
+  }
   return *chosen;
 }
 
@@ -557,7 +566,7 @@ bool GameManager::Reorder() {
   std::vector<Question> reordered = keep && !follow ? QuestionTable::Reordered(table, stored) : played;
   if (follow) {
     std::unordered_set<std::string> done;
-    for (const Question& q : played) done.insert(q.ID);
+    for (const Question& q : played) done.emplace(q.ID);
     std::vector<std::string> rest;
     for (const std::string& id : target)
       if (!done.contains(id)) rest.push_back(id);
@@ -583,7 +592,7 @@ bool GameManager::Reorder() {
   auto list = std::make_shared<std::vector<Question>>(std::move(reordered));
   prefab->questions = list;
   questionsList = list;
-  for (const Question& q : *list) order->push_back(q.ID);
+  for (const Question& q : *list) order->emplace_back(q.ID);
   prefab->order = order;
   return true;
 }

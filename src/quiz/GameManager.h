@@ -196,7 +196,8 @@ public:
   // Restores language, stock, progress and lives, applies the remote values, records the list's
   // IDs and reorders on a fresh start.
   void Start() override;
-  // Screen tracking, audio, cross-promotion, out of lives, lives written back, background.
+  // Screen tracking, audio, cross-promotion, out of lives, lives written back, background; on the
+  // second frame, the store's deferred writes.
   void Update() override;
   void OnDestroy() override;
 
@@ -259,7 +260,7 @@ private:
   // The table in use: the stored one (or the bundled one while the store has none that builds a
   // level), replaced by a served table only when that builds levels, at least half as many as
   // the one in use; a refused table writes an error line and changes nothing. The chosen text
-  // is stored under "preguntasEmblemix".
+  // is stored under "preguntasEmblemix" (the bundled one on the second frame, see the .cpp).
   SharedText ChooseTable(const SharedText* remoteTable) const;
   QuestionPrefab* Prefab() const;
   void SetUpMoreGames();
@@ -271,6 +272,7 @@ private:
 
   std::string unreadableMoreGames_;  // the last cross-promotion text that was not valid JSON
   std::shared_ptr<const QuestionSource> table_;  // holds preguntasEmblemix
+  int framesSeen_ = 0;  // up to 2
 };
 
 // The cross-promotion list reads from its JSON by field name (FromJson).

@@ -1,6 +1,17 @@
 #include "quiz/Question.h"
 
+#include <stdexcept>
+
 #include "platform/resources/Resources.h"
+
+// A bank of 20,000 levels holds 20,000 of these: what one more field costs is paid per row.
+static_assert(sizeof(void*) != 8 || sizeof(Question) <= 176, "a level record grew");
+
+void TableText::TooLong() { throw std::length_error("TableText: a text of 4 GiB or more"); }
+
+void ShortText::TooLong(std::string_view text) {
+  throw std::length_error("ShortText: \"" + std::string(text) + "\" is too long");
+}
 
 namespace {
 

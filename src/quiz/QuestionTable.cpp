@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -14,10 +15,18 @@ const char* Next(const char* p, const char* end, char c) {
   return found ? static_cast<const char*>(found) : end;
 }
 
-std::string ZeroPadded(int64_t value, size_t width) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-  return value < 0 ? "-" + digits : digits;
+// value in decimal with at least `width` digits (zeros in front, after a minus sign), written
+// straight into the record's text: a bank of thousands of levels makes two of these a row.
+ShortText Digits(int64_t value, size_t width) {
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value < 0 ? -value : value);
+  size_t count = size_t(end - digits);
+  char text[32];
+  size_t size = 0;
+  if (value < 0) text[size++] = '-';
+  for (; width > count; --width) text[size++] = '0';
+  std::memcpy(text + size, digits, count);
+  return ShortText(std::string_view(text, size + count));
 }
 
 // Calls row(piece) for every piece between tabs and newlines, in order, until it returns false.
@@ -85,15 +94,16 @@ std::optional<int32_t> QuestionTable::ParseInt(std::string_view text) {
   return int32_t(value);
 }
 
-std::string QuestionTable::IdFromNumber(int32_t n) {
+ShortText QuestionTable::IdFromNumber(int32_t n) {
   // N - 1 in 64 bits: the smallest 32-bit N would overflow otherwise.
-  std::string id = std::to_string(int64_t(n) - 1);
-  if (n <= 10) return "00" + id;
-  if (n <= 100) return "0" + id;
-  return id;
+  char text[ShortText::CAPACITY];
+  size_t zeros = n <= 10 ? 2 : n <= 100 ? 1 : 0;
+  std::memset(text, '0', zeros);
+  auto [end, ec] = std::to_chars(text + zeros, text + sizeof text, int64_t(n) - 1);
+  return ShortText(std::string_view(text, size_t(end - text)));
 }
 
-std::string QuestionTable::NivelFromIndex(size_t index) { return ZeroPadded(int64_t(index) + 1, 3); }
+ShortText QuestionTable::NivelFromIndex(size_t index) { return Digits(int64_t(index) + 1, 3); }
 
 std::string QuestionTable::RowProblem(const std::vector<std::string_view>& fields, size_t minFields) {
   if (fields.size() == 1 && fields[0].empty()) return "the row is empty";

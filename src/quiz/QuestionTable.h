@@ -24,9 +24,9 @@ public:
   // A decimal 32-bit integer with an optional sign and nothing else, or nothing.
   static std::optional<int32_t> ParseInt(std::string_view text);
   // The ID for first field N: N - 1 written after "00" (N <= 10), "0" (11..100) or nothing.
-  static std::string IdFromNumber(int32_t n);
+  static ShortText IdFromNumber(int32_t n);
   // The `nivel` of row index i: i + 1 with at least three digits.
-  static std::string NivelFromIndex(size_t index);
+  static ShortText NivelFromIndex(size_t index);
   // Why a row's fields cannot make a level (empty row, fewer than minFields fields, a first
   // field that is not an integer), or "" when they can.
   static std::string RowProblem(const std::vector<std::string_view>& fields, size_t minFields);

@@ -28,7 +28,7 @@ void WinManager::SetUp() {
   if (!manager || !manager->questionsList) return;
   auto& levels = *manager->questionsList;
   if (manager->preguntaActual < 0 || manager->preguntaActual >= int(levels.size())) return;
-  Question& q = levels[size_t(manager->preguntaActual)];
+  const Question& q = levels[size_t(manager->preguntaActual)];
 
   if (padreExplicacion) padreExplicacion->SetActive(!quitarExplicacion);
 
@@ -42,7 +42,7 @@ void WinManager::SetUp() {
 
   SpritePtr logo = Resources::LoadSprite(carpetaImagenes + "FOTO_00" + q.ID);
   SpritePtr solved = Resources::LoadSprite(carpetaCorrectas + "CORRECTO_00" + q.ID);
-  q.iconos[0] = Resources::LoadSprite(carpetaRespuestasNiveles + "NIVEL " + q.nivel + "_00000");
+  SpritePtr answer = Resources::LoadSprite(carpetaRespuestasNiveles + "NIVEL " + q.nivel + "_00000");
 
   if (numero) numero->text = q.correcta;
 
@@ -51,9 +51,9 @@ void WinManager::SetUp() {
     if (iconoVerdadero) iconoVerdadero->sprite = solved;
   } else if (!correctaEsIcono && !correctaEsSolucion) {
     SetSprite(camiseta.Get(), logo);
-    if (iconoVerdadero) iconoVerdadero->sprite = q.iconos[0];
+    if (iconoVerdadero) iconoVerdadero->sprite = answer;
   } else if (correctaEsIcono && !correctaEsSolucion) {
-    SetSprite(camiseta.Get(), q.iconos[0]);
+    SetSprite(camiseta.Get(), answer);
     if (iconoVerdadero) iconoVerdadero->sprite = logo;
   }
 

@@ -209,3 +209,33 @@ TEST(PlayerPrefsTest, UsesTheInstalledStoreOrDrops) {
   }
   Debug::StopCapture();
 }
+
+// A deferred text (the bundled question table) is read at once but reaches the file only when
+// asked: not with other writes, a save or the closing; an ordinary write of its key goes at once.
+TEST_F(PrefsFileTest, ADeferredTextWaitsForItsWriteUnlessAnOrdinaryWriteOfItsKeyComes) {
+  auto onDisk = [&](const std::string& key) {  // what a launch on the file would read
+    SqlitePreferences other(dir);
+    return other.HasKey(key) ? other.GetString(key) : std::string("<none>");
+  };
+  {
+    SqlitePreferences prefs(dir);
+    prefs.SetTextDeferred("table", SharedText("bundled"));
+    EXPECT_EQ(prefs.GetText("table"), "bundled");
+    EXPECT_TRUE(prefs.HasKey("table"));
+    prefs.SetInt("gold", 5);
+    prefs.Save();
+    EXPECT_EQ(SqlitePreferences(dir).GetInt("gold"), 5);
+    EXPECT_EQ(onDisk("table"), "<none>");
+    EXPECT_FALSE(prefs.IsPersistent());
+    prefs.WriteDeferred();
+    EXPECT_EQ(onDisk("table"), "bundled");
+    EXPECT_TRUE(prefs.IsPersistent());
+
+    prefs.SetTextDeferred("served", SharedText("bundled"));
+    prefs.SetText("served", SharedText("from the server"));
+    EXPECT_EQ(onDisk("served"), "from the server");
+    prefs.SetTextDeferred("left", SharedText("bundled"));
+  }
+  EXPECT_EQ(onDisk("left"), "<none>");
+  EXPECT_EQ(ErrorLines(), 0);
+}

@@ -67,10 +67,10 @@ protected:
   }
   std::vector<std::string> Sequence() const {
     std::vector<std::string> ids;
-    for (const Question& q : *gm->questionsList) ids.push_back(q.ID);
+    for (const Question& q : *gm->questionsList) ids.emplace_back(q.ID);
     return ids;
   }
-  std::string CurrentId() const { return (*gm->questionsList)[size_t(gm->preguntaActual)].ID; }
+  std::string CurrentId() const { return (*gm->questionsList)[size_t(gm->preguntaActual)].ID.str(); }
   const Question& Current() const { return (*gm->questionsList)[size_t(gm->preguntaActual)]; }
 
   // The name of the picture an image shows, or "" for none.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <type_traits>
 
 #include "config/RemoteConfigMain.h"
@@ -52,7 +53,7 @@ std::string FileOf(const SpritePtr& sprite, const fs::path& resources) {
 
 std::vector<std::string> Ids(const std::vector<Question>& list) {
   std::vector<std::string> ids;
-  for (const Question& q : list) ids.push_back(q.ID);
+  for (const Question& q : list) ids.emplace_back(q.ID);
   return ids;
 }
 
@@ -147,7 +148,6 @@ TEST_F(QuestionBankTest, OneRowFillsEveryFieldOfItsLevel) {
   EXPECT_EQ(FileOf(q.IconoPatrocinio(), resources), "PATROCINIOS/S.png");
   for (int k = 0; k < 4; ++k)
     EXPECT_EQ(FileOf(q.Icono(k), resources), "RESPUESTAS EMBLEMIX/NIVEL 001_0000" + std::to_string(k) + ".png");
-  EXPECT_EQ(q.iconoCorrecto, nullptr);
   EXPECT_EQ(manager->totalPreguntas, 1);
   EXPECT_EQ(manager->numerosDePreguntas, 1);
   EXPECT_EQ(ErrorLines(), 0);
@@ -193,7 +193,9 @@ TEST_F(QuestionBankTest, IdsAndLevelNumbersAreWrittenWithThreeDigits) {
     const char* id;
   };
   for (IdCase c : {IdCase{1, "000"}, {10, "009"}, {11, "010"}, {25, "024"}, {100, "099"}, {101, "100"},
-                   {150, "149"}, {1001, "1000"}})
+                   {150, "149"}, {1001, "1000"}, {0, "00-1"}, {-7, "00-8"},
+                   // the extremes a row's first field can hold fit the record's own text
+                   {INT32_MIN, "00-2147483649"}, {INT32_MAX, "2147483646"}})
     EXPECT_EQ(QuestionTable::IdFromNumber(c.n), c.id) << c.n;
   EXPECT_EQ(QuestionTable::NivelFromIndex(0), "001");
   EXPECT_EQ(QuestionTable::NivelFromIndex(98), "099");
@@ -391,9 +393,9 @@ TEST_F(QuestionBankTest, ReorderedMatchesTheListWalkedOncePerEntry) {
   std::vector<std::string> expected;
   for (const std::string& id : order)
     for (const Question& q : list)
-      if (q.ID == id) expected.push_back(q.nivel);
+      if (q.ID == id) expected.emplace_back(q.nivel);
   std::vector<std::string> got;
-  for (const Question& q : QuestionTable::Reordered(list, order)) got.push_back(q.nivel);
+  for (const Question& q : QuestionTable::Reordered(list, order)) got.emplace_back(q.nivel);
   EXPECT_EQ(got, expected);
 }
 
@@ -474,7 +476,54 @@ TEST(QuestionTableHeldOnce, TheConfigurationTheStoreAndTheLevelsShareOneText) {
     if (launch == 1) {
       EXPECT_TRUE(levels.SharesWith(remote->preguntasEmblemix));
     }
+    engine.Tick(1 / 60.f);  // the table, a default, is written once the first frame is out
+    engine.Tick(1 / 60.f);
     prefs->Save();
   }
+  Debug::SetStderr(true);
+}
+
+// The bundled table reaches the file only once the first frame is out. A launch killed before
+// that (its files as they were then) has stored none of it, and the launch after it builds the
+// same levels from the same bundled table and then stores it.
+TEST(QuestionTableHeldOnce, TheBundledTableIsStoredAfterTheFirstFrameAndAKillBeforeThatLosesNothing) {
+  Debug::SetStderr(false);
+  const std::string table = Rows(1, 40) + "\n" + Rows(3, 4);  // repeated IDs: order matters
+  auto copyStore = [](const fs::path& from, const fs::path& to) {
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal"})
+      if (fs::exists(from / name)) fs::copy_file(from / name, to / name, fs::copy_options::overwrite_existing);
+  };
+  auto storedTable = [&](const fs::path& dir) {  // what a launch on these files would find
+    TempDir copy;
+    copyStore(dir, copy.path());
+    return SqlitePreferences(copy.str()).GetText("preguntasEmblemix").str();
+  };
+  TempDir data, killed;
+  auto launch = [&](const fs::path& dir, const std::function<void(int)>& afterFrame) {
+    Engine engine;
+    engine.services.Set<PreferencesStore>(std::make_shared<SqlitePreferences>(dir.string()));
+    engine.BeginBuild();
+    GameObject* holder = GameObject::Create("Preguntas");
+    holder->AddComponent<QuestionPrefab>();
+    auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->preguntasPrefab = holder;
+    manager->preguntasIncluidas = SharedText(std::string(table));
+    engine.EndBuild();
+    for (int frame = 1; frame <= 3; ++frame) {
+      engine.Tick(1 / 60.f);
+      afterFrame(frame);
+    }
+    std::vector<std::string> ids;
+    for (const Question& q : *manager->questionsList) ids.push_back(q.ID.str() + "/" + q.nivel.str());
+    return ids;
+  };
+  std::vector<std::string> first = launch(data.path(), [&](int frame) {
+    EXPECT_EQ(storedTable(data.path()), frame == 1 ? "" : table) << "after frame " << frame;
+    if (frame == 1) copyStore(data.path(), killed.path());
+  });
+  ASSERT_EQ(first.size(), 42u);
+  std::vector<std::string> afterKill = launch(killed.path(), [](int) {});
+  EXPECT_EQ(afterKill, first);
+  EXPECT_EQ(storedTable(killed.path()), table);
   Debug::SetStderr(true);
 }

@@ -119,6 +119,7 @@ public:
   // Quit at the end of the frame: OnApplicationQuit on every component, then the quit hooks
   // (preferences saved, services flushed). The loop stops when HasQuit() is true.
   void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }  // this frame is the last one
   bool HasQuit() const { return hasQuit_; }
   // Game seconds until the next frame that has something due: a delayed call, a routine waiting
   // for seconds; 0 when something waits for the next frame (a routine polling, a tap, a load, a

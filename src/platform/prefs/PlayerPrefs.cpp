@@ -45,6 +45,15 @@ void PlayerPrefs::SetText(const std::string& key, const SharedText& value) {
   else Dropped("SetText", key);
 }
 
+void PlayerPrefs::SetTextDeferred(const std::string& key, const SharedText& value) {
+  if (PreferencesStore* store = Store()) store->SetTextDeferred(key, value);
+  else Dropped("SetTextDeferred", key);
+}
+
+void PlayerPrefs::WriteDeferred() {
+  if (PreferencesStore* store = Store()) store->WriteDeferred();
+}
+
 bool PlayerPrefs::HasKey(const std::string& key) {
   PreferencesStore* store = Store();
   return store && store->HasKey(key);

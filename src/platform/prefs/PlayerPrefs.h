@@ -16,6 +16,8 @@ public:
   // A large text shared with the store instead of copied into it (see PreferencesStore).
   static SharedText GetText(const std::string& key);
   static void SetText(const std::string& key, const SharedText& value);
+  static void SetTextDeferred(const std::string& key, const SharedText& value);
+  static void WriteDeferred();
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();

@@ -28,6 +28,12 @@ public:
   // megabytes): a store that keeps its values in memory shares the buffer instead of copying it.
   virtual SharedText GetText(const std::string& key) const { return GetString(key, ""); }
   virtual void SetText(const std::string& key, const SharedText& value) { SetString(key, value); }
+  // SetText whose write to disk may wait for WriteDeferred() (reads see the value at once; a
+  // process that ends first never writes it): only for a value that the next launch would make
+  // again the same way, such as the question table that ships with the game. A store that writes
+  // every value at once just writes.
+  virtual void SetTextDeferred(const std::string& key, const SharedText& value) { SetText(key, value); }
+  virtual void WriteDeferred() {}
   virtual bool HasKey(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;

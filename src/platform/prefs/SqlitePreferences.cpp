@@ -201,7 +201,7 @@ bool SqlitePreferences::LoadRows(sqlite3* db, bool missingOnly) {
   int rc;
   while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
     std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)), size_t(sqlite3_column_bytes(all, 0)));
-    if (missingOnly && (cache_.HasKey(key) || pending_.count(key) || pendingAll_)) continue;
+    if (missingOnly && (cache_.HasKey(key) || pending_.count(key) || deferred_.count(key) || pendingAll_)) continue;
     if (sqlite3_column_int(all, 1) == KIND_INT) {
       cache_.Put(key, int32_t(sqlite3_column_int(all, 2)));
     } else {
@@ -336,6 +336,7 @@ void SqlitePreferences::Flush() {
 }
 
 void SqlitePreferences::MarkPending(const std::string& key) {
+  deferred_.erase(key);
   pending_.insert(key);
   Flush();
 }
@@ -362,6 +363,18 @@ void SqlitePreferences::SetText(const std::string& key, const SharedText& value)
   if (cache_.Put(key, value)) MarkPending(key);
 }
 
+void SqlitePreferences::SetTextDeferred(const std::string& key, const SharedText& value) {
+  // A change already on its way to the file stays an ordinary write.
+  if (cache_.Put(key, value) && !pending_.count(key)) deferred_.insert(key);
+}
+
+void SqlitePreferences::WriteDeferred() {
+  if (deferred_.empty()) return;
+  pending_.merge(deferred_);
+  deferred_.clear();
+  Flush();
+}
+
 bool SqlitePreferences::HasKey(const std::string& key) const { return cache_.HasKey(key); }
 
 void SqlitePreferences::DeleteKey(const std::string& key) {
@@ -371,13 +384,14 @@ void SqlitePreferences::DeleteKey(const std::string& key) {
 void SqlitePreferences::DeleteAll() {
   if (!cache_.Clear()) return;
   pending_.clear();
+  deferred_.clear();
   pendingAll_ = true;
   Flush();
 }
 
 void SqlitePreferences::Save() {
   Flush();
-  if (!db_ || !IsPersistent()) return;
+  if (!db_ || !pending_.empty() || pendingAll_) return;
   // FULL waits for readers and syncs the log before and the database file after copying.
   if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK)
     Debug::LogError("Preferences: save failed for \"" + path_ + "\": " + sqlite3_errmsg(db_));

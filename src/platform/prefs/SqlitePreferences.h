@@ -3,7 +3,8 @@
 // (key, kind, value). Every value lives in an in-memory cache too, so reads never touch the disk
 // and a setter writes only when the value really changes. Writes go straight through in WAL mode
 // with synchronous=NORMAL: once a setter returns the row is in the log file, so a killed process
-// loses nothing; Save() checkpoints the log so the values also survive a power cut.
+// loses nothing; Save() checkpoints the log so the values also survive a power cut. The one
+// exception is SetTextDeferred, for a value the next launch would make again anyway.
 // The player's progress is never thrown away in silence: a damaged file is renamed aside (kept,
 // never deleted) and a new one started; a file that can be read but not written (a read-only
 // mount) is still read; a write that fails (a full disk) keeps its value in memory and is tried
@@ -31,6 +32,11 @@ public:
   void SetString(const std::string& key, const std::string& value) override;
   SharedText GetText(const std::string& key) const override;
   void SetText(const std::string& key, const SharedText& value) override;
+  // Kept out of the file until WriteDeferred() (not Save(), not the closing: a value that comes
+  // back by itself on the next launch needs neither); any other write of the key makes it an
+  // ordinary one.
+  void SetTextDeferred(const std::string& key, const SharedText& value) override;
+  void WriteDeferred() override;
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
@@ -40,7 +46,7 @@ public:
   StoreHealth Health() const override { return health_; }
 
   // True when every value is on disk.
-  bool IsPersistent() const { return db_ != nullptr && pending_.empty() && !pendingAll_; }
+  bool IsPersistent() const { return db_ != nullptr && pending_.empty() && deferred_.empty() && !pendingAll_; }
   const std::string& FilePath() const { return path_; }
   // Where a damaged file was set aside at opening; empty when none was.
   const std::string& KeptFile() const { return kept_; }
@@ -72,6 +78,7 @@ private:
   sqlite3_stmt* commit_ = nullptr;
   StoreHealth health_ = StoreHealth::SAVED;
   std::set<std::string> pending_;  // keys whose change is not on disk yet
+  std::set<std::string> deferred_; // keys whose change waits for WriteDeferred()
   bool pendingAll_ = false;        // the whole table is to be rewritten from the cache
   bool openedBefore_ = false;      // an empty file made by this run is not a damaged one
 };
