@@ -148,7 +148,10 @@ void BM_GameWindowDrawnFrame(benchmark::State& state) {
   for (int settle = 0; settle < 180; ++settle) game.engine().Tick(STEP);  // the window's opening animations
   OffscreenSurface surface(540, 960);
   SdlRenderer& renderer = surface.Renderer();
-  renderer.Draw(DrawList::Build());
+  // One list for every frame, as the window keeps it.
+  std::vector<DrawCommand> commands;
+  DrawList::Build(commands);
+  renderer.Draw(commands);
   double pixels = 0.0, ticks = 0.0;
   for (auto _ : state) {
     for (int tick = 0; tick < 600; ++tick) {
@@ -156,7 +159,8 @@ void BM_GameWindowDrawnFrame(benchmark::State& state) {
       ticks += 1.0;
       double start = ThreadCpuSeconds();
       if (!changedOnly) renderer.Changes().Forget();
-      bool drew = renderer.Draw(DrawList::Build());
+      DrawList::Build(commands);
+      bool drew = renderer.Draw(commands);
       double cpu = ThreadCpuSeconds() - start;
       if (drew) {
         state.SetIterationTime(cpu);

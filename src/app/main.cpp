@@ -260,7 +260,7 @@ int RunHeadless(const Options& options) {
     status = runner.RunFile(options.script);
   } else {
     std::cout << "log: running headless with no script; press Ctrl+C to stop" << std::endl;
-    while (!engine.HasQuit()) runner.Frames(1);
+    while (!engine.HasQuit()) runner.Frames(ScriptRunner::MAX_FRAMES);
   }
   if (!engine.HasQuit()) {
     engine.RequestQuit();

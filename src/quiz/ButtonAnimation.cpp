@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -42,9 +43,18 @@ void ButtonAnimation::Start() {
 }
 
 void ButtonAnimation::TurnTowards(const glm::quat& target) {
-  glm::quat now = FromEuler(gameObject->transform.localEulerAngles);
+  glm::vec3& angles = gameObject->transform.localEulerAngles;
   float t = std::clamp(velocity * Time::deltaTime, 0.0f, 1.0f);
-  gameObject->transform.localEulerAngles = ToEuler(glm::slerp(now, target, t));
+  // Compared bit for bit, as the sums would see them.
+  auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+  if (same(angles, lastTurn_.from) && same(target, lastTurn_.target) && same(t, lastTurn_.t)) {
+    angles = lastTurn_.to;
+    return;
+  }
+  lastTurn_.from = angles;
+  lastTurn_.target = target;
+  lastTurn_.t = t;
+  angles = lastTurn_.to = ToEuler(glm::slerp(FromEuler(angles), target, t));
 }
 
 void ButtonAnimation::Update() {

@@ -45,4 +45,12 @@ public:
 
 private:
   void TurnTowards(const glm::quat& target);
+  // The last turn's inputs and result: a card at rest turns towards where it already is every
+  // frame, and the same inputs give the same angles without the sums.
+  struct Turn {
+    glm::vec3 from{0.0f};
+    glm::quat target{1.0f, 0.0f, 0.0f, 0.0f};
+    float t = -1.0f;
+    glm::vec3 to{0.0f};
+  } lastTurn_;
 };

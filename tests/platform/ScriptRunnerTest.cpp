@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,30 @@ TEST_F(ScriptRunnerTest, WaitTapAndDump) {
   for (auto& o : dump["objects"])
     if (o["path"] == "sample/counter") sawCounter = o["text"] == "Taps: 1";
   EXPECT_TRUE(sawCounter) << dump.dump();
+}
+
+// Paced frames may run in bursts to save wake-ups, but every one of them runs, one step each, and a
+// command takes at least its own length of wall time.
+TEST(ScriptRunnerPaced, RunsEveryStepAndKeepsToTheWallClock) {
+  HeadlessWorld world;
+  RegisterSampleScene(world.engine(), 0);
+  world.engine().LoadSceneNow(0);
+  std::ostringstream out;
+  ScriptRunner runner{world.engine(), 1.0f / 60, true, out};
+  std::istringstream script("wait 0.5\ntap testButton\nframes 3\ndump\n");
+  auto begin = std::chrono::steady_clock::now();
+  ASSERT_EQ(runner.Run(script), 0) << out.str();
+  double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  nlohmann::json dump = LastDump(out.str());
+  EXPECT_EQ(dump["frame"], 30 + 1 + 3);
+  EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 34 * double(1.0f / 60));
+  EXPECT_GE(took, 34.0 / 60 - 0.002);
+  // Nor does it fall behind for good: frames that lag catch up.
+  EXPECT_LT(took, 34.0 / 60 + 2.0);
+  bool tapped = false;
+  for (auto& o : dump["objects"])
+    if (o["path"] == "sample/counter") tapped = o["text"] == "Taps: 1";
+  EXPECT_TRUE(tapped) << dump.dump();
 }
 
 TEST_F(ScriptRunnerTest, ErrorsNameTheLineAndStopTheScript) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/anim/AnimationClips.h"
@@ -610,6 +611,39 @@ TEST_F(UiTest, DrawListFollowsCanvasOrderThenHierarchy) {
   std::vector<std::string> order;
   for (const UiDrawItem& item : UiSystem::DrawList()) order.push_back(item.object->name);
   EXPECT_EQ(order, (std::vector<std::string>{"b1", "a1", "a2", "a3", "c1"}));
+}
+
+// The draw list walks the last layout's record of objects, their graphics and rectangles; a walk
+// of the hierarchy itself must give the same list after every kind of change between frames.
+TEST_F(UiTest, DrawListFromTheLastLayoutMatchesAWalkFromScratch) {
+  GameObject* panel = MakeImage("panel", canvas, {0, 0}, {600, 600});
+  GameObject* both = MakeImage("both", panel, {50, 0}, {200, 100});
+  Text* label = both->AddComponent<Text>();
+  label->text = "two graphics";
+  GameObject* plain = MakeImage("plain", panel, {-50, 0});
+  GameObject* other = MakeImage("other", MakeCanvas("top", 2));
+  auto drawn = [](const std::vector<UiDrawItem>& items) {
+    std::vector<std::tuple<const Graphic*, const RectTransform*, const GameObject*, const Canvas*, float, float, float>> out;
+    for (const UiDrawItem& i : items)
+      out.emplace_back(i.graphic, i.rect, i.object, i.canvas, i.screenRect.min.x, i.color.a, i.opacity);
+    return out;
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"nothing", [] {}},
+      {"a second graphic disabled", [&] { label->SetEnabled(false); }},
+      {"the first disabled", [&] { label->SetEnabled(true); both->GetComponent<Image>()->SetEnabled(false); }},
+      {"moved and faded", [&] { plain->transform.localPosition.x = 120; plain->GetComponent<Image>()->color.a = 0.5f; }},
+      {"an object shut", [&] { both->SetActive(false); }},
+      {"a graphic added", [&] { both->SetActive(true); plain->AddComponent<Text>()->text = "new"; }},
+      {"a canvas moved up", [&] { other->GetParent()->GetComponent<Canvas>()->sortingOrder = -1; }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    UiSystem::ComputeLayout();
+    auto fromLayout = drawn(UiSystem::DrawList());
+    Engine::HierarchyChanged();  // the record no longer matches: the walk starts from the roots
+    EXPECT_EQ(fromLayout, drawn(UiSystem::DrawList())) << what;
+  }
 }
 
 TEST_F(UiTest, DrawListCarriesOpacityTintAndMirroring) {

@@ -113,8 +113,9 @@ void AudioSource::AdvanceAll(float deltaTime) {
     toldBackend = &backend;
     backend.SetListenerVolume(toldListener = AudioListener::volume);
   }
-  for (AudioSource* source : Engine::Current().FindObjectsOfType<AudioSource>())
+  Engine::Current().ForEachObjectOfType<AudioSource>([deltaTime](AudioSource* source) {
     if (source->IsActiveAndEnabled()) source->Advance(deltaTime);
+  });
 }
 
 void AudioSource::OnEnable() {

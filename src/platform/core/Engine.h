@@ -86,6 +86,16 @@ public:
         out.push_back(static_cast<T*>(m.cast));
     return out;
   }
+  // The same components in the same order, handed to `visit` one by one without making a list:
+  // for walks every frame. A component added during the walk is visited too.
+  template <class T, class Visit>
+  void ForEachObjectOfType(Visit&& visit) const {
+    const std::vector<TypeMember>& members = Registry(ComponentType::Id<T>(), &ComponentType::CastTo<T>).members;
+    for (size_t i = 0; i < members.size(); ++i)
+      if (const TypeMember& m = members[i];
+          m.component && !m.component->IsDestroying() && m.component->gameObject->activeInHierarchy())
+        visit(static_cast<T*>(m.cast));
+  }
   template <class T>
   T* FindObjectOfType() const {
     for (const TypeMember& m : Registry(ComponentType::Id<T>(), &ComponentType::CastTo<T>).members)

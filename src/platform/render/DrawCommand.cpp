@@ -6,8 +6,10 @@
 namespace {
 bool Same(const UiRect& a, const UiRect& b) { return a.min == b.min && a.max == b.max; }
 
-// Edges rounded one by one, as the renderer places them.
+// Edges rounded one by one, as the renderer places them. Most commands are the same as a frame
+// before to the bit, and equal numbers round alike: the rounding is left for those that moved.
 bool SamePixels(const UiRect& a, const UiRect& b) {
+  if (Same(a, b)) return true;
   return std::lround(a.min.x) == std::lround(b.min.x) && std::lround(a.min.y) == std::lround(b.min.y) &&
          std::lround(a.max.x) == std::lround(b.max.x) && std::lround(a.max.y) == std::lround(b.max.y);
 }
@@ -15,6 +17,7 @@ bool SamePixels(const UiRect& a, const UiRect& b) {
 long Channel(float v) { return std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f); }
 
 bool SameBytes(const Color& a, const Color& b) {
+  if (a == b) return true;
   return Channel(a.r) == Channel(b.r) && Channel(a.g) == Channel(b.g) && Channel(a.b) == Channel(b.b) &&
          Channel(a.a) == Channel(b.a);
 }

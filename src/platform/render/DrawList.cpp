@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <utility>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -23,16 +23,21 @@ UiRect Intersect(const UiRect& a, const UiRect& b) {
   return r;
 }
 
-// Viewports of the scroll views in the scene, by object, with their screen rectangles.
-std::unordered_map<const GameObject*, UiRect> Viewports() {
-  std::unordered_map<const GameObject*, UiRect> out;
-  for (ScrollRect* view : Engine::Current().FindObjectsOfType<ScrollRect>()) {
+// Viewports of the scroll views in the scene, by object, with their screen rectangles: a few at
+// most, so a list.
+using Viewports = std::vector<std::pair<const GameObject*, UiRect>>;
+void FindViewports(Viewports& out) {
+  out.clear();
+  Engine::Current().ForEachObjectOfType<ScrollRect>([&](ScrollRect* view) {
     RectTransform* content = view->IsEnabled() ? view->content.Get() : nullptr;
     GameObject* port = content ? content->gameObject->GetParent() : nullptr;
-    if (!port) continue;
-    if (auto* rt = port->GetComponent<RectTransform>(); rt && rt->IsLaidOut()) out[port] = rt->ScreenRect();
-  }
-  return out;
+    if (!port) return;
+    auto* rt = port->GetComponent<RectTransform>();
+    if (!rt || !rt->IsLaidOut()) return;
+    auto same = std::find_if(out.begin(), out.end(), [&](const auto& v) { return v.first == port; });
+    if (same != out.end()) same->second = rt->ScreenRect();
+    else out.emplace_back(port, rt->ScreenRect());
+  });
 }
 
 // Mirrors a part of the graphic's rectangle the way the graphic itself is mirrored.
@@ -149,14 +154,24 @@ bool AddText(const Text& label, const RectTransform& rt, DrawCommand& c) {
 }  // namespace
 
 std::vector<DrawCommand> DrawList::Build() {
-  std::vector<UiDrawItem> items = UiSystem::DrawList();
   std::vector<DrawCommand> commands;
-  commands.reserve(items.size());
-  auto viewports = Viewports();
+  Build(commands);
+  return commands;
+}
+
+void DrawList::Build(std::vector<DrawCommand>& commands) {
+  // Kept from frame to frame: the lists, and the commands' own strings, keep their storage.
+  thread_local std::vector<UiDrawItem> items;
+  thread_local Viewports viewports;
+  UiSystem::DrawList(items);
+  FindViewports(viewports);
+  size_t count = 0;
   for (const UiDrawItem& item : items) {
-    const RectTransform* rt = item.graphic->rectTransform();
+    const RectTransform* rt = item.rect;
     if (!rt) continue;
-    DrawCommand c;
+    if (count == commands.size()) commands.emplace_back();
+    DrawCommand& c = commands[count];
+    c = DrawCommand();
     c.dest = item.screenRect;
     c.pivot = item.screenRect.Center();
     c.rotation = item.rotation;
@@ -166,18 +181,22 @@ std::vector<DrawCommand> DrawList::Build() {
     c.object = item.object;
     if (!viewports.empty())
       for (const GameObject* o = item.object->GetParent(); o; o = o->GetParent())
-        if (auto it = viewports.find(o); it != viewports.end()) {
-          c.clip = c.clipped ? Intersect(c.clip, it->second) : it->second;
-          c.clipped = true;
-        }
+        for (const auto& [port, rect] : viewports)
+          if (port == o) {
+            c.clip = c.clipped ? Intersect(c.clip, rect) : rect;
+            c.clipped = true;
+          }
     bool keep = false;
-    if (auto* image = dynamic_cast<const Image*>(item.graphic)) keep = AddImage(*image, *rt, c);
-    else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) keep = AddRawImage(*raw, c);
-    else if (auto* text = dynamic_cast<const Text*>(item.graphic)) keep = AddText(*text, *rt, c);
+    switch (item.graphic->GraphicKind()) {
+      case Graphic::Kind::IMAGE: keep = AddImage(static_cast<const Image&>(*item.graphic), *rt, c); break;
+      case Graphic::Kind::RAW_IMAGE: keep = AddRawImage(static_cast<const RawImage&>(*item.graphic), c); break;
+      case Graphic::Kind::TEXT: keep = AddText(static_cast<const Text&>(*item.graphic), *rt, c); break;
+      case Graphic::Kind::OTHER: break;
+    }
     if (!keep || (c.clipped && (c.clip.Size().x <= 0 || c.clip.Size().y <= 0))) continue;
-    commands.push_back(std::move(c));
+    ++count;
   }
-  return commands;
+  commands.resize(count);
 }
 
 namespace {

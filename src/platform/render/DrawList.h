@@ -13,6 +13,9 @@ public:
   // The commands of the current scene, bottom first. Pictures that fail to decode are left out
   // (their texture writes the one error line).
   static std::vector<DrawCommand> Build();
+  // The same into `commands`, whose storage (and that of the commands in it) is reused: the
+  // window builds into one list every frame.
+  static void Build(std::vector<DrawCommand>& commands);
   // Appends a ring of `thickness` pixels just outside rect: a dark outer band and a light inner
   // one (the caller's colours, FrameLook's for the keyboard focus), visible on any background.
   // With a corner radius (pixels, of the shape inside the ring) the ring's corners are rounded to

@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "platform/app/Application.h"
+#include "platform/audio/AudioBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/OverlayStack.h"
 #include "platform/core/Time.h"
@@ -128,11 +130,11 @@ bool ScriptRunner::Execute(const std::string& command, const std::string& argume
       return false;
     }
     engine_.QueueTap(UiSystem::ScreenCenter(targets[0]));
-    OneFrame();
+    Frames(1);
   } else if (command == "back") {
     if (!noArgument()) return false;
     engine_.QueueBack();
-    OneFrame();
+    Frames(1);
   } else if (command == "net") {
     if (argument != "on" && argument != "off") {
       error = "net takes on or off";
@@ -163,12 +165,56 @@ bool ScriptRunner::Execute(const std::string& command, const std::string& argume
   return true;
 }
 
+namespace {
+using PaceClock = std::chrono::steady_clock;
+
+// A paced run lets its frames fall up to this far behind the wall clock, then runs the ones due
+// back to back: a sleep and its wake-up cost far more than an idle frame, so one of them serves
+// several frames. Every frame still runs, one step each; only when they run moves. The last frame
+// of a command keeps to its time (a `wait 1` still takes a second).
+constexpr double PACE_LAG = 0.5;
+// Further behind than the lag and this (the process was stopped, or frames cost more than a
+// step) the pace starts again from now rather than catching up.
+constexpr double PACE_STALL = 0.25;
+
+// A result posted by a background thread ends the lag: the frames then run on time again, so a
+// chain of requests takes no longer than it would frame by frame.
+struct PaceWake {
+  std::mutex mutex;
+  std::condition_variable posted;
+  bool woken = false;
+
+  static PaceWake& Get() {
+    static PaceWake wake;
+    return wake;
+  }
+  static void Wake() {
+    PaceWake& w = Get();
+    {
+      std::lock_guard lock(w.mutex);
+      w.woken = true;
+    }
+    w.posted.notify_one();
+  }
+  // Sleeps until `latest`, or after a post until `due`.
+  void Until(PaceClock::time_point due, PaceClock::time_point latest) {
+    std::unique_lock lock(mutex);
+    PaceClock::time_point until = latest;
+    while (PaceClock::now() < until) {
+      if (std::exchange(woken, false)) {
+        until = due;
+        continue;
+      }
+      posted.wait_until(lock, until);
+    }
+  }
+};
+}  // namespace
+
 void ScriptRunner::OneFrame() {
   // In lockstep a frame begins only once the background jobs have handed their results over.
   if (BackgroundWork::Lockstep()) BackgroundWork::WaitIdle();
-  auto begin = std::chrono::steady_clock::now();
   engine_.Tick(step_);
-  if (realTime_) std::this_thread::sleep_until(begin + std::chrono::duration<double>(step_));
 }
 
 void ScriptRunner::Advance(double seconds) {
@@ -179,7 +225,28 @@ void ScriptRunner::Advance(double seconds) {
 }
 
 void ScriptRunner::Frames(int count) {
-  for (int i = 0; i < count && !engine_.HasQuit(); ++i) OneFrame();
+  if (!realTime_) {
+    for (int i = 0; i < count && !engine_.HasQuit(); ++i) OneFrame();
+    return;
+  }
+  const std::chrono::duration<double> step(step_);
+  // Sounds play on the wall clock: while a sound device is open every frame keeps to its time.
+  const double lag = engine_.services.Get<AudioBackend>() ? 0.0 : PACE_LAG;
+  engine_.Queue().SetWake(&PaceWake::Wake);
+  PaceClock::time_point start = PaceClock::now();
+  for (int i = 0; i < count && !engine_.HasQuit(); ++i) {
+    OneFrame();
+    // When the next frame (or, after the last, the command's end) is due.
+    auto due = start + std::chrono::duration_cast<PaceClock::duration>(step * (i + 1));
+    auto now = PaceClock::now();
+    if (now >= due) {
+      if (now - due > std::chrono::duration<double>(lag + PACE_STALL)) start += now - due;
+      continue;
+    }
+    double slack = std::min(lag, (count - i - 1) * double(step_));
+    PaceWake::Get().Until(due, due + std::chrono::duration_cast<PaceClock::duration>(std::chrono::duration<double>(slack)));
+  }
+  engine_.Queue().SetWake(nullptr);
 }
 
 std::vector<GameObject*> ScriptRunner::TapTargets(Engine& engine, const std::string& nameOrPath) {

@@ -1,7 +1,9 @@
 #pragma once
 // Drives a running game from a script, one command a line ("#" starts a comment):
 //   wait S | frames N | tap NAME | back | net on | net off | shot FILE | dump | quit
-// Time advances in fixed steps, paced to the wall clock unless realTime is off. Run returns the
+// Time advances in fixed steps, paced to the wall clock unless realTime is off (paced frames may
+// lag the wall clock by half a second and then run back to back; a result from a background
+// thread, a sound device or the end of a command brings them back on time). Run returns the
 // process exit status: 0 at the end of the script (or when the game quits), 2 on a script error
 // (reported with its line number), 1 on anything else.
 #include <functional>

@@ -3,6 +3,8 @@
 // A graphic is drawn in its object's RectTransform (the scene builder adds one; without it the
 // graphic is neither drawn nor tapped and layout writes one warning). Colour alpha tints the
 // drawing but does not stop taps: an invisible full-screen image still blocks what lies below.
+#include <cstdint>
+
 #include <glm/vec4.hpp>
 
 #include "platform/core/Component.h"
@@ -19,7 +21,15 @@ public:
   // The RectTransform on this object, or null.
   RectTransform* rectTransform() const;
 
+  // Which of the drawn kinds this is, so the draw list needs no cast per graphic and frame.
+  enum class Kind : uint8_t { OTHER, IMAGE, RAW_IMAGE, TEXT };
+  Kind GraphicKind() const { return kind_; }
+
+protected:
+  explicit Graphic(Kind kind = Kind::OTHER) : kind_(kind) {}
+
 private:
   friend class UiSystem;
+  Kind kind_;
   bool warnedNoRect_ = false;
 };

@@ -13,6 +13,7 @@ enum class ImageType { SIMPLE, SLICED };
 
 class Image : public Graphic {
 public:
+  Image() : Graphic(Kind::IMAGE) {}
   // fillOrigin values per method.
   enum OriginHorizontal { ORIGIN_LEFT = 0, ORIGIN_RIGHT = 1 };
   enum OriginVertical { ORIGIN_BOTTOM = 0, ORIGIN_TOP = 1 };

@@ -9,6 +9,7 @@
 
 class RawImage : public Graphic {
 public:
+  RawImage() : Graphic(Kind::RAW_IMAGE) {}
   std::shared_ptr<Texture2D> texture;  // none: a plain rectangle of color
   UiRect uvRect{{0.0f, 0.0f}, {1.0f, 1.0f}};
 };

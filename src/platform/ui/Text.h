@@ -12,7 +12,7 @@
 
 class Text : public Graphic {
 public:
-  Text() {
+  Text() : Graphic(Kind::TEXT) {
     raycastTarget = false;
     color = {0.2f, 0.2f, 0.2f, 1.0f};
   }

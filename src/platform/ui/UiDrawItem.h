@@ -7,9 +7,11 @@
 
 class Canvas;
 class GameObject;
+class RectTransform;
 
 struct UiDrawItem {
   const Graphic* graphic = nullptr;  // an Image, RawImage or Text
+  const RectTransform* rect = nullptr;  // the object's, as laid out
   GameObject* object = nullptr;
   const Canvas* canvas = nullptr;
   UiRect screenRect;       // pixels, y down; scaled and squashed, not yet rotated

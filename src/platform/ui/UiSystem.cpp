@@ -96,13 +96,15 @@ struct WidgetLooks {
     // Most widgets rest at white, which changes nothing: only the others are listed. A graphic
     // under two tinting widgets takes the later one's tint.
     if (tints)
-      for (Selectable* s : engine.FindObjectsOfType<Selectable>())
+      engine.ForEachObjectOfType<Selectable>([&](Selectable* s) {
         if (Color c = s->CurrentTint(); c != Color(1.0f) && s->IsActiveAndEnabled())
           if (Graphic* g = s->TargetGraphic()) tint.emplace_back(g, c);
+      });
     std::stable_sort(tint.begin(), tint.end(), [](const auto& a, const auto& b) { return std::less<>()(a.first, b.first); });
-    for (Toggle* t : engine.FindObjectsOfType<Toggle>())
+    engine.ForEachObjectOfType<Toggle>([&](Toggle* t) {
       if (!t->isOn)
         if (Graphic* g = t->graphic.Get()) hidden.push_back(g);
+    });
     std::sort(hidden.begin(), hidden.end(), std::less<>());
   }
   Color TintOf(const Graphic* g) const {
@@ -137,6 +139,8 @@ struct Watched {
   LayoutGroup* layout;
   Scrollbar* bar;
   ScrollRect* view;
+  Graphic* graphic;   // the object's first graphic, or null
+  bool moreGraphics;  // it has more than one
   uint32_t end;  // one past the last node of its subtree, in layout order
   // Shrunk to a point (scale zero both ways, as a window before it opens) by its own inputs or
   // its ancestors', and nothing in it moves anything outside it: while its own inputs hold, the
@@ -254,7 +258,8 @@ bool SameStructure(const std::vector<Canvas*>& canvases) {
 namespace {
 // Every enabled graphic on an active object with a laid-out rectangle, in draw order. While the
 // hierarchy is as the last layout left it, that layout's order of objects is the order to walk.
-void ForEachGraphic(const std::function<void(Graphic&, RectTransform&, Canvas&)>& visit) {
+template <class Visit>
+void ForEachGraphic(Visit&& visit) {
   auto each = [&](GameObject& o, Canvas& canvas) {
     o.ForEachComponent<Graphic>([&](Graphic* g) {
       if (!g->IsActiveAndEnabled()) return;
@@ -265,14 +270,17 @@ void ForEachGraphic(const std::function<void(Graphic&, RectTransform&, Canvas&)>
   std::vector<Canvas*> canvases = UiSystem::CanvasesInDrawOrder();
   const LayoutMemo& memo = Memo();
   if (memo.version == Engine::HierarchyVersion() && memo.canvases == canvases) {
-    // A folded subtree shows nothing: it lies on one point.
+    // A folded subtree shows nothing: it lies on one point. The memo knows each object's
+    // graphics and rectangle (a component added or removed changes the hierarchy's version).
     for (size_t i = 0; i < memo.nodes.size();) {
       const Watched& node = memo.nodes[i];
       if (node.folded) {
         i = node.end;
         continue;
       }
-      each(*node.object, *node.canvas);
+      if (node.moreGraphics) each(*node.object, *node.canvas);
+      else if (Graphic* g = node.graphic; g && g->IsActiveAndEnabled() && node.rt && node.rt->IsLaidOut())
+        visit(*g, *node.rt, *node.canvas);
       ++i;
     }
     return;
@@ -302,8 +310,9 @@ struct UiSystem::Pass {
 
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : Engine::Current().FindObjectsOfType<Canvas>())
+  Engine::Current().ForEachObjectOfType<Canvas>([&](Canvas* c) {
     if (c->IsActiveAndEnabled() && !HasCanvasAbove(*c->gameObject)) canvases.push_back(c);
+  });
   // FindObjectsOfType is in creation order, which breaks ties. There are a handful, so a stable
   // insertion sort, which needs no buffer, every frame.
   for (size_t i = 1; i < canvases.size(); ++i)
@@ -515,6 +524,14 @@ void UiSystem::LayoutNode(GameObject& o, const Frame& parent, Pass& pass, bool i
   watched.layout = layout;
   watched.bar = bar;
   watched.view = view;
+  if (!before) {
+    watched.graphic = nullptr;
+    watched.moreGraphics = false;
+    o.ForEachComponent<Graphic>([&](Graphic* g) {
+      watched.moreGraphics = watched.graphic != nullptr;
+      if (!watched.graphic) watched.graphic = g;
+    });
+  }
   watched.Record();
   memo.origins[index] = {parent, isRoot};
 
@@ -596,12 +613,19 @@ bool UiSystem::CanReceiveTap(GameObject* object) {
 }
 
 std::vector<UiDrawItem> UiSystem::DrawList() {
-  WidgetLooks looks;
   std::vector<UiDrawItem> items;
+  DrawList(items);
+  return items;
+}
+
+void UiSystem::DrawList(std::vector<UiDrawItem>& items) {
+  WidgetLooks looks;
+  items.clear();
   ForEachGraphic([&](Graphic& g, RectTransform& rt, Canvas& canvas) {
     if (!Visible(rt) || looks.Hidden(&g)) return;
     UiDrawItem item;
     item.graphic = &g;
+    item.rect = &rt;
     item.object = g.gameObject;
     item.canvas = &canvas;
     item.screenRect = rt.ScreenRect();
@@ -616,5 +640,4 @@ std::vector<UiDrawItem> UiSystem::DrawList() {
     if (item.color.a <= kTiny) return;
     items.push_back(item);
   });
-  return items;
 }

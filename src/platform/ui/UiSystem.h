@@ -42,6 +42,8 @@ public:
   static bool CanReceiveTap(GameObject* object);
   // The visible graphics in draw order (bottom first). Uses the last layout.
   static std::vector<UiDrawItem> DrawList();
+  // The same into `items` (emptied first), reusing its storage from frame to frame.
+  static void DrawList(std::vector<UiDrawItem>& items);
   // Active, enabled root canvases in draw order.
   static std::vector<Canvas*> CanvasesInDrawOrder();
 

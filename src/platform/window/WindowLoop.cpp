@@ -1,6 +1,7 @@
 #include "platform/window/WindowLoop.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -8,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -104,6 +107,7 @@ struct WindowLoop::State {
   double nextFrame = 0;
   double lastFrame = 0;
   bool emptyAfterWait = false;  // the last Wait ran out with no event
+  std::vector<DrawCommand> commands;  // this frame's, built where the last frame's were
   double lastChange = 0;  // when a frame last drew or an event last came
 
   void HandleEvents();
@@ -193,7 +197,8 @@ bool WindowLoop::Open() {
 
   s.previousDraw = s.engine.hooks.draw;
   s.engine.hooks.draw = [&s] {
-    std::vector<DrawCommand> commands = DrawList::Build();
+    std::vector<DrawCommand>& commands = s.commands;
+    DrawList::Build(commands);
     // The buttons' art rounds its corners by 24 of its pixels; the ring follows them.
     if (auto ring = s.window.input.Focus().RingRect()) {
       const FrameLook& look = FrameLook::Current();
@@ -284,8 +289,16 @@ double WindowLoop::RunOneIteration() {
 }
 
 void WindowLoop::Wait(double seconds) {
-  // At least a millisecond, so a frame that is nearly due does not spin.
-  if (seconds > 0.0) state_->emptyAfterWait = SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000.0))) == 0;
+  if (seconds <= 0.0) return;
+  // Up to the next frame at full rate, a plain sleep: the next iteration pumps the events anyway,
+  // and the frame that reads them is not due sooner. Waiting on the X connection instead would
+  // ask the server for events several times over per wait (SDL checks before and after it).
+  if (seconds <= state_->options.frameSeconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return;
+  }
+  // Standing still: the first event wakes the loop. At least a millisecond, so no spin.
+  state_->emptyAfterWait = SDL_WaitEventTimeout(nullptr, std::max(1, int(seconds * 1000.0))) == 0;
 }
 
 bool WindowLoop::Done() const { return state_->engine.HasQuit(); }
