@@ -14,6 +14,7 @@
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferences.h"
+#include "platform/runner/GameHost.h"
 #include "support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -174,6 +175,56 @@ TEST_F(PrefsFileTest, SaveCheckpointsIntoTheDatabaseFile) {
   fs::copy_file(File(), fs::path(copy) / "prefs.sqlite");
   SqlitePreferences reader(copy);
   EXPECT_EQ(reader.GetInt("gold"), 5);
+  EXPECT_EQ(ErrorLines(), 0);
+}
+
+// The game host checkpoints once for all the saves of a frame: before the frame draws, so nothing
+// on screen is ahead of the disk, and after the quit step. Each write is in the log at once, so a
+// process killed before the checkpoint loses nothing.
+TEST_F(PrefsFileTest, TheHostsSavesOfAFrameReachTheFileBeforeItDraws) {
+  HostOptions options;
+  options.dataDir = dir;
+  options.offline = true;
+  std::string error;
+  std::unique_ptr<GameHost> host = GameHost::Open(options, error);
+  ASSERT_TRUE(host) << error;
+  Engine& engine = host->GetEngine();
+  int copies = 0;
+  // What a copy of the main file alone holds (a checkpoint's work), or of the main file and its
+  // log (what a killed process leaves).
+  auto copied = [&](const std::string& key, bool withLog) {
+    fs::path copy = fs::path(dir) / ("copy" + std::to_string(++copies));
+    fs::create_directories(copy);
+    fs::copy_file(File(), copy / "prefs.sqlite");
+    if (withLog) fs::copy_file(File() + "-wal", copy / "prefs.sqlite-wal");
+    return SqlitePreferences(copy.string()).GetInt(key, -1);
+  };
+  struct Saver : Component {
+    std::function<void()> check;
+    void Update() override {
+      PlayerPrefs::SetInt("gold", 5);
+      PlayerPrefs::Save();
+      PlayerPrefs::SetInt("health", 2);
+      PlayerPrefs::Save();
+      check();
+    }
+  };
+  std::vector<std::string> seen;
+  GameObject::Create("saver")->AddComponent<Saver>()->check = [&] {
+    seen.push_back("update: file " + std::to_string(copied("health", false)) + ", file and log " +
+                   std::to_string(copied("health", true)));
+  };
+  engine.hooks.draw = [&] { seen.push_back("draw: file " + std::to_string(copied("health", false))); };
+  engine.Tick(1 / 60.0f);
+  engine.AddQuitHook([] {
+    PlayerPrefs::SetInt("coins", 9);
+    PlayerPrefs::Save();
+  });
+  engine.RequestQuit();
+  engine.Tick(1 / 60.0f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"update: file -1, file and log 2", "draw: file 2",
+                                            "update: file 2, file and log 2", "draw: file 2"}));
+  EXPECT_EQ(copied("coins", false), 9);
   EXPECT_EQ(ErrorLines(), 0);
 }
 

@@ -117,6 +117,7 @@ void Engine::Tick(float dt) {
   // 6. Animation, layout, drawing.
   if (hooks.animate) hooks.animate(dt);
   if (hooks.layout) hooks.layout();
+  if (hooks.settle) hooks.settle();
   if (hooks.draw) hooks.draw();
 
   // 7. End of frame.
@@ -129,6 +130,7 @@ void Engine::Tick(float dt) {
     if (Object* o = ref.Get()) DestroyImmediate(o);
   if (requestedScene_ >= 0) DoSceneLoad();
   if (quitRequested_) DoQuit();
+  if (hooks.settle) hooks.settle();
   Compact();
 }
 

@@ -29,6 +29,9 @@ struct FrameHooks {
   std::function<void(float deltaTime)> animate;            // step 6
   std::function<void()> layout;                            // step 6
   std::function<void()> draw;                              // step 6
+  // What the frame saved made durable: before drawing, so nothing on screen is ahead of the disk,
+  // and once more after the quit step.
+  std::function<void()> settle;                            // steps 6 and 8
 };
 
 class Engine {
@@ -52,9 +55,9 @@ public:
   //  3. Start on components that have not started.
   //  4. Update on enabled components of active objects, in creation order.
   //  5. Due delayed calls, then routines waiting for seconds / next frame / a condition.
-  //  6. Animators, layout, drawing.
+  //  6. Animators, layout, settling what was saved, drawing.
   //  7. Routines waiting for the end of the frame.
-  //  8. Destroyed objects removed; a requested scene load; a requested quit.
+  //  8. Destroyed objects removed; a requested scene load; a requested quit; settling again.
   void Tick(float dt);
 
   // Scenes are registered by index and name and built by a function that creates their objects.

@@ -37,7 +37,7 @@ public:
   virtual bool HasKey(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
-  // Makes every written value durable.
+  // Makes every written value durable (in the game host, by the time the frame draws).
   virtual void Save() = 0;
   // Every key with its value as text, sorted by key (for the script runner's dump).
   virtual std::vector<std::pair<std::string, std::string>> Entries() const = 0;

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -81,7 +82,10 @@ SqlitePreferences::SqlitePreferences(const std::string& dataDirectory)
                   "changes are kept in memory and written when the file can be written");
 }
 
-SqlitePreferences::~SqlitePreferences() { Close(); }
+SqlitePreferences::~SqlitePreferences() {
+  HoldSaves(false);
+  Close();
+}
 
 SqlitePreferences::Outcome SqlitePreferences::Failed(const char* what, int code, std::string& problem) {
   int error = db_ ? sqlite3_system_errno(db_) : 0;
@@ -391,10 +395,27 @@ void SqlitePreferences::DeleteAll() {
 
 void SqlitePreferences::Save() {
   Flush();
+  if (holdSaves_) {
+    saveDue_ = true;
+    return;
+  }
+  saveDue_ = false;
   if (!db_ || !pending_.empty() || pendingAll_) return;
   // FULL waits for readers and syncs the log before and the database file after copying.
   if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK)
     Debug::LogError("Preferences: save failed for \"" + path_ + "\": " + sqlite3_errmsg(db_));
+}
+
+void SqlitePreferences::HoldSaves(bool hold) {
+  holdSaves_ = hold;
+  if (!hold) SaveDue();
+}
+
+void SqlitePreferences::SaveDue() {
+  if (!saveDue_) return;
+  bool hold = std::exchange(holdSaves_, false);
+  Save();
+  holdSaves_ = hold;
 }
 
 std::vector<std::pair<std::string, std::string>> SqlitePreferences::Entries() const { return cache_.Entries(); }

@@ -40,8 +40,15 @@ public:
   bool HasKey(const std::string& key) const override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
-  // Writes what is still pending, then checkpoints the write-ahead log with a full sync.
+  // Writes what is still pending, then checkpoints the write-ahead log with a full sync; while
+  // saves are held, the checkpoint waits for SaveDue().
   void Save() override;
+  // The game host holds saves during its frames, so the several saves of one frame cost one
+  // checkpoint (two disk flushes each, and a third when the log starts over). The writes still go
+  // to the log at once: a killed process loses nothing; only a power cut before SaveDue() can.
+  // Releasing the hold does a save that is due.
+  void HoldSaves(bool hold);
+  void SaveDue();
   std::vector<std::pair<std::string, std::string>> Entries() const override;
   StoreHealth Health() const override { return health_; }
 
@@ -81,4 +88,6 @@ private:
   std::set<std::string> deferred_; // keys whose change waits for WriteDeferred()
   bool pendingAll_ = false;        // the whole table is to be rewritten from the cache
   bool openedBefore_ = false;      // an empty file made by this run is not a damaged one
+  bool holdSaves_ = false;
+  bool saveDue_ = false;           // a held Save() has not checkpointed yet
 };

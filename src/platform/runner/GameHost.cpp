@@ -55,6 +55,9 @@ GameHost::GameHost(const HostOptions& options, std::unique_ptr<DataDirectoryLock
   engine_ = std::make_unique<Engine>();
   auto prefs = std::make_shared<SqlitePreferences>(dataDir);
   engine_->services.Set<PreferencesStore>(prefs);
+  // The game saves several times in some frames (four in its first): one checkpoint a frame.
+  prefs->HoldSaves(true);
+  engine_->hooks.settle = [prefs] { prefs->SaveDue(); };
   RemoteConfigSettings remote{engine_->Queue(), remoteConfig_, dataDir};
   if (settings.remoteConfigTimeout) remote.timeLimitSeconds = *settings.remoteConfigTimeout;
   if (settings.remoteConfigMaxBytes) remote.maxBodyBytes = *settings.remoteConfigMaxBytes;
@@ -86,7 +89,10 @@ GameHost::GameHost(const HostOptions& options, std::unique_ptr<DataDirectoryLock
 }
 
 GameHost::~GameHost() {
-  if (auto* prefs = engine_->services.Get<PreferencesStore>()) prefs->Save();
+  if (auto* prefs = engine_->services.Get<PreferencesStore>()) {
+    if (auto* sqlite = dynamic_cast<SqlitePreferences*>(prefs)) sqlite->HoldSaves(false);
+    prefs->Save();
+  }
   if (auto* analytics = engine_->services.Get<AnalyticsService>()) analytics->Flush();
   engine_.reset();
   Debug::SetLogFile("");
