@@ -244,9 +244,11 @@ void GameManager::Update() {
   PlayerPrefs::SetInt(StoredKey::HEALTH, health);
   preguntaPartida = preguntaActual;
   FondoController();
-  // The bundled table (ChooseTable) is written with the second frame; a game closing then need
-  // not write it, the next launch takes the same table again.
-  if (framesSeen_ < 2 && ++framesSeen_ == 2 && !Engine::Current().QuitRequested()) PlayerPrefs::WriteDeferred();
+  // A deferred value (the bundled table, from ChooseTable or the configuration's default) is
+  // written from the second frame on, whenever it was set; a game closing in that frame need not
+  // write it, the next launch takes the same table again.
+  if (framesSeen_ < 2) ++framesSeen_;
+  if (framesSeen_ == 2 && !Engine::Current().QuitRequested()) PlayerPrefs::WriteDeferred();
 
   if (getHealthTest) {
     HealthAnim();

@@ -272,7 +272,7 @@ private:
 
   std::string unreadableMoreGames_;  // the last cross-promotion text that was not valid JSON
   std::shared_ptr<const QuestionSource> table_;  // holds preguntasEmblemix
-  int framesSeen_ = 0;  // up to 2
+  int framesSeen_ = 0;  // counts to 2: deferred values are written from then on
 };
 
 // The cross-promotion list reads from its JSON by field name (FromJson).

@@ -13,6 +13,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferences.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePreferences.h"
 #include "platform/services/DesktopRemoteConfig.h"
 #include "platform/resources/Resources.h"
@@ -525,5 +526,33 @@ TEST(QuestionTableHeldOnce, TheBundledTableIsStoredAfterTheFirstFrameAndAKillBef
   std::vector<std::string> afterKill = launch(killed.path(), [](int) {});
   EXPECT_EQ(afterKill, first);
   EXPECT_EQ(storedTable(killed.path()), table);
+  Debug::SetStderr(true);
+}
+
+// A value deferred later in the game (the configuration storing its default after a slow fetch)
+// still reaches the file, on the frame after it was set.
+TEST(QuestionTableHeldOnce, AValueDeferredAfterTheSecondFrameIsWrittenOnTheNextFrame) {
+  Debug::SetStderr(false);
+  TempDir data;
+  auto onDisk = [&](const std::string& key) {  // what a launch on a copy of the files would find
+    TempDir copy;
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal"})
+      if (fs::exists(data.path() / name)) fs::copy_file(data.path() / name, copy.path() / name);
+    return SqlitePreferences(copy.str()).GetText(key).str();
+  };
+  Engine engine;
+  engine.services.Set<PreferencesStore>(std::make_shared<SqlitePreferences>(data.str()));
+  engine.BeginBuild();
+  GameObject* holder = GameObject::Create("Preguntas");
+  holder->AddComponent<QuestionPrefab>();
+  auto* manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  manager->preguntasPrefab = holder;
+  manager->preguntasIncluidas = SharedText(Rows(1, 5));
+  engine.EndBuild();
+  for (int frame = 1; frame <= 3; ++frame) engine.Tick(1 / 60.f);
+  PlayerPrefs::SetTextDeferred("lateDefault", SharedText(std::string("late")));
+  EXPECT_EQ(onDisk("lateDefault"), "");
+  engine.Tick(1 / 60.f);
+  EXPECT_EQ(onDisk("lateDefault"), "late");
   Debug::SetStderr(true);
 }
